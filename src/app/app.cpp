@@ -1,0 +1,67 @@
+#include "app.h"
+
+#include "catalogue.h"
+#include "core/app_state.h"
+#include "platform/animation_player.h"
+#include "platform/save_storage.h"
+#include "platform/settings.h"
+#include "platform/stage.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+
+void register_qml_types() {
+    qmlRegisterType<OverlapArea>("Bancada.Platform", 1, 0, "OverlapArea");
+    qmlRegisterUncreatableType<AnimationPlayer>("Bancada.Platform", 1, 0, "AnimationPlayer",
+                                                QStringLiteral("owned by a screen's logic"));
+    qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));
+}
+
+App::App(const Options& options)
+    : options_(options), random_(options.seed ? *options.seed : Random::varying_seed()) {
+    if (options_.simulated) {
+        browser_ = std::make_unique<Recording_browser>();
+        ads_ = std::make_unique<Recording_ads>();
+    } else {
+        browser_ = std::make_unique<Desktop_browser>();
+    }
+
+    view_ = std::make_unique<QQuickView>();
+    view_->setColor(QColor(0x1d, 0x26, 0x33));
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view_->setTitle(QStringLiteral("Bancada"));
+    translator_.set_engine(view_->engine());
+    view_->setSource(layout_url("src/app/Window.qml"));
+    if (view_->status() == QQuickView::Error) qFatal("The window layout did not load");
+    auto* stage_item = view_->rootObject()->findChild<QQuickItem*>(QStringLiteral("stage"));
+    stage_ = new Stage(*view_->engine(), stage_item, this);
+    input_.set_design_item(stage_item);
+    view_->installEventFilter(&input_);
+
+    // Overlap reports come after the frame's work, and screen changes after them.
+    loop_.add_end_of_frame(&overlaps_, [this] { overlaps_.update(); });
+    navigator_ = new Navigator(loop_, stage_, this);
+    navigator_->set_record_quit(options_.simulated);
+    connect(&input_, &Input::back_key, navigator_, &Navigator::back_key);
+
+    state_ = new App_State(Save_storage(Save_storage::default_path(options_.data_dir)),
+                           {loop_, input_, *navigator_, translator_, ads_.get()}, this);
+    context_ = {state_, navigator_, &loop_, &input_, browser_.get(), &random_, &translator_};
+    for (Page_kind& k : catalogue(context_)) navigator_->add(std::move(k));
+}
+
+App::~App() {
+    // Screens go before the services they use.
+    delete navigator_;
+    navigator_ = nullptr;
+}
+
+void App::start() {
+    state_->start();
+    const QString first = options_.screen.isEmpty() ? settings::start_screen : options_.screen;
+    navigator_->change_to(first);
+    navigator_->apply_pending();
+    if (!options_.simulated) loop_.run_real_time();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Wires the platform, the application state and the screens into one running app.
+#include "core/screen.h"
+#include "platform/input.h"
+#include "platform/loop.h"
+#include "platform/overlap.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/translator.h"
+
+#include <QQmlEngine>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class App_State;
+class QQuickView;
+class Stage;
+
+struct Options {
+    QString data_dir;
+    std::optional<std::uint64_t> seed;
+    QString screen;
+    QString script;
+    QString tour;
+    bool simulated = false;  // scripts and tours: simulated time, recorders for the outside world
+};
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(const Options& options);
+    ~App() override;
+
+    // Loads the save file and opens the first screen.
+    void start();
+
+    Loop& loop() { return loop_; }
+    Input& input() { return input_; }
+    Navigator& navigator() { return *navigator_; }
+    App_State& state() { return *state_; }
+    QQuickView& view() { return *view_; }
+    Stage& stage() { return *stage_; }
+    Overlap_world& overlaps() { return overlaps_; }
+    Recording_browser* browser_recorder() { return dynamic_cast<Recording_browser*>(browser_.get()); }
+    Recording_ads* ads_recorder() { return dynamic_cast<Recording_ads*>(ads_.get()); }
+    const Options& options() const { return options_; }
+
+private:
+    Options options_;
+    Loop loop_;
+    Overlap_world overlaps_;
+    Input input_;
+    Translator translator_;
+    Random random_;
+    std::unique_ptr<Browser> browser_;
+    std::unique_ptr<Ads> ads_;
+    std::unique_ptr<QQuickView> view_;
+    Stage* stage_ = nullptr;
+    Navigator* navigator_ = nullptr;
+    App_State* state_ = nullptr;
+    Context context_;
+};
+
+// Registers the C++ types that layouts use (import Bancada.Platform).
+void register_qml_types();

@@ -1,0 +1,129 @@
+#include "catalogue.h"
+
+#include "core/not_built.h"
+#include "core/principal.h"
+#include "core/splash.h"
+
+#include <functional>
+
+QUrl layout_url(const char* path) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Bancada/") + QString::fromLatin1(path));
+}
+
+namespace {
+
+struct Row {
+    const char* id;
+    std::function<Page*(const Context&)> make;  // empty: not built yet
+    const char* layout;
+    const char* back;  // "" = the device back key does nothing
+};
+
+template <class T>
+std::function<Page*(const Context&)> logic() {
+    return [](const Context& c) { return new T(c); };
+}
+
+const std::function<Page*(const Context&)> none;
+
+// clang-format off
+const Row rows[] = {
+    // Start and main menu
+    {"splash",        logic<splash>(),       "src/core/splash.qml",       ""},
+    {"tela_inicial",  logic<tela_inicial>(), "src/core/tela_inicial.qml", ""},
+    {"Menu_princ",    logic<Principal>(),    "src/core/Principal.qml",    ""},
+
+    // Menus and credits
+    {"Menu_2",        none, nullptr, "Menu_princ"},
+    {"Menu_3",        none, nullptr, "Menu_2"},
+    {"Menu_4",        none, nullptr, "Menu_2"},
+    {"Menu_medicoes", none, nullptr, "Menu_princ"},
+    {"creditos",      none, nullptr, "Menu_3"},
+
+    // Lessons
+    {"conceitos",           none, nullptr, "Menu_princ"},
+    {"resistor",            none, nullptr, "Menu_princ"},
+    {"capacitores",         none, nullptr, "Menu_princ"},
+    {"diodos",              none, nullptr, "Menu_princ"},
+    {"potenciometro",       none, nullptr, "Menu_princ"},
+    {"transistor",          none, nullptr, "Menu_princ"},
+    {"fontes",              none, nullptr, "Menu_princ"},
+    {"fontes_DC",           none, nullptr, "Menu_princ"},
+    {"indutores",           none, nullptr, "Menu_princ"},
+    {"circuitos_integ",     none, nullptr, "Menu_princ"},
+    {"circuitos_integ_smd", none, nullptr, "Menu_princ"},
+    {"diodos_zener",        none, nullptr, "Menu_2"},
+    {"Triacs",              none, nullptr, "Menu_2"},
+    {"fet",                 none, nullptr, "Menu_2"},
+    {"SCR",                 none, nullptr, "Menu_2"},
+    {"Diac",                none, nullptr, "Menu_2"},
+    {"microfone",           none, nullptr, "Menu_2"},
+    {"Fototransistor",      none, nullptr, "Menu_2"},
+    {"capacitor_variavel",  none, nullptr, "Menu_2"},
+    {"TJU",                 none, nullptr, "Menu_2"},
+    {"Led",                 none, nullptr, "Menu_2"},
+    {"Arduino_Joystick",    none, nullptr, "Menu_3"},
+    {"Arduino_buzzer",      none, nullptr, "Menu_3"},
+
+    // Content pages without logic of their own
+    {"Arduino",                 none, nullptr, ""},
+    {"Arduino_Sensor_vibracao", none, nullptr, ""},
+    {"Arduino_Lm35",            none, nullptr, ""},
+    {"Arduino_Hall",            none, nullptr, ""},
+    {"Arduino_DHT11",           none, nullptr, ""},
+    {"Arduino_Bluetooth",       none, nullptr, ""},
+    {"Arduino_rele",            none, nullptr, ""},
+    {"Arduino_NTC",             none, nullptr, ""},
+
+    // Calculators
+    {"resistor4faixas",   none, nullptr, "Menu_princ"},
+    {"resistor5Faixas",   none, nullptr, "Menu_princ"},
+    {"indutores_resist",  none, nullptr, "Menu_princ"},
+    {"Led_calculos",      none, nullptr, "Menu_2"},
+    {"diodos_zener_calc", none, nullptr, "Menu_2"},
+    {"Formula",           none, nullptr, "Menu_princ"},
+
+    // Measurement benches
+    {"medicoes",               none, nullptr, "Menu_princ"},
+    {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
+    {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
+    {"medicoes_indutores",     none, nullptr, "Menu_princ"},
+    {"medicoes_diodo",         none, nullptr, "Menu_princ"},
+    {"medicoes_Led",           none, nullptr, "Menu_2"},
+    {"medicoes_transistor",    none, nullptr, "Menu_princ"},
+    {"medicoes_FET",           none, nullptr, "Menu_2"},
+    {"medicoes_SCR",           none, nullptr, "Menu_2"},
+    {"medicoes_triac",         none, nullptr, "Menu_2"},
+    {"medicoes_tju",           none, nullptr, "Menu_2"},
+
+    // Animated demonstrations
+    {"diodo_anim",     none, nullptr, "Menu_princ"},
+    {"SCR_anim",       none, nullptr, "Menu_2"},
+    {"Triacs_anim",    none, nullptr, "Menu_2"},
+    {"capacitor_anim", none, nullptr, "Menu_princ"},
+
+    // Mini-game
+    {"game", none, nullptr, ""},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<Page_kind> catalogue(const Context& context) {
+    std::vector<Page_kind> out;
+    for (const Row& r : rows) {
+        Page_kind k;
+        k.id = QString::fromLatin1(r.id);
+        k.back_target = QString::fromLatin1(r.back);
+        if (r.make) {
+            auto make = r.make;
+            k.make = [make, &context] { return make(context); };
+            k.layout = layout_url(r.layout);
+        } else {
+            k.make = [&context] { return new Not_built(context); };
+            k.layout = layout_url("src/core/Not_built.qml");
+        }
+        out.push_back(std::move(k));
+    }
+    return out;
+}

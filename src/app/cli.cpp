@@ -1,0 +1,119 @@
+#include "cli.h"
+
+#include "app.h"
+#include "driver.h"
+#include "sim_clock.h"
+#include "tour.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
+
+static const char usage[] =
+    "Usage: bancada [options]\n"
+    "  --data-dir DIR   keep savegame.save in DIR\n"
+    "  --seed N         seed the random source for a repeatable run\n"
+    "  --screen ID      open that screen first\n"
+    "  --script FILE    run a script on simulated time; exit 0 if every expect held\n"
+    "  --tour DIR       write DIR/<screen_id>.png of every screen\n";
+
+Options parse_options(const QStringList& args, QString* error) {
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& out) {
+            if (i + 1 >= args.size()) {
+                *error = QStringLiteral("%1 needs a value").arg(a);
+                return;
+            }
+            out = args[++i];
+        };
+        if (a == QLatin1String("--data-dir")) {
+            value(o.data_dir);
+        } else if (a == QLatin1String("--screen")) {
+            value(o.screen);
+        } else if (a == QLatin1String("--script")) {
+            value(o.script);
+        } else if (a == QLatin1String("--tour")) {
+            value(o.tour);
+        } else if (a == QLatin1String("--seed")) {
+            QString s;
+            value(s);
+            bool ok = false;
+            const qulonglong n = s.toULongLong(&ok);
+            if (!ok && error->isEmpty()) *error = QStringLiteral("--seed needs a whole number, got \"%1\"").arg(s);
+            o.seed = n;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            *error = QStringLiteral("help");
+        } else {
+            *error = QStringLiteral("unknown option %1").arg(a);
+        }
+        if (!error->isEmpty()) break;
+    }
+    if (error->isEmpty() && !o.script.isEmpty() && !o.tour.isEmpty())
+        *error = QStringLiteral("--script and --tour cannot be used together");
+    o.simulated = !o.script.isEmpty() || !o.tour.isEmpty();
+    return o;
+}
+
+int run_app(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const Options options = parse_options(args, &error);
+    if (error == QLatin1String("help")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "bancada: %s\n%s", qPrintable(error), usage);
+        return 2;
+    }
+
+    if (options.simulated) {
+        // Drawn offscreen by the software renderer, one frame at a time.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QSG_RENDER_LOOP", "basic");
+        qputenv("QT_QUICK_BACKEND", "software");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+               qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("bancada: no display to open a window on; to see every screen without one, run "
+                   "build/bancada --tour DIR\n",
+                   stderr);
+        return 1;
+    }
+
+    QGuiApplication::setApplicationName(QStringLiteral("Bancada"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Bancada"));
+    QGuiApplication qapp(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    register_qml_types();
+
+    Sim_clock* clock = nullptr;
+    if (options.simulated) {
+        clock = new Sim_clock(&qapp);
+        clock->install();  // before the window exists
+    }
+
+    App app(options);
+    if (options.simulated) {
+        app.view().resize(720, 1280);
+    } else {
+        app.view().resize(450, 800);
+    }
+    app.view().show();
+    app.start();
+
+    if (!options.script.isEmpty()) {
+        Driver driver(app, *clock);
+        return driver.run_file(options.script);
+    }
+    if (!options.tour.isEmpty()) {
+        Driver driver(app, *clock);
+        return run_tour(driver, options.tour);
+    }
+    return qapp.exec();
+}

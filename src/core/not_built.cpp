@@ -1,0 +1,1 @@
+#include "not_built.h"

@@ -1,0 +1,146 @@
+#include "loop.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+
+Timer::Timer(Loop& loop, double wait_time, bool one_shot, QObject* parent)
+    : QObject(parent), loop_(&loop), wait_(wait_time), one_shot_(one_shot) {
+    loop_->register_timer(this);
+}
+
+Timer::~Timer() {
+    if (loop_) loop_->unregister_timer(this);
+}
+
+void Timer::start(double seconds) {
+    left_ = seconds > 0 ? seconds : wait_;
+    running_ = true;
+    emit changed();
+}
+
+void Timer::stop() {
+    if (!running_) return;
+    running_ = false;
+    left_ = 0;
+    emit changed();
+}
+
+void Timer::set_wait_time(double s) {
+    wait_ = s;
+    emit changed();
+}
+
+void Timer::set_one_shot(bool v) {
+    one_shot_ = v;
+    emit changed();
+}
+
+void Timer::tick(double dt) {
+    if (!running_) return;
+    left_ -= dt;
+    // Tolerance so that 60 frames of 1/60 s make exactly one second.
+    if (left_ > 1e-9) {
+        emit changed();
+        return;
+    }
+    if (one_shot_) {
+        running_ = false;
+        left_ = 0;
+    } else {
+        left_ = wait_ > 0 ? std::max(wait_ + left_, 1e-9) : 0;
+    }
+    emit changed();
+    emit timeout();
+}
+
+class Real_time_feed : public QObject {
+public:
+    explicit Real_time_feed(Loop* loop) : QObject(loop), loop_(loop) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(16);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const double dt = clock_.nsecsElapsed() / 1e9;
+            clock_.restart();
+            // A stalled process must not replay minutes of work in one frame.
+            loop_->advance(std::min(dt, 0.25));
+        });
+        clock_.start();
+        timer_.start();
+    }
+
+private:
+    Loop* loop_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+Loop::Loop(QObject* parent) : QObject(parent) {}
+
+Loop::~Loop() {
+    for (Timer* t : timers_) t->loop_ = nullptr;
+}
+
+void Loop::register_timer(Timer* t) { timers_.push_back(t); }
+
+void Loop::unregister_timer(Timer* t) {
+    auto it = std::find(timers_.begin(), timers_.end(), t);
+    if (it != timers_.end()) *it = nullptr;  // compacted after the frame; safe during a tick
+}
+
+void Loop::add_frame_work(QObject* owner, Work work) { frame_.push_back({owner, std::move(work)}); }
+void Loop::add_fixed_work(QObject* owner, Work work) { fixed_.push_back({owner, std::move(work)}); }
+void Loop::add_end_of_frame(QObject* owner, std::function<void()> work) {
+    end_.push_back({owner, std::move(work)});
+}
+
+void Loop::prune(std::vector<Entry>& v) {
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Entry& e) { return e.owner.isNull(); }), v.end());
+}
+
+void Loop::advance(double dt) {
+    if (dt < 0) dt = 0;
+    now_ += dt;
+    ++frames_;
+
+    // Timers started while this frame fires others wait for the next frame.
+    const std::vector<Timer*> due = timers_;
+    for (Timer* t : due) {
+        if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t) continue;
+        t->tick(dt);
+    }
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), nullptr), timers_.end());
+
+    acc_ += dt;
+    int steps = 0;
+    while (acc_ + 1e-9 >= step && steps < 8) {
+        acc_ -= step;
+        ++steps;
+        prune(fixed_);
+        const auto work = fixed_;
+        for (const Entry& e : work)
+            if (e.owner) e.work(step);
+    }
+    if (steps == 8) acc_ = 0;
+
+    prune(frame_);
+    const auto work = frame_;
+    for (const Entry& e : work)
+        if (e.owner) e.work(dt);
+
+    end_.erase(std::remove_if(end_.begin(), end_.end(), [](const Hook& h) { return h.owner.isNull(); }),
+               end_.end());
+    const auto hooks = end_;
+    for (const Hook& h : hooks)
+        if (h.owner) h.work();
+    emit frame_done();
+}
+
+void Loop::run_real_time() {
+    if (!feed_) feed_ = new Real_time_feed(this);
+}
+
+void Loop::stop_real_time() {
+    delete feed_;
+    feed_ = nullptr;
+}

@@ -1,0 +1,33 @@
+import QtQuick
+
+// Plays the QML animation mapped to each name the logic's AnimationPlayer starts,
+// and reports back when it finishes.
+QtObject {
+    id: map
+    property var player
+    property var animations: ({})
+
+    property Connections link: Connections {
+        target: map.player
+        function onStarted(name) {
+            for (const key in map.animations)
+                if (key !== name) map.animations[key].stop()
+            const a = map.animations[name]
+            if (a) a.restart()
+        }
+        function onStopped() {
+            for (const key in map.animations) map.animations[key].pause()
+        }
+        function onSeeked() {
+            const a = map.animations[map.player.current]
+            if (a) { a.stop(); a.start(); a.pause() }
+        }
+    }
+
+    Component.onCompleted: {
+        for (const key in animations) {
+            const name = key
+            animations[key].finished.connect(() => map.player.report_finished(name))
+        }
+    }
+}

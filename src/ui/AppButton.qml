@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bancada
+
+// The app's button: a rounded card with an optional icon and a caption.
+Button {
+    id: control
+    property string icon_source: ""
+    property color tint: Theme.primary
+    property bool flat_style: false
+    property int caption_size: Theme.text_body
+
+    implicitWidth: 300
+    implicitHeight: Theme.touch
+    focusPolicy: Qt.NoFocus
+    padding: 12
+    font.family: Theme.font_family
+    font.pixelSize: caption_size
+    Accessible.name: text
+
+    contentItem: Row {
+        spacing: 14
+        // The picture sits on a light tile so that it reads on any tint.
+        Rectangle {
+            id: glyph
+            visible: control.icon_source !== ""
+            width: visible ? Math.min(control.height - 24, 88) : 0
+            height: width
+            radius: 14
+            color: control.flat_style ? "transparent" : "#f7f4ec"
+            anchors.verticalCenter: parent.verticalCenter
+            Image {
+                anchors.fill: parent
+                anchors.margins: 6
+                source: control.icon_source
+                sourceSize: Qt.size(width * 2, height * 2)
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        Text {
+            text: control.text
+            font: control.font
+            color: control.flat_style ? Theme.ink : "#ffffff"
+            wrapMode: Text.WordWrap
+            width: control.availableWidth - (glyph.visible ? glyph.width + 14 : 0)
+            horizontalAlignment: glyph.visible ? Text.AlignLeft : Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 2
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.flat_style ? (control.down ? "#ece6d6" : Theme.surface)
+                                  : (control.down ? Qt.darker(control.tint, 1.25) : control.tint)
+        border.color: control.flat_style ? Theme.line : Qt.darker(control.tint, 1.15)
+        border.width: 2
+    }
+}
