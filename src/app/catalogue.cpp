@@ -4,6 +4,20 @@
 #include "core/principal.h"
 #include "core/splash.h"
 
+// menus
+
+// lessons
+
+// calculators
+
+// lab
+
+// benches
+
+// animations
+
+// game
+
 #include <functional>
 
 QUrl layout_url(const char* path) {
