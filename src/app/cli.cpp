@@ -87,7 +87,6 @@ int run_app(int argc, char** argv) {
     }
 
     QGuiApplication::setApplicationName(QStringLiteral("Bancada"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Bancada"));
     QGuiApplication qapp(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
