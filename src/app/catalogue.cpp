@@ -17,6 +17,7 @@
 // animations
 
 // game
+#include "game/game.h"
 
 #include <functional>
 
@@ -117,7 +118,7 @@ const Row rows[] = {
     {"capacitor_anim", none, nullptr, "Menu_princ"},
 
     // Mini-game
-    {"game", none, nullptr, ""},
+    {"game", logic<game>(), "src/game/game.qml", ""},
 };
 // clang-format on
 
