@@ -31,14 +31,21 @@ Item {
             sourceSize: Qt.size(272, 170)
             smooth: true
         }
+        // The propeller's blur, and its blade turning through it.
         Rectangle {
-            id: propeller
-            x: 127; y: 20
-            width: 9; height: 52
-            radius: 4.5
+            x: 126; y: 22
+            width: 10; height: 48
+            radius: 5
+            color: "#b0bec5"
+            opacity: 0.45
+        }
+        Rectangle {
+            x: 128; y: 24
+            width: 7; height: 44
+            radius: 3.5
             color: "#37474f"
-            opacity: 0.8
-            transform: Scale { id: spin; origin.y: 26 }
+            opacity: 0.85
+            transform: Scale { id: spin; origin.y: 22 }
         }
 
         Repeater {

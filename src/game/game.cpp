@@ -26,8 +26,9 @@ static void add_edges(Mundo& mundo) {
 game::game(const Context& c)
     : Screen(c), replay_(make_timer(gs::replay_seconds, true)), mundo_(gs::gravity) {
     add_edges(mundo_);
-    felpudo_ = std::make_unique<felpudo>(mundo_, [this] { return estado_ == JOGANDO; });
-    gerador_ = std::make_unique<gerador>(loop(), random().next_seed());
+    // Parented as well as owned, so that QML never takes them for its own.
+    felpudo_ = std::make_unique<felpudo>(mundo_, [this] { return estado_ == JOGANDO; }, this);
+    gerador_ = std::make_unique<gerador>(loop(), random().next_seed(), this);
     connect(gerador_.get(), &gerador::criar, this, [this](QPointF at) { add_cano(at); });
     connect(&input(), &Input::action_pressed, this, [this](const QString& action) {
         if (action == QLatin1String("touch")) felpudo_->touch_pressed();
@@ -57,7 +58,7 @@ void game::opened() {
 }
 
 cano* game::add_cano(QPointF at) {
-    cano* c = canos_.add(std::make_unique<cano>(mundo_, at));
+    cano* c = canos_.add(std::make_unique<cano>(mundo_, at, this));
     connect(c, &cano::felpudo_bateu, this, &game::kill);
     connect(c, &cano::felpudo_passou, this, &game::pontuar);
     return c;

@@ -175,7 +175,7 @@ Item {
         objectName: "dica"
         visible: root.logic.dica
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 700
+        y: 350  // above the aeroplane's first fall
         spacing: 10
         Text {
             id: hint

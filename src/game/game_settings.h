@@ -12,7 +12,7 @@ inline constexpr double units_per_metre = 100;
 inline constexpr QPointF felpudo_start{200, 560};
 inline constexpr double felpudo_mass = 2.0;
 inline constexpr double gravity = 1100;
-inline constexpr double felpudo_damping = 0.9;
+inline constexpr double felpudo_damping = 0.6;
 inline constexpr double felpudo_half_width = 44;   // smaller than the picture: near misses are forgiven
 inline constexpr double felpudo_half_height = 24;
 inline constexpr double flap_impulse = 1000;
@@ -33,7 +33,7 @@ inline constexpr double cano_removal_x = -100;
 
 // The generator: a point right of the field; gap centres fall from 160 to 1110.
 inline constexpr QPointF gerador_pos{850, 760};
-inline constexpr double gerador_interval = 2.1;
+inline constexpr double gerador_interval = 2.4;
 inline constexpr double offset_min = -600;
 inline constexpr double offset_max = 350;
 
