@@ -82,16 +82,24 @@ bool write_wav(const std::string& path, const Wave& w) {
 }
 
 // The engine's hum: a buzzy 60 Hz tone chopped by the propeller 24 times a second. Both are whole
-// numbers of cycles in the one-second loop, so it repeats without a seam.
+// numbers of cycles in the one-second loop; the rumble of noise under them is two seconds of noise
+// folded onto one (each half fading into the other), so the loop repeats without a seam.
 Wave engine() {
     Noise noise;
     double low = 0;
+    Wave rumble = render(2.0, [&](double) {
+        low += 0.08 * (noise.next() - low);
+        return low;
+    });
+    const std::size_t n = rumble.size() / 2;
+    std::size_t i = 0;
     Wave w = render(1.0, [&](double t) {
         double buzz = 0;
-        for (int n = 1; n <= 10; ++n) buzz += std::sin(2 * pi * 60 * n * t) / n;
-        low += 0.08 * (noise.next() - low);
+        for (int k = 1; k <= 10; ++k) buzz += std::sin(2 * pi * 60 * k * t) / k;
+        const double r = rumble[i + n] * (1 - t) + rumble[i] * t;
+        ++i;
         const double chop = 0.65 + 0.35 * std::sin(2 * pi * 24 * t);
-        return (0.8 * buzz + 0.6 * low) * chop;
+        return (0.8 * buzz + 0.6 * r) * chop;
     });
     normalise(w, 0.45);
     return w;
