@@ -11,6 +11,7 @@
 // calculators
 
 // lab
+#include "lab/medicoes.h"
 
 // benches
 
@@ -98,7 +99,7 @@ const Row rows[] = {
     {"Formula",           none, nullptr, "Menu_princ"},
 
     // Measurement benches
-    {"medicoes",               none, nullptr, "Menu_princ"},
+    {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
     {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
     {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
     {"medicoes_indutores",     none, nullptr, "Menu_princ"},
