@@ -85,7 +85,8 @@ private:
         MathBox box;
         const QFont f = face(size, italic);
         const QFontMetricsF metrics(f);
-        box.width = metrics.horizontalAdvance(node.text) + (italic ? 0.07 * size : 0.0);
+        box.width = metrics.horizontalAdvance(node.text);
+        box.italic_correction = italic ? 0.08 * size : 0.0;
         const QRectF tight = metrics.tightBoundingRect(node.text);
         // A blank still holds the line's height, so spaced rows keep one baseline.
         box.ascent = node.text.trimmed().isEmpty() ? 0 : std::max(-tight.top(), 0.0);
@@ -98,9 +99,14 @@ private:
     {
         MathBox box;
         for (const MathNode &child : node.children) {
+            const bool blank = child.kind == MathNode::Kind::Space
+                || (child.kind == MathNode::Kind::Text && child.text.trimmed().isEmpty());
+            if (!blank)
+                box.width += box.italic_correction;
             const MathBox part = layout(child, size, force_upright, depth);
             box.place(part, QPointF(box.width, 0));
             box.width += part.width;
+            box.italic_correction = part.italic_correction;
             box.ascent = std::max(box.ascent, part.ascent);
             box.descent = std::max(box.descent, part.descent);
         }
@@ -141,7 +147,7 @@ private:
     {
         const MathBox body = layout(node.children[0], size, force_upright, depth);
         const double stroke = std::max(1.4, size * 0.05);
-        const double top = std::max(body.ascent, size * 0.7) + size * 0.14;
+        const double top = std::max(body.ascent, size * 0.7) + size * 0.2;
         const double bottom = std::max(body.descent, size * 0.05) + size * 0.04;
         const double sign = size * 0.55;
         MathBox box;
@@ -176,20 +182,22 @@ private:
             // Descriptive subscripts (eq, in, F, Z) stand upright.
             const MathBox sub = layout(node.children[1], small, true, depth + 1);
             const double shift = std::max(size * 0.24, sub.ascent - size * 0.36);
-            box.place(sub, QPointF(base.width + size * 0.02, shift));
-            extra = std::max(extra, sub.width + size * 0.02);
+            box.place(sub, QPointF(base.width + size * 0.01, shift));
+            extra = std::max(extra, sub.width + size * 0.01);
             box.descent = std::max(box.descent, shift + sub.descent);
             box.ascent = std::max(box.ascent, sub.ascent - shift);
         }
         if (has_sup) {
             const MathBox sup = layout(node.children[2], small, force_upright, depth + 1);
             const double shift = std::max(size * 0.42, base.ascent - sup.ascent * 0.45);
-            box.place(sup, QPointF(base.width + size * 0.03, -shift));
-            extra = std::max(extra, sup.width + size * 0.03);
+            const double x = base.width + base.italic_correction + size * 0.02;
+            box.place(sup, QPointF(x, -shift));
+            extra = std::max(extra, x - base.width + sup.width);
             box.ascent = std::max(box.ascent, shift + sup.ascent);
             box.descent = std::max(box.descent, sup.descent - shift);
         }
         box.width += extra;
+        box.italic_correction = extra > 0 ? 0 : base.italic_correction;
         return box;
     }
 

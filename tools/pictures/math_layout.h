@@ -21,6 +21,8 @@ public:
     double width = 0;
     double ascent = 0;
     double descent = 0;
+    // Room an italic last letter needs before an upright neighbour or a superscript.
+    double italic_correction = 0;
 
     double height() const { return ascent + descent; }
     void paint(QPainter &painter, QPointF baseline_start, const QColor &color) const;
