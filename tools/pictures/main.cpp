@@ -34,8 +34,21 @@ struct Job {
 
 } // namespace
 
+// Build machines often have no XDG_RUNTIME_DIR; Qt's note about it is no fault of ours.
+static void quiet_messages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quiet_messages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Draws Bancada's pin-out pictures and formula sheets."));

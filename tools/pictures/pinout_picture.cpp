@@ -67,7 +67,7 @@ const QColor leg_color(0xc4, 0xcb, 0xd1);
 const QColor leg_edge(0x8d, 0x96, 0x9e);
 
 // Lines of `text` no wider than `width`.
-QStringList wrapped(const QString &text, const QFont &font, double width)
+QStringList wrapped_at(const QString &text, const QFont &font, double width)
 {
     QStringList lines;
     QTextLayout layout(text, font);
@@ -77,6 +77,21 @@ QStringList wrapped(const QString &text, const QFont &font, double width)
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
+    return lines;
+}
+
+// As wrapped_at, but two lines share the words evenly instead of leaving one word alone.
+QStringList wrapped(const QString &text, const QFont &font, double width)
+{
+    const QStringList lines = wrapped_at(text, font, width);
+    if (lines.size() != 2)
+        return lines;
+    const double half = QFontMetricsF(font).horizontalAdvance(text) / 2;
+    for (double w = half; w < width; w += 8) {
+        const QStringList balanced = wrapped_at(text, font, w);
+        if (balanced.size() == 2)
+            return balanced;
+    }
     return lines;
 }
 

@@ -81,8 +81,8 @@ bool is_output_like(PinType type)
         || type == PinType::OpenEmitter;
 }
 
-const QSet<QString> active_low_shapes = {QStringLiteral("inverted"), QStringLiteral("inverted_clock"),
-                                         QStringLiteral("input_low"), QStringLiteral("clock_low"),
+// A bubble on a clock marks the falling edge, which datasheets do not bar.
+const QSet<QString> active_low_shapes = {QStringLiteral("inverted"), QStringLiteral("input_low"),
                                          QStringLiteral("output_low")};
 
 bool unnamed(const QString &name)
