@@ -33,7 +33,7 @@ double body_length(Part part)
         return 64;
     case Part::Led:
     case Part::Zener:
-        return 30;
+        return 36;
     case Part::Cell:
         return 12;
     }
@@ -121,19 +121,19 @@ void part(QPainter &p, Part kind, QPointF a, QPointF b)
     }
     case Part::Led:
     case Part::Zener: {
-        const double bar = x0 + 26;
-        QPolygonF triangle({QPointF(x0, -14), QPointF(x0, 14), QPointF(bar, 0)});
+        const double bar = x0 + 30;
+        QPolygonF triangle({QPointF(x0, -17), QPointF(x0, 17), QPointF(bar, 0)});
         p.setBrush(kind == Part::Led ? QColor(0xff, 0xcd, 0xd2) : QColor(0xe3, 0xf2, 0xfd));
         p.drawPolygon(triangle);
-        p.drawLine(QPointF(x0 + 26, 0), QPointF(x1, 0));
+        p.drawLine(QPointF(bar, 0), QPointF(x1, 0));
         if (kind == Part::Zener) {
-            polyline(p, {QPointF(bar - 7, -17), QPointF(bar, -14), QPointF(bar, 14), QPointF(bar + 7, 17)});
+            polyline(p, {QPointF(bar - 8, -20), QPointF(bar, -17), QPointF(bar, 17), QPointF(bar + 8, 20)});
         } else {
-            p.drawLine(QPointF(bar, -15), QPointF(bar, 15));
+            p.drawLine(QPointF(bar, -18), QPointF(bar, 18));
             // Light leaving the junction.
             p.setPen(ink_pen(2.2));
-            for (double dx : {4.0, 16.0}) {
-                const QPointF from(x0 + dx, -18), to(x0 + dx + 12, -32);
+            for (double dx : {6.0, 20.0}) {
+                const QPointF from(x0 + dx, -20), to(x0 + dx + 13, -37);
                 p.drawLine(from, to);
                 const QLineF head(to, from);
                 QLineF side = head;
