@@ -90,7 +90,7 @@ QStringList check_chip_list(const std::vector<ChipEntry> &entries, const SymbolL
                                     .arg(entry.name, function)
                                     .arg(line_of_function[function]);
         line_of_function.insert(function, entry.line);
-        // "00" and "0" are one number; page order follows the number.
+        // Pages follow the function number: 74LS00 before 74LS125.
         const long number = function.toLong();
         if (number < previous)
             problems << where + QStringLiteral("%1 is out of numeric order").arg(entry.name);

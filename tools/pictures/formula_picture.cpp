@@ -65,21 +65,6 @@ double fitting_size(const std::vector<SheetLine> &lines, double size, double roo
     return fitted;
 }
 
-Block note_block(const SheetLine &line, double room)
-{
-    const QFont f = font(Face::Sans, 21);
-    const QFontMetricsF metrics(f);
-    const double width = metrics.horizontalAdvance(line.text);
-    if (width > room)
-        fail(line, QStringLiteral("the note is too long"));
-    const QString text = line.text;
-    return {width, metrics.height(), true, [f, text, metrics](QPainter &p, QPointF at) {
-                p.setFont(f);
-                p.setPen(QColor(0x54, 0x6e, 0x7a));
-                p.drawText(at + QPointF(0, metrics.ascent()), text);
-            }};
-}
-
 Block figure_block(const SheetLine &line)
 {
     QSizeF size;
@@ -191,14 +176,8 @@ std::vector<Block> blocks_of(const std::vector<SheetLine> &lines, double formula
         case SheetLine::Kind::Formula:
             blocks.push_back(formula_block(line, formula_size, room, centred));
             break;
-        case SheetLine::Kind::Note:
-            blocks.push_back(note_block(line, room));
-            break;
         case SheetLine::Kind::Figure:
             blocks.push_back(figure_block(line));
-            break;
-        case SheetLine::Kind::Gap:
-            blocks.push_back({0, 20, true, [](QPainter &, QPointF) {}});
             break;
         case SheetLine::Kind::TableHead:
         case SheetLine::Kind::TableRow: {

@@ -204,8 +204,6 @@ std::vector<Sheet> parse_formula_source(const QString &text, const QString &sour
             if (keyword == u"eq") {
                 item.kind = SheetLine::Kind::Formula;
                 parse_math(rest);
-            } else if (keyword == u"note") {
-                item.kind = SheetLine::Kind::Note;
             } else if (keyword == u"figure") {
                 item.kind = SheetLine::Kind::Figure;
                 item.cells = rest.split(u' ', Qt::SkipEmptyParts);
@@ -218,8 +216,6 @@ std::vector<Sheet> parse_formula_source(const QString &text, const QString &sour
                     item.cells << cell.trimmed();
                     parse_math(item.cells.back());
                 }
-            } else if (keyword == u"gap") {
-                item.kind = SheetLine::Kind::Gap;
             } else {
                 fail(QStringLiteral("unknown line kind \"%1\"").arg(keyword));
             }

@@ -15,7 +15,7 @@ struct MathNode {
     QString text;
     // Single Latin letters are quantities and set in italics; words, numbers and units stand upright.
     bool upright = true;
-    // Space: width in em. 
+    // Space: its width in em.
     double em = 0;
     // Row: its items. Fraction: numerator, denominator. Root: body. Scripts: base, subscript, superscript
     // (an empty row where there is none).
@@ -31,9 +31,9 @@ struct FormulaError : std::runtime_error {
 MathNode parse_math(const QString &source);
 
 struct SheetLine {
-    enum class Kind { Formula, Note, Figure, TableHead, TableRow, Gap };
+    enum class Kind { Formula, Figure, TableHead, TableRow };
     Kind kind = Kind::Formula;
-    // Formula: its math. Note: its text. Figure: its name.
+    // Formula: its math. Figure: its name.
     QString text;
     // Figure: its arguments. Table lines: the cells, each math.
     QStringList cells;
@@ -47,8 +47,8 @@ struct Sheet {
     int line = 0;
 };
 
-// One entry per sheet: "sheet TITLE" starts it; inside, "eq MATH", "note TEXT", "figure NAME ARGS",
-// "head A | B", "row A | B", "gap", and "example", after which the lines form the worked example.
+// One entry per sheet: "sheet TITLE" starts it; inside, "eq MATH", "figure NAME ARGS", "head A | B",
+// "row A | B", and "example", after which the lines form the worked example.
 // Every math text is parsed here, so a fault fails with its line before anything is drawn.
 std::vector<Sheet> parse_formula_source(const QString &text, const QString &source);
 std::vector<Sheet> read_formula_source(const QString &path);
