@@ -36,17 +36,18 @@ Rectangle {
         title: tela.titulo
     }
 
-    BackButton {
-        visible: tela.com_voltar
-        enabled: tela.com_voltar
+    // Only the screen's own way back is built: the back button or the menu button.
+    Loader {
         x: 12; y: 8
-        onReleased: tela.logic.voltar_released()
+        sourceComponent: tela.com_voltar ? voltar : menu
     }
-    HomeButton {
-        visible: !tela.com_voltar
-        enabled: !tela.com_voltar
-        x: 12; y: 8
-        onReleased: tela.logic.menu_released()
+    Component {
+        id: voltar
+        BackButton { onReleased: tela.logic.voltar_released() }
+    }
+    Component {
+        id: menu
+        HomeButton { onReleased: tela.logic.menu_released() }
     }
 
     // The cards behind the parts and their readings.
