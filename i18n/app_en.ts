@@ -210,6 +210,209 @@
     <message id="calc_cor_prata">
         <source>Silver</source>
         <translation>Silver</translation>
+    <message id="menu2_titulo">
+        <source>More components</source>
+        <translation>More components</translation>
+    </message>
+    <message id="menu2_subtitulo">
+        <source>Tap a component to open its lesson.</source>
+        <translation>Tap a component to open its lesson.</translation>
+    </message>
+    <message id="menu3_titulo">
+        <source>Arduino projects</source>
+        <translation>Arduino projects</translation>
+    </message>
+    <message id="menu3_subtitulo">
+        <source>Wire a module to an Arduino and try its code.</source>
+        <translation>Wire a module to an Arduino and try its code.</translation>
+    </message>
+    <message id="menu4_titulo">
+        <source>Play and explore</source>
+        <translation>Play and explore</translation>
+    </message>
+    <message id="menu4_subtitulo">
+        <source>Fly the aeroplane, revisit a project or meet the team.</source>
+        <translation>Fly the aeroplane, revisit a project or meet the team.</translation>
+    </message>
+    <message id="medicoes_subtitulo">
+        <source>Pick a component and measure it with the multimeter.</source>
+        <translation>Pick a component and measure it with the multimeter.</translation>
+    </message>
+    <message id="menu_video_tutorial">
+        <source>Watch a short video on finding your way through the menus.</source>
+        <translation>Watch a short video on finding your way through the menus.</translation>
+    </message>
+    <message id="comp_zener">
+        <source>Zener diode</source>
+        <translation>Zener diode</translation>
+    </message>
+    <message id="comp_triac">
+        <source>TRIAC</source>
+        <translation>TRIAC</translation>
+    </message>
+    <message id="comp_fet">
+        <source>FET transistor</source>
+        <translation>FET transistor</translation>
+    </message>
+    <message id="comp_scr">
+        <source>SCR thyristor</source>
+        <translation>SCR thyristor</translation>
+    </message>
+    <message id="comp_diac">
+        <source>DIAC</source>
+        <translation>DIAC</translation>
+    </message>
+    <message id="comp_microfone">
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message id="comp_fototransistor">
+        <source>Phototransistor</source>
+        <translation>Phototransistor</translation>
+    </message>
+    <message id="comp_capacitor_var">
+        <source>Variable capacitor</source>
+        <translation>Variable capacitor</translation>
+    </message>
+    <message id="comp_ujt">
+        <source>UJT transistor</source>
+        <translation>UJT transistor</translation>
+    </message>
+    <message id="comp_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="menu_arduino">
+        <source>Arduino projects</source>
+        <translation>Arduino projects</translation>
+    </message>
+    <message id="proj_arduino">
+        <source>What is Arduino?</source>
+        <translation>What is Arduino?</translation>
+    </message>
+    <message id="proj_joystick">
+        <source>Joystick module</source>
+        <translation>Joystick module</translation>
+    </message>
+    <message id="proj_buzzer">
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message id="proj_vibracao">
+        <source>Vibration sensor</source>
+        <translation>Vibration sensor</translation>
+    </message>
+    <message id="proj_lm35">
+        <source>LM35 temperature sensor</source>
+        <translation>LM35 temperature sensor</translation>
+    </message>
+    <message id="proj_hall">
+        <source>Hall-effect sensor</source>
+        <translation>Hall-effect sensor</translation>
+    </message>
+    <message id="proj_dht11">
+        <source>DHT11 humidity sensor</source>
+        <translation>DHT11 humidity sensor</translation>
+    </message>
+    <message id="proj_bluetooth">
+        <source>Bluetooth module</source>
+        <translation>Bluetooth module</translation>
+    </message>
+    <message id="proj_rele">
+        <source>Relay module</source>
+        <translation>Relay module</translation>
+    </message>
+    <message id="proj_ntc">
+        <source>NTC thermistor</source>
+        <translation>NTC thermistor</translation>
+    </message>
+    <message id="menu_voltar_componentes">
+        <source>Back to components</source>
+        <translation>Back to components</translation>
+    </message>
+    <message id="menu_jogo_creditos">
+        <source>Game and credits</source>
+        <translation>Game and credits</translation>
+    </message>
+    <message id="menu_jogo_aviao">
+        <source>Aeroplane game</source>
+        <translation>Aeroplane game</translation>
+    </message>
+    <message id="menu_creditos">
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message id="comp_resistor">
+        <source>Resistor</source>
+        <translation>Resistor</translation>
+    </message>
+    <message id="comp_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="comp_transistor_bipolar">
+        <source>Bipolar transistor</source>
+        <translation>Bipolar transistor</translation>
+    </message>
+    <message id="comp_transformador">
+        <source>Transformer</source>
+        <translation>Transformer</translation>
+    </message>
+    <message id="comp_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potentiometer</translation>
+    </message>
+    <message id="comp_diodo">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="creditos_titulo">
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message id="creditos_app_nome">
+        <source>Bancada</source>
+        <translation>Bancada</translation>
+    </message>
+    <message id="creditos_app_descricao">
+        <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
+        <translation>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</translation>
+    </message>
+    <message id="creditos_autores_titulo">
+        <source>Authors</source>
+        <translation>Authors</translation>
+    </message>
+    <message id="creditos_autores">
+        <source>Written, drawn and translated by the Bancada team.</source>
+        <translation>Written, drawn and translated by the Bancada team.</translation>
+    </message>
+    <message id="creditos_bibliotecas_titulo">
+        <source>Libraries</source>
+        <translation>Libraries</translation>
+    </message>
+    <message id="creditos_qt">
+        <source>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</source>
+        <translation>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</translation>
+    </message>
+    <message id="creditos_box2d">
+        <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</translation>
+    </message>
+    <message id="creditos_kicad">
+        <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
+        <translation>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</translation>
+    </message>
+    <message id="creditos_fontes_titulo">
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message id="creditos_dejavu">
+        <source>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</source>
+        <translation>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</translation>
+    </message>
+    <message id="creditos_obrigado">
+        <source>Thank you for learning with us!</source>
+        <translation>Thank you for learning with us!</translation>
     </message>
 </context>
 </TS>

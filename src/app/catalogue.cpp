@@ -5,6 +5,11 @@
 #include "core/splash.h"
 
 // menus
+#include "menus/Menu_2.h"
+#include "menus/Menu_3.h"
+#include "menus/Menu_4.h"
+#include "menus/Menu_medicoes.h"
+#include "menus/creditos.h"
 
 // lessons
 
@@ -51,11 +56,11 @@ const Row rows[] = {
     {"Menu_princ",    logic<Principal>(),    "src/core/Principal.qml",    ""},
 
     // Menus and credits
-    {"Menu_2",        none, nullptr, "Menu_princ"},
-    {"Menu_3",        none, nullptr, "Menu_2"},
-    {"Menu_4",        none, nullptr, "Menu_2"},
-    {"Menu_medicoes", none, nullptr, "Menu_princ"},
-    {"creditos",      none, nullptr, "Menu_3"},
+    {"Menu_2",        logic<Menu_2>(),        "src/menus/Menu_2.qml",        "Menu_princ"},
+    {"Menu_3",        logic<Menu_3>(),        "src/menus/Menu_3.qml",        "Menu_2"},
+    {"Menu_4",        logic<Menu_4>(),        "src/menus/Menu_4.qml",        "Menu_2"},
+    {"Menu_medicoes", logic<Menu_medicoes>(), "src/menus/Menu_medicoes.qml", "Menu_princ"},
+    {"creditos",      logic<creditos>(),      "src/menus/creditos.qml",      "Menu_3"},
 
     // Lessons
     {"conceitos",           none, nullptr, "Menu_princ"},

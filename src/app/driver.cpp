@@ -279,7 +279,6 @@ bool Driver::run_line(int, const QStringList& w) {
         }
         const QPointF start = centre_of(from);
         mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        frame();
         if (cmd == QLatin1String("sweep")) {
             const QPointF d = to - start;
             const int steps = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / 8.0)));
