@@ -210,6 +210,7 @@
     <message id="calc_cor_prata">
         <source>Silver</source>
         <translation>Silver</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>More components</translation>

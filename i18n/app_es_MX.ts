@@ -210,6 +210,7 @@
     <message id="calc_cor_prata">
         <source>Silver</source>
         <translation>Plateado</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Más componentes</translation>

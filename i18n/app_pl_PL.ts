@@ -210,6 +210,7 @@
     <message id="calc_cor_prata">
         <source>Silver</source>
         <translation>Srebrny</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Więcej elementów</translation>

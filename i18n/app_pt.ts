@@ -210,6 +210,7 @@
     <message id="calc_cor_prata">
         <source>Silver</source>
         <translation>Prata</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Mais componentes</translation>
