@@ -119,6 +119,98 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>This screen is not built yet. It is coming in a later version of Bancada.</translation>
     </message>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Resistor colour code</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Inductor colour code</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 bands</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 bands</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Tap one colour in each column</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1st digit</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2nd digit</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3rd digit (5 bands)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>no multiplier</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Brown</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>More components</translation>

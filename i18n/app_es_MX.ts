@@ -119,6 +119,98 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta pantalla aún no está lista. Llegará en una próxima versión de Bancada.</translation>
     </message>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Código de colores de resistencias</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 bandas</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 bandas</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Toca un color en cada columna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1.er dígito</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2.º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3.er dígito (5 bandas)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>sin multiplicador</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Café</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Dorado</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Plateado</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Más componentes</translation>

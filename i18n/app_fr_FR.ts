@@ -119,6 +119,98 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Cet écran n’est pas encore prêt. Il arrivera dans une prochaine version de Bancada.</translation>
     </message>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Code couleur des résistances</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Code couleur des inductances</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 anneaux</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 anneaux</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Touchez une couleur dans chaque colonne</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1er chiffre</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2e chiffre</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3e chiffre (5 anneaux)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>sans multiplicateur</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Plus de composants</translation>

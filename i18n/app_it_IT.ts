@@ -119,6 +119,98 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Questa schermata non è ancora pronta. Arriverà in una prossima versione di Bancada.</translation>
     </message>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Codice colori dei resistori</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Codice colori degli induttori</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 fasce</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 fasce</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Tocca un colore in ogni colonna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1ª cifra</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2ª cifra</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3ª cifra (5 fasce)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Moltiplicatore</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>nessun moltiplicatore</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Marrone</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Altri componenti</translation>

@@ -119,6 +119,98 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta tela ainda não foi construída. Ela virá numa versão futura do Bancada.</translation>
     </message>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Código de cores de resistores</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 faixas</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 faixas</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Toque uma cor em cada coluna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3º dígito (5 faixas)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerância</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>sem multiplicador</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Cinza</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Dourado</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
     <message id="menu2_titulo">
         <source>More components</source>
         <translation>Mais componentes</translation>

@@ -14,6 +14,9 @@
 // lessons
 
 // calculators
+#include "calculators/indutores_resist.h"
+#include "calculators/resistor4faixas.h"
+#include "calculators/resistor5Faixas.h"
 
 // lab
 
@@ -95,9 +98,9 @@ const Row rows[] = {
     {"Arduino_NTC",             none, nullptr, ""},
 
     // Calculators
-    {"resistor4faixas",   none, nullptr, "Menu_princ"},
-    {"resistor5Faixas",   none, nullptr, "Menu_princ"},
-    {"indutores_resist",  none, nullptr, "Menu_princ"},
+    {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
+    {"resistor5Faixas",   logic<resistor_5faixas>(), "src/calculators/resistor5Faixas.qml",  "Menu_princ"},
+    {"indutores_resist",  logic<indutor_resist>(),   "src/calculators/indutores_resist.qml", "Menu_princ"},
     {"Led_calculos",      none, nullptr, "Menu_2"},
     {"diodos_zener_calc", none, nullptr, "Menu_2"},
     {"Formula",           none, nullptr, "Menu_princ"},
