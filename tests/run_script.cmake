@@ -29,7 +29,7 @@ foreach(b IN LISTS before)
     message(FATAL_ERROR "first run ${b} ended with ${rc}:\n${out}\n${err}")
   endif()
 endforeach()
-execute_process(COMMAND ${APP} --data-dir ${WORK} ${args} --script ${SCRIPT}
+execute_process(COMMAND ${APP} --data-dir ${WORK} ${args} --script ${SCRIPT} WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL expect_exit)

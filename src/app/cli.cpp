@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 static const char usage[] =
     "Usage: bancada [options]\n"
@@ -87,14 +88,14 @@ int run_app(int argc, char** argv) {
     }
 
     QGuiApplication::setApplicationName(QStringLiteral("Bancada"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Bancada"));
     QGuiApplication qapp(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
 
-    Sim_clock* clock = nullptr;
+    // Goes before the application object, while the event loop's thread data still exists.
+    std::unique_ptr<Sim_clock> clock;
     if (options.simulated) {
-        clock = new Sim_clock(&qapp);
+        clock = std::make_unique<Sim_clock>();
         clock->install();  // before the window exists
     }
 

@@ -47,7 +47,10 @@ std::optional<QStringList> Driver::split(const QString& line, QString* error) {
             }
             continue;
         }
-        if (c == QLatin1Char('#')) break;
+        // A comment starts a line or stands alone after a space; "#ff0000" is a value.
+        if (c == QLatin1Char('#') && !in_word &&
+            (words.isEmpty() || i + 1 >= line.size() || line[i + 1].isSpace()))
+            break;
         if (c == QLatin1Char('"')) {
             quoted = in_word = true;
             continue;
@@ -279,7 +282,6 @@ bool Driver::run_line(int, const QStringList& w) {
         }
         const QPointF start = centre_of(from);
         mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        frame();
         if (cmd == QLatin1String("sweep")) {
             const QPointF d = to - start;
             const int steps = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / 8.0)));

@@ -16,7 +16,7 @@ int run_tour(Driver& driver, const QString& dir) {
         nav.apply_pending();
         driver.frames(60);
         const QString file = QDir(dir).filePath(id + QStringLiteral(".png"));
-        const bool ok = nav.current_id() == id && driver.app().view().grabWindow().save(file);
+        const bool ok = nav.current_id() == id && nav.current_item() && driver.app().view().grabWindow().save(file);
         if (!ok) ++failures;
         std::printf("%s %s\n", qPrintable(id), ok ? qPrintable(file) : "FAILED");
         std::fflush(stdout);

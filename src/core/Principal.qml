@@ -18,6 +18,7 @@ Rectangle {
         x: 720 - width - 22; y: 22
         width: Theme.touch; height: Theme.touch
         icon_source: "../ui/art/icons/gear.svg"
+        icon_tile: false
         tint: Theme.primary
         Accessible.name: qsTrId("config_titulo")
         onReleased: logic.Config_released()

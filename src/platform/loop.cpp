@@ -78,7 +78,8 @@ private:
 Loop::Loop(QObject* parent) : QObject(parent) {}
 
 Loop::~Loop() {
-    for (Timer* t : timers_) t->loop_ = nullptr;
+    for (Timer* t : timers_)
+        if (t) t->loop_ = nullptr;
 }
 
 void Loop::register_timer(Timer* t) { timers_.push_back(t); }

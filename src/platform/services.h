@@ -1,6 +1,7 @@
 #pragma once
 // Outside services behind interfaces, so that tests and scripts give recorders.
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 
@@ -39,9 +40,16 @@ public:
         last_banner_unit = banner;
         last_interstitial_unit = interstitial;
     }
-    void show_banner() override { ++banners; }
-    void show_interstitial() override { ++interstitials; }
+    void show_banner() override {
+        ++banners;
+        calls << QStringLiteral("banner");
+    }
+    void show_interstitial() override {
+        ++interstitials;
+        calls << QStringLiteral("interstitial");
+    }
     int inits = 0, banners = 0, interstitials = 0;
+    QStringList calls;  // in the order they came
     QString last_instance, last_banner_unit, last_interstitial_unit;
 };
 

@@ -9,6 +9,7 @@ Button {
     property color tint: Theme.primary
     property bool flat_style: false
     property int caption_size: Theme.text_body
+    property bool icon_tile: !flat_style
 
     implicitWidth: 300
     implicitHeight: Theme.touch
@@ -27,7 +28,7 @@ Button {
             width: visible ? Math.min(control.height - 24, 88) : 0
             height: width
             radius: 14
-            color: control.flat_style ? "transparent" : "#f7f4ec"
+            color: control.icon_tile ? "#f7f4ec" : "transparent"
             anchors.verticalCenter: parent.verticalCenter
             Image {
                 anchors.fill: parent
@@ -45,9 +46,10 @@ Button {
             width: control.availableWidth - (glyph.visible ? glyph.width + 14 : 0)
             horizontalAlignment: glyph.visible ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            height: control.availableHeight
             anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 2
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: Text.Fit
             minimumPixelSize: 18
         }
     }

@@ -1,0 +1,107 @@
+// The command line, the script reader and the catalogue.
+#include "app/catalogue.h"
+#include "app/cli.h"
+#include "app/driver.h"
+#include "support/fixture.h"
+
+#include <QColor>
+#include <QSet>
+#include <QtTest>
+
+class Test_app : public QObject {
+    Q_OBJECT
+private slots:
+    void split_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("plain") << "tap Config" << QStringList{"tap", "Config"};
+        QTest::newRow("extra spaces") << "  wait   2  " << QStringList{"wait", "2"};
+        QTest::newRow("comment") << "tap a # not this" << QStringList{"tap", "a"};
+        QTest::newRow("only a comment") << "# all of it" << QStringList{};
+        QTest::newRow("quoted spaces") << "expect a text \"4.7 K\"" << QStringList{"expect", "a", "text", "4.7 K"};
+        QTest::newRow("empty text") << "expect a text \"\"" << QStringList{"expect", "a", "text", ""};
+        QTest::newRow("one space") << "expect a text \" \"" << QStringList{"expect", "a", "text", " "};
+        QTest::newRow("colour value") << "expect a color #ff0000" << QStringList{"expect", "a", "color", "#ff0000"};
+        QTest::newRow("comment without a space first") << "#note" << QStringList{};
+        QTest::newRow("hash inside quotes") << "type f \"#1\"" << QStringList{"type", "f", "#1"};
+        QTest::newRow("path") << "tap HBox_result/res_4faixasres" << QStringList{"tap", "HBox_result/res_4faixasres"};
+    }
+    void split() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, words);
+        QString error;
+        const auto got = Driver::split(line, &error);
+        QVERIFY(got);
+        QCOMPARE(*got, words);
+    }
+
+    void unclosed_quote_is_an_error() {
+        QString error;
+        QVERIFY(!Driver::split("expect a text \"open", &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void values_compare_as_the_script_language_says_data() {
+        QTest::addColumn<QVariant>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("angle within 1e-6") << QVariant(-3 * 0.33) << "-0.99" << true;
+        QTest::newRow("number off by more") << QVariant(0.5) << "0.500002" << false;
+        QTest::newRow("whole number") << QVariant(3) << "3" << true;
+        QTest::newRow("number against text") << QVariant(3.0) << "three" << false;
+        QTest::newRow("text exactly") << QVariant(QString("4.7")) << "4.7" << true;
+        QTest::newRow("text is not a number") << QVariant(QString("4.70")) << "4.7" << false;
+        QTest::newRow("boolean") << QVariant(true) << "true" << true;
+        QTest::newRow("colour") << QVariant(QColor(255, 0, 0)) << "#ff0000" << true;
+        QTest::newRow("colour in capitals") << QVariant(QColor(255, 0, 0)) << "#FF0000" << true;
+        QTest::newRow("one space is not empty") << QVariant(QString(" ")) << "" << false;
+    }
+    void values_compare_as_the_script_language_says() {
+        QFETCH(QVariant, actual);
+        QFETCH(QString, expected);
+        QFETCH(bool, same);
+        QCOMPARE(Driver::same(actual, expected), same);
+    }
+
+    void options_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("none") << QStringList{"bancada"} << true;
+        QTest::newRow("all") << QStringList{"bancada", "--data-dir", "/tmp/x", "--seed", "7", "--screen", "game",
+                                            "--script", "f"}
+                             << true;
+        QTest::newRow("missing value") << QStringList{"bancada", "--screen"} << false;
+        QTest::newRow("bad seed") << QStringList{"bancada", "--seed", "seven"} << false;
+        QTest::newRow("unknown") << QStringList{"bancada", "--fast"} << false;
+        QTest::newRow("script and tour") << QStringList{"bancada", "--script", "a", "--tour", "b"} << false;
+    }
+    void options() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, ok);
+        QString error;
+        const Options o = parse_options(args, &error);
+        QCOMPARE(error.isEmpty(), ok);
+        if (ok && args.size() > 1) {
+            QCOMPARE(o.seed.value_or(0), 7u);
+            QCOMPARE(o.screen, QString("game"));
+            QVERIFY(o.simulated);
+        }
+    }
+
+    void catalogue_has_every_screen_once_with_valid_back_targets() {
+        Fixture f;
+        const QStringList ids = f.nav.ids();
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(ids.size(), 61);  // 3 start, 5 menus, 23 lessons, 8 content pages, 6 calculators, 11 benches, 5 more
+        for (const QString& id : ids) {
+            const Page_kind* k = f.nav.kind(id);
+            QVERIFY2(k->back_target.isEmpty() || f.nav.has(k->back_target), qPrintable(id));
+            // Every row builds its logic.
+            f.open(id);
+            QCOMPARE(f.nav.current_id(), id);
+        }
+    }
+};
+
+QTEST_MAIN(Test_app)
+#include "test_app.moc"

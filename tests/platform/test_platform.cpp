@@ -1,0 +1,428 @@
+// Time, navigation, overlaps, input and numbers: the toolkit layer on its own.
+#include "platform/animation_player.h"
+#include "platform/input.h"
+#include "platform/loop.h"
+#include "platform/navigator.h"
+#include "platform/numbers.h"
+#include "platform/overlap.h"
+#include "platform/random.h"
+#include "platform/save_storage.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <limits>
+
+namespace {
+
+// A page that writes what happens to it into a shared log.
+class Probe_page : public Page {
+public:
+    Probe_page(QStringList& log, QString name) : log_(log), name_(std::move(name)) {}
+    ~Probe_page() override { log_ << name_ + ":destroyed"; }
+    void opened() override { log_ << name_ + ":opened"; }
+    void leaving() override { log_ << name_ + ":leaving"; }
+    void back_key() override {
+        log_ << name_ + ":back";
+        Page::back_key();
+    }
+    void process(double) override { ++frames; }
+    void physics_process(double) override { ++steps; }
+    int frames = 0, steps = 0;
+
+private:
+    QStringList& log_;
+    QString name_;
+};
+
+}  // namespace
+
+class Test_platform : public QObject {
+    Q_OBJECT
+
+    QStringList log;
+
+    void add_pages(Navigator& nav) {
+        for (const char* id : {"a", "b", "c"}) {
+            const QString name = QString::fromLatin1(id);
+            nav.add({name, [this, name] { return new Probe_page(log, name); }, QUrl(),
+                     name == "b" ? QStringLiteral("a") : QString()});
+        }
+    }
+
+private slots:
+    void init() { log.clear(); }
+
+    // --- Timers on simulated time ---
+    void one_shot_fires_once_after_its_interval() {
+        Loop loop;
+        QObject owner;
+        Timer t(loop, 1.0, true, &owner);
+        QSignalSpy fired(&t, &Timer::timeout);
+        t.start();
+        for (int i = 0; i < 59; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 0);
+        QVERIFY(t.time_left() > 0 && t.time_left() < 0.02);
+        loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 1);
+        QVERIFY(t.is_stopped());
+        for (int i = 0; i < 120; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(t.time_left(), 0.0);
+    }
+
+    void repeating_timer_keeps_its_rhythm_and_stops() {
+        Loop loop;
+        Timer t(loop, 0.5, false, nullptr);
+        QSignalSpy fired(&t, &Timer::timeout);
+        t.start();
+        for (int i = 0; i < 180; ++i) loop.advance(Loop::step);  // 3 s
+        QCOMPARE(fired.count(), 6);
+        t.stop();
+        for (int i = 0; i < 60; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 6);
+    }
+
+    void restart_begins_from_the_full_interval() {
+        Loop loop;
+        Timer t(loop, 1.0, true, nullptr);
+        QSignalSpy fired(&t, &Timer::timeout);
+        t.start();
+        for (int i = 0; i < 45; ++i) loop.advance(Loop::step);
+        t.start();
+        for (int i = 0; i < 45; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 0);
+        for (int i = 0; i < 15; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired.count(), 1);
+    }
+
+    void timer_destroyed_in_another_timers_handler_is_safe() {
+        Loop loop;
+        auto* a = new Timer(loop, 0.1, true, nullptr);
+        auto* b = new Timer(loop, 0.1, true, nullptr);
+        QSignalSpy fired_b(b, &Timer::timeout);
+        QObject::connect(a, &Timer::timeout, [&] { delete b; });
+        a->start();
+        b->start();
+        for (int i = 0; i < 12; ++i) loop.advance(Loop::step);
+        QCOMPARE(fired_b.count(), 0);
+        delete a;
+    }
+
+    void fixed_steps_run_at_60_hz_whatever_the_frame_rate() {
+        Loop loop;
+        QObject owner;
+        int steps = 0, frames = 0;
+        loop.add_fixed_work(&owner, [&](double dt) {
+            QCOMPARE(dt, Loop::step);
+            ++steps;
+        });
+        loop.add_frame_work(&owner, [&](double) { ++frames; });
+        for (int i = 0; i < 30; ++i) loop.advance(1.0 / 30);  // a 30 Hz display, one second
+        QCOMPARE(frames, 30);
+        QCOMPARE(steps, 60);
+    }
+
+    void work_stops_with_its_owner() {
+        Loop loop;
+        int runs = 0;
+        auto* owner = new QObject;
+        loop.add_frame_work(owner, [&](double) { ++runs; });
+        loop.advance(Loop::step);
+        delete owner;
+        loop.advance(Loop::step);
+        QCOMPARE(runs, 1);
+    }
+
+    // --- Navigator ---
+    void change_is_deferred_and_the_last_request_wins() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.change_to("a");
+        QCOMPARE(nav.current_id(), QString());
+        nav.change_to("b");
+        nav.change_to("c");
+        QCoreApplication::processEvents();
+        QCOMPARE(nav.current_id(), QString("c"));
+        QCOMPARE(log, QStringList{"c:opened"});
+    }
+
+    void leaving_comes_before_the_old_screen_goes_and_the_new_opens() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.change_to("a");
+        nav.apply_pending();
+        nav.change_to("b");
+        loop.advance(Loop::step);  // the end of a frame applies it too
+        QCOMPARE(log, (QStringList{"a:opened", "a:leaving", "a:destroyed", "b:opened"}));
+    }
+
+    void asking_for_the_open_screen_rebuilds_it() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.change_to("a");
+        nav.apply_pending();
+        Page* first = nav.current();
+        QPointer<Page> watch(first);
+        nav.reload();
+        nav.apply_pending();
+        QVERIFY(watch.isNull());
+        QCOMPARE(log, (QStringList{"a:opened", "a:leaving", "a:destroyed", "a:opened"}));
+    }
+
+    void unknown_screen_is_refused() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.change_to("a");
+        nav.apply_pending();
+        QTest::ignoreMessage(QtWarningMsg, "No screen named nowhere");
+        nav.change_to("nowhere");
+        nav.apply_pending();
+        QCOMPARE(nav.current_id(), QString("a"));
+    }
+
+    void open_screen_gets_frames_and_steps_until_it_goes() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.change_to("a");
+        nav.apply_pending();
+        auto* page = static_cast<Probe_page*>(nav.current());
+        for (int i = 0; i < 10; ++i) loop.advance(Loop::step);
+        QCOMPARE(page->frames, 10);
+        QCOMPARE(page->steps, 10);
+    }
+
+    void back_key_quits_while_the_automatic_quit_is_on() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        nav.set_record_quit(true);
+        add_pages(nav);
+        nav.change_to("b");
+        nav.apply_pending();
+        nav.back_key();
+        QVERIFY(nav.quit_requested());
+        QCOMPARE(log, QStringList{"b:opened"});  // the screen never saw it
+    }
+
+    void back_key_goes_to_the_target_once_the_automatic_quit_is_off() {
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        nav.set_record_quit(true);
+        add_pages(nav);
+        nav.set_auto_quit(false);
+        nav.change_to("b");
+        nav.apply_pending();
+        nav.back_key();
+        nav.apply_pending();
+        QCOMPARE(nav.current_id(), QString("a"));
+        nav.back_key();  // "a" has no target: ignored
+        nav.apply_pending();
+        QCOMPARE(nav.current_id(), QString("a"));
+        QVERIFY(!nav.quit_requested());
+    }
+
+    // --- Overlaps ---
+    void overlaps_report_exits_before_entries() {
+        Overlap_world world;
+        QQuickItem root;
+        auto make = [&](const char* name, QRectF r, QStringList groups) {
+            auto* a = new OverlapArea(&root);
+            a->setObjectName(name);
+            a->set_groups(groups);
+            a->setPosition(r.topLeft());
+            a->setSize(r.size());
+            world.add(a);
+            return a;
+        };
+        OverlapArea* left = make("left", {0, 0, 50, 50}, {});
+        OverlapArea* right = make("right", {100, 0, 50, 50}, {});
+        OverlapArea* probe = make("probe", {10, 10, 10, 10}, {"ponteira_Verm"});
+        QStringList events;
+        for (OverlapArea* a : {left, right}) {
+            connect(a, &OverlapArea::area_entered, this,
+                    [&events, a](OverlapArea* o) { events << a->objectName() + "+" + o->objectName(); });
+            connect(a, &OverlapArea::area_exited, this,
+                    [&events, a](OverlapArea* o) { events << a->objectName() + "-" + o->objectName(); });
+        }
+        world.update();
+        QCOMPARE(events, QStringList{"left+probe"});
+        world.update();  // resting on it reports nothing
+        QCOMPARE(events.size(), 1);
+        probe->setPosition({110, 10});  // jumps straight to the other terminal
+        world.update();
+        QCOMPARE(events, (QStringList{"left+probe", "left-probe", "right+probe"}));
+        probe->setVisible(false);  // a hidden area takes no part
+        world.update();
+        QCOMPARE(events.last(), QString("right-probe"));
+        delete probe;
+        delete left;
+        delete right;
+    }
+
+    // --- Animations by name ---
+    void animation_player_logs_and_reports_only_the_current_end() {
+        AnimationPlayer p;
+        QSignalSpy done(&p, &AnimationPlayer::finished);
+        QCOMPARE(p.current(), QString());
+        p.play("Config_in");
+        p.play("Config_out");
+        p.report_finished("Config_in");  // superseded: not the current one
+        QCOMPARE(done.count(), 0);
+        p.report_finished("Config_out");
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(p.animation_log(), QString("Config_in,Config_out"));
+        QVERIFY(!p.playing());
+    }
+
+    // --- Input actions ---
+    void actions_follow_their_bindings() {
+        Input in;
+        QSignalSpy pressed(&in, &Input::action_pressed);
+        QSignalSpy back(&in, &Input::back_key);
+        in.press_key(Qt::Key_Space);
+        QVERIFY(in.is_pressed("touch"));
+        QVERIFY(!in.is_pressed("left_click"));
+        in.press_button(Qt::LeftButton);
+        QVERIFY(in.is_pressed("left_click"));
+        in.release_key(Qt::Key_Space);
+        QVERIFY(in.is_pressed("touch"));  // still held by the button
+        in.release_button(Qt::LeftButton);
+        QVERIFY(!in.is_pressed("touch"));
+        in.press_key(Qt::Key_Home);
+        QVERIFY(in.is_pressed("voltar"));
+        QCOMPARE(pressed.count(), 3);  // touch, left_click, voltar
+        in.press_key(Qt::Key_Escape);
+        in.press_key(Qt::Key_Back);
+        in.press_button(Qt::BackButton);
+        QCOMPARE(back.count(), 3);
+    }
+
+    // --- Number text ---
+    void number_text_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 470.0 << "470";
+        QTest::newRow("negative whole") << -200.0 << "-200";
+        QTest::newRow("one decimal") << 4.7 << "4.7";
+        QTest::newRow("a third") << 1.0 / 3 << "0.333333";
+        QTest::newRow("two thirds rounds up") << 2.0 / 3 << "0.666667";
+        QTest::newRow("47 x 0.01") << 47 * 0.01 << "0.47";
+        QTest::newRow("1.3 / 0.01") << 1.3 / 0.01 << "130";
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("tiny negative is zero, not -0") << -0.0000001 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("sixth decimal kept") << 0.000001 << "0.000001";
+        QTest::newRow("below the sixth decimal") << 0.0000004 << "0";
+        QTest::newRow("negative fraction") << -2.5 << "-2.5";
+        QTest::newRow("large") << 33000000000.0 << "33000000000";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "\u221e";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "?";
+    }
+    void number_text() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(num_text(value), text);
+    }
+
+    void largest_double_is_written_whole() {
+        const QString s = num_text(std::numeric_limits<double>::max());
+        QCOMPARE(s.size(), 309);
+        QVERIFY(s.startsWith("17976931348623157"));
+    }
+
+    // --- Number reading ---
+    void read_real_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("whole") << "12" << 12.0;
+        QTest::newRow("decimals") << "4.7" << 4.7;
+        QTest::newRow("sign") << "-3.5" << -3.5;
+        QTest::newRow("plus") << "+2" << 2.0;
+        QTest::newRow("trailing text") << "12abc" << 12.0;
+        QTest::newRow("leading text") << "abc12" << 0.0;
+        QTest::newRow("double sign") << "--5" << 0.0;
+        QTest::newRow("lone point") << "." << 0.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+        QTest::newRow("no exponent") << "1e999" << 1.0;
+        QTest::newRow("nan is text") << "nan" << 0.0;
+        QTest::newRow("inf is text") << "inf" << 0.0;
+        QTest::newRow("space first") << " 5" << 0.0;
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0663\u0664") << 0.0;
+        QTest::newRow("comma is not a point") << "4,7" << 4.0;
+        QTest::newRow("minus zero") << "-0" << 0.0;
+    }
+    void read_real() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(::read_real(text), value);
+    }
+
+    void read_real_saturates_instead_of_overflowing() {
+        const double v = ::read_real(QString(400, QLatin1Char('9')));
+        QCOMPARE(v, std::numeric_limits<double>::max());
+        QCOMPARE(::read_real("-" + QString(400, QLatin1Char('9'))), -std::numeric_limits<double>::max());
+        QVERIFY(!std::signbit(::read_real("-0")));
+    }
+
+    void read_whole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("digits") << "470" << qint64(470);
+        QTest::newRow("digits among text") << "1k2" << qint64(12);
+        QTest::newRow("negative") << "-15" << qint64(-15);
+        QTest::newRow("minus after a digit") << "5-3" << qint64(53);
+        QTest::newRow("letters only") << "abc" << qint64(0);
+        QTest::newRow("decimals keep their digits") << "4.7" << qint64(47);
+        QTest::newRow("arabic-indic digits ignored") << QString::fromUtf8("7\u0663") << qint64(7);
+        QTest::newRow("400 digits saturate") << QString(400, QLatin1Char('9'))
+                                             << std::numeric_limits<qint64>::max();
+        QTest::newRow("negative saturates") << "-" + QString(400, QLatin1Char('9'))
+                                            << -std::numeric_limits<qint64>::max();
+        QTest::newRow("the limit itself") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+    }
+    void read_whole() {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        QCOMPARE(::read_whole(text), value);
+    }
+
+    // --- Save storage ---
+    void save_storage_round_trip_and_atomic_replace() {
+        QTemporaryDir dir;
+        Save_storage s(dir.filePath("sub/savegame.save"));
+        QVERIFY(!s.exists());
+        QVERIFY(!s.read());
+        QVERIFY(s.write({{"highscore", 7}, {"idioma", "pt"}}));
+        const auto back = s.read();
+        QVERIFY(back);
+        QCOMPARE(back->value("highscore").toInt(), 7);
+        QCOMPARE(back->value("idioma").toString(), QString("pt"));
+        // No temporary file is left beside the save.
+        QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files), QStringList{"savegame.save"});
+    }
+
+    // --- Random source ---
+    void same_seed_same_draws() {
+        Random a(42), b(42);
+        for (int i = 0; i < 20; ++i) {
+            const double x = a.real(-600, 350);
+            QCOMPARE(x, b.real(-600, 350));
+            QVERIFY(x >= -600 && x < 350);
+            const auto n = a.whole(1, 6);
+            QCOMPARE(n, b.whole(1, 6));
+            QVERIFY(n >= 1 && n <= 6);
+        }
+    }
+};
+
+QTEST_MAIN(Test_platform)
+#include "test_platform.moc"
