@@ -119,37 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>This screen is not built yet. It is coming in a later version of Bancada.</translation>
     </message>
-    <message id="medicoes_titulo">
-        <source>Measuring a resistor</source>
-        <translation>Measuring a resistor</translation>
-    </message>
-    <message id="medicoes_video_titulo">
-        <source>How to measure a resistor</source>
-        <translation>How to measure a resistor</translation>
-    </message>
-    <message id="medicoes_dica">
-        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Choose a range on the dial, then touch each lead of the resistor with a probe.</translation>
-    </message>
-    <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Turn the dial to the 2000 Ω range.</translation>
-    </message>
-    <message id="medicoes_video_passo2">
-        <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Touch one lead of the resistor with each probe.</translation>
-    </message>
-    <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Read the value on the display: 339 Ω.</translation>
-    </message>
-    <message id="bancada_link_video">
-        <source>Watch the tutorial video</source>
-        <translation>Watch the tutorial video</translation>
-    </message>
-    <message id="mult_desligado">
-        <source>OFF</source>
-        <translation>OFF</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Resistor colour code</translation>
@@ -445,6 +414,38 @@
     <message id="creditos_obrigado">
         <source>Thank you for learning with us!</source>
         <translation>Thank you for learning with us!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Measuring a resistor</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>How to measure a resistor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Choose a range on the dial, then touch each lead of the resistor with a probe.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Turn the dial to the 2000 Ω range.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Touch one lead of the resistor with each probe.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Read the value on the display: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Watch the tutorial video</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>OFF</translation>
     </message>
 </context>
 </TS>

@@ -119,37 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta pantalla aún no está lista. Llegará en una próxima versión de Bancada.</translation>
     </message>
-    <message id="medicoes_titulo">
-        <source>Measuring a resistor</source>
-        <translation>Medición de un resistor</translation>
-    </message>
-    <message id="medicoes_video_titulo">
-        <source>How to measure a resistor</source>
-        <translation>Cómo medir un resistor</translation>
-    </message>
-    <message id="medicoes_dica">
-        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Elige un rango en el selector y luego toca cada terminal del resistor con una punta.</translation>
-    </message>
-    <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gira el selector al rango de 2000 Ω.</translation>
-    </message>
-    <message id="medicoes_video_passo2">
-        <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Toca un terminal del resistor con cada punta.</translation>
-    </message>
-    <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Lee el valor en la pantalla: 339 Ω.</translation>
-    </message>
-    <message id="bancada_link_video">
-        <source>Watch the tutorial video</source>
-        <translation>Ver el video tutorial</translation>
-    </message>
-    <message id="mult_desligado">
-        <source>OFF</source>
-        <translation>APAG</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Código de colores de resistencias</translation>
@@ -445,6 +414,38 @@
     <message id="creditos_obrigado">
         <source>Thank you for learning with us!</source>
         <translation>¡Gracias por aprender con nosotros!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Medición de un resistor</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Cómo medir un resistor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Elige un rango en el selector y luego toca cada terminal del resistor con una punta.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gira el selector al rango de 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Toca un terminal del resistor con cada punta.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Lee el valor en la pantalla: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Ver el video tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>APAG</translation>
     </message>
 </context>
 </TS>

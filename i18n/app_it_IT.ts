@@ -119,37 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Questa schermata non è ancora pronta. Arriverà in una prossima versione di Bancada.</translation>
     </message>
-    <message id="medicoes_titulo">
-        <source>Measuring a resistor</source>
-        <translation>Misurare un resistore</translation>
-    </message>
-    <message id="medicoes_video_titulo">
-        <source>How to measure a resistor</source>
-        <translation>Come misurare un resistore</translation>
-    </message>
-    <message id="medicoes_dica">
-        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Scegli una portata sul selettore, poi tocca ogni terminale del resistore con un puntale.</translation>
-    </message>
-    <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Ruota il selettore sulla portata 2000 Ω.</translation>
-    </message>
-    <message id="medicoes_video_passo2">
-        <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Tocca un terminale del resistore con ciascun puntale.</translation>
-    </message>
-    <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Leggi il valore sul display: 339 Ω.</translation>
-    </message>
-    <message id="bancada_link_video">
-        <source>Watch the tutorial video</source>
-        <translation>Guarda il video tutorial</translation>
-    </message>
-    <message id="mult_desligado">
-        <source>OFF</source>
-        <translation>SPENTO</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Codice colori dei resistori</translation>
@@ -445,6 +414,38 @@
     <message id="creditos_obrigado">
         <source>Thank you for learning with us!</source>
         <translation>Grazie di imparare con noi!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Misurare un resistore</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Come misurare un resistore</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Scegli una portata sul selettore, poi tocca ogni terminale del resistore con un puntale.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Tocca un terminale del resistore con ciascun puntale.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leggi il valore sul display: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Guarda il video tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>SPENTO</translation>
     </message>
 </context>
 </TS>

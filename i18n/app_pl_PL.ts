@@ -119,37 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Ten ekran nie jest jeszcze gotowy. Pojawi się w kolejnej wersji Bancady.</translation>
     </message>
-    <message id="medicoes_titulo">
-        <source>Measuring a resistor</source>
-        <translation>Pomiar rezystora</translation>
-    </message>
-    <message id="medicoes_video_titulo">
-        <source>How to measure a resistor</source>
-        <translation>Jak zmierzyć rezystor</translation>
-    </message>
-    <message id="medicoes_dica">
-        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Wybierz zakres pokrętłem, a potem dotknij sondą każdego wyprowadzenia rezystora.</translation>
-    </message>
-    <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Ustaw pokrętło na zakres 2000 Ω.</translation>
-    </message>
-    <message id="medicoes_video_passo2">
-        <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Dotknij każdą sondą jednego wyprowadzenia rezystora.</translation>
-    </message>
-    <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Odczytaj wartość na wyświetlaczu: 339 Ω.</translation>
-    </message>
-    <message id="bancada_link_video">
-        <source>Watch the tutorial video</source>
-        <translation>Obejrzyj film instruktażowy</translation>
-    </message>
-    <message id="mult_desligado">
-        <source>OFF</source>
-        <translation>WYŁ</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Kod barwny rezystorów</translation>
@@ -445,6 +414,38 @@
     <message id="creditos_obrigado">
         <source>Thank you for learning with us!</source>
         <translation>Dziękujemy, że uczysz się z nami!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Pomiar rezystora</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Jak zmierzyć rezystor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Wybierz zakres pokrętłem, a potem dotknij sondą każdego wyprowadzenia rezystora.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ustaw pokrętło na zakres 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Dotknij każdą sondą jednego wyprowadzenia rezystora.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Odczytaj wartość na wyświetlaczu: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Obejrzyj film instruktażowy</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>WYŁ</translation>
     </message>
 </context>
 </TS>

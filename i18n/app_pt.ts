@@ -119,37 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta tela ainda não foi construída. Ela virá numa versão futura do Bancada.</translation>
     </message>
-    <message id="medicoes_titulo">
-        <source>Measuring a resistor</source>
-        <translation>Medindo um resistor</translation>
-    </message>
-    <message id="medicoes_video_titulo">
-        <source>How to measure a resistor</source>
-        <translation>Como medir um resistor</translation>
-    </message>
-    <message id="medicoes_dica">
-        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Escolha uma escala no seletor e toque cada terminal do resistor com uma ponteira.</translation>
-    </message>
-    <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
-    </message>
-    <message id="medicoes_video_passo2">
-        <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Toque um terminal do resistor com cada ponteira.</translation>
-    </message>
-    <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Leia o valor no visor: 339 Ω.</translation>
-    </message>
-    <message id="bancada_link_video">
-        <source>Watch the tutorial video</source>
-        <translation>Assistir ao vídeo tutorial</translation>
-    </message>
-    <message id="mult_desligado">
-        <source>OFF</source>
-        <translation>DESL</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Código de cores de resistores</translation>
@@ -445,6 +414,38 @@
     <message id="creditos_obrigado">
         <source>Thank you for learning with us!</source>
         <translation>Obrigado por aprender com a gente!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Medindo um resistor</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Como medir um resistor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Escolha uma escala no seletor e toque cada terminal do resistor com uma ponteira.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Toque um terminal do resistor com cada ponteira.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leia o valor no visor: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Assistir ao vídeo tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>DESL</translation>
     </message>
 </context>
 </TS>
