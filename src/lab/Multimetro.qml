@@ -223,20 +223,20 @@ Item {
     }
 
     Text {
-        x: -216; y: 300
+        x: -220; y: 300
         text: "BANCADA"
         color: "#ffd21f"
         font.family: Theme.font_family
-        font.pixelSize: 18
+        font.pixelSize: 15
         font.bold: true
-        font.letterSpacing: 2
+        font.letterSpacing: 1
     }
     Text {
-        x: 216 - width; y: 300
+        x: 220 - width; y: 300
         text: "DT-19"
         color: "#aab2ba"
         font.family: Theme.font_family
-        font.pixelSize: 18
+        font.pixelSize: 15
         font.bold: true
     }
 }

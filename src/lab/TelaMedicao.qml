@@ -80,7 +80,7 @@ Rectangle {
             Accessible.name: qsTrId("bancada_link_video")
             onReleased: tela.logic.link_video_released()
             contentItem: Image {
-                source: "../ui/art/icons/video.svg"
+                source: "../ui/art/icons/play_video.svg"
                 sourceSize: Qt.size(128, 128)
                 fillMode: Image.PreserveAspectFit
             }

@@ -30,6 +30,7 @@ TelaMedicao {
                 id: lado
                 required property var modelData
                 objectName: modelData.nome
+                property int contato: tela.logic.contatos[objectName] ?? 0
                 x: modelData.x; y: 0
                 width: 80; height: 64
                 onArea_entered: (other) => tela.logic.area_entered(objectName, other.groups)
@@ -41,7 +42,7 @@ TelaMedicao {
                     width: 64; height: 64; radius: 32
                     color: "transparent"
                     border.color: "#ffe066"; border.width: 4
-                    visible: tela.logic.contatos[lado.objectName] === 1
+                    visible: lado.contato === 1
                 }
             }
         }

@@ -29,10 +29,6 @@ const Posicao_dial mult_move::posicoes[19] = {
 };
 // clang-format on
 
-const QString mult_move::visor_inicial = QStringLiteral(" ");
-const QString mult_move::visor_desligado = QStringLiteral("");
-const QString mult_move::visor_fora = QStringLiteral("1________");
-const QString mult_move::visor_zero = QStringLiteral("0.00");
 
 mult_move::mult_move(Input& input, QObject* parent) : QObject(parent), input_(input) {}
 

@@ -42,10 +42,10 @@ public:
     static const Posicao_dial posicoes[19];
 
     // Conventional display texts of every digital bench.
-    static const QString visor_inicial;   // " " when a screen opens
-    static const QString visor_desligado; // "" at off
-    static const QString visor_fora;      // "1________": over range, no reading
-    static const QString visor_zero;      // "0.00": no voltage or current in the lab
+    inline static const QString visor_inicial = QStringLiteral(" ");    // when a screen opens
+    inline static const QString visor_desligado = QStringLiteral("");   // at off
+    inline static const QString visor_fora = QStringLiteral("1________");  // over range, no reading
+    inline static const QString visor_zero = QStringLiteral("0.00");    // no voltage or current here
 
     mult_move(Input& input, QObject* parent);
 
@@ -76,8 +76,8 @@ public:
     void set_pos(QPointF p);
     bool arrastando() const { return arrastando_; }
     // The jacks' points, from the meter's origin (the centre of the knob).
-    QPointF proton() const { return {-80, 282}; }
-    QPointF negativo() const { return {80, 282}; }
+    QPointF proton() const { return {-70, 268}; }
+    QPointF negativo() const { return {70, 268}; }
     QVariantList botoes() const;
     int celulas() const { return num_celulas; }
 

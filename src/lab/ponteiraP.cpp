@@ -2,9 +2,6 @@
 
 #include "platform/input.h"
 
-const QString ponteiraP::grupo_verm = QStringLiteral("ponteira_Verm");
-const QString ponteiraP::grupo_preta = QStringLiteral("ponteira_Preta");
-
 ponteiraP::ponteiraP(Input& input, const QString& grupo, QObject* parent)
     : QObject(parent), input_(input), grupo_(grupo) {}
 

@@ -14,8 +14,9 @@ class ponteiraP : public QObject {
     Q_PROPERTY(bool arrastando READ arrastando NOTIFY arrastando_changed)
     Q_PROPERTY(QPointF ponta READ ponta CONSTANT)
 public:
-    static const QString grupo_verm;   // "ponteira_Verm"
-    static const QString grupo_preta;  // "ponteira_Preta"
+    // Inline, so that constants of other files built from them are made after them.
+    inline static const QString grupo_verm = QStringLiteral("ponteira_Verm");
+    inline static const QString grupo_preta = QStringLiteral("ponteira_Preta");
 
     ponteiraP(Input& input, const QString& grupo, QObject* parent);
 
