@@ -421,10 +421,19 @@ private slots:
         s->area_entered(esq, verm);
         s->area_entered(dir, preta);
         s->multimetro()->botao_pressed(botao);
-        QCOMPARE(s->display(), depois_do_passo(botao, true));
+        const QString antes = s->display();
+        QCOMPARE(antes, depois_do_passo(botao, true));
+        QStringList escritas;
+        connect(s->multimetro(), &mult_move::valor_leitura_changed, s,
+                [&] { escritas << s->multimetro()->valor_leitura(); });
         s->area_exited(terminal, sai);
         QCOMPARE(s->contato(terminal), 0);
         QCOMPARE(s->display(), levantado);
+        // Over range comes first, except at off, where nothing but the empty text is written.
+        if (botao == QLatin1String("off"))
+            QVERIFY(escritas.isEmpty());
+        else if (antes != fora)
+            QCOMPARE(escritas.value(0), fora);
         s->area_entered(terminal, terminal == esq ? verm : preta);
         QCOMPARE(s->display(), depois_do_passo(botao, true));
     }
