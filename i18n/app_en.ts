@@ -428,16 +428,16 @@
         <translation>Choose a range on the dial, then touch each lead of the resistor with a probe.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Turn the dial to the 2000 Ω range.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Turn the dial to the 2000 Ω range.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Touch one lead of the resistor with each probe.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Read the value on the display: 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Read the value on the display: 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>

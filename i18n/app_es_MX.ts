@@ -428,16 +428,16 @@
         <translation>Elige un rango en el selector y luego toca cada terminal del resistor con una punta.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gira el selector al rango de 2000 Ω.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gira el selector al rango de 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Toca un terminal del resistor con cada punta.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Lee el valor en la pantalla: 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Lee el valor en la pantalla: 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>

@@ -428,16 +428,16 @@
         <translation>Choisissez un calibre sur le sélecteur, puis touchez chaque patte de la résistance avec une pointe de touche.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Tournez le sélecteur sur le calibre 2000 Ω.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Tournez le sélecteur sur le calibre 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Touchez une patte de la résistance avec chaque pointe.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Lisez la valeur sur l’afficheur : 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Lisez la valeur sur l’afficheur : 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>

@@ -428,16 +428,16 @@
         <translation>Scegli una portata sul selettore, poi tocca ogni terminale del resistore con un puntale.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Ruota il selettore sulla portata 2000 Ω.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Tocca un terminale del resistore con ciascun puntale.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Leggi il valore sul display: 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leggi il valore sul display: 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>

@@ -428,16 +428,16 @@
         <translation>Wybierz zakres pokrętłem, a potem dotknij sondą każdego wyprowadzenia rezystora.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Ustaw pokrętło na zakres 2000 Ω.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ustaw pokrętło na zakres 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Dotknij każdą sondą jednego wyprowadzenia rezystora.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Odczytaj wartość na wyświetlaczu: 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Odczytaj wartość na wyświetlaczu: 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>

@@ -428,16 +428,16 @@
         <translation>Escolha uma escala no seletor e toque cada terminal do resistor com uma ponteira.</translation>
     </message>
     <message id="medicoes_video_passo1">
-        <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
         <translation>Toque um terminal do resistor com cada ponteira.</translation>
     </message>
     <message id="medicoes_video_passo3">
-        <source>Read the value on the display: 339 Ω.</source>
-        <translation>Leia o valor no visor: 339 Ω.</translation>
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leia o valor no visor: 339 Ω.</translation>
     </message>
     <message id="bancada_link_video">
         <source>Watch the tutorial video</source>
