@@ -16,6 +16,15 @@ ComboBox {
     font.family: Theme.font_family
     font.pixelSize: Theme.text_small
     onActivated: (index) => logic.condicao_activated(index)
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        width: condicao.width
+        height: Theme.touch_min
+        text: modelData
+        font: condicao.font
+        highlighted: condicao.highlightedIndex === index
+    }
     background: Rectangle {
         radius: 12
         color: condicao.down ? "#ece6d6" : Theme.surface
