@@ -112,9 +112,18 @@ void medicoes_ponteira(benchmark::State& state) {
 // The meter held and moved every frame: both leads redrawn.
 void medicoes_medidor(benchmark::State& state) {
     abre("medicoes");
+    auto* b = static_cast<Tela_medicao*>(mundo->app->navigator().current());
     mouse(QEvent::MouseButtonPress, {360, 800}, Qt::LeftButton, Qt::LeftButton);
     mundo->driver->frames(1);
-    mede(state, [](long n) { quadro({360.0 + double(n % 20), 800.0 + double(n % 7)}, true); });
+    int redesenhos = 0;
+    auto conta = QObject::connect(b, &Tela_medicao::cabos_changed, [&redesenhos] { ++redesenhos; });
+    long quadros = 0;
+    mede(state, [&quadros](long n) {
+        quadro({360.0 + double(n % 20), 800.0 + double(n % 7)}, true);
+        ++quadros;
+    });
+    QObject::disconnect(conta);
+    state.counters["leads_per_frame"] = double(redesenhos) / double(quadros ? quadros : 1);
     mouse(QEvent::MouseButtonRelease, {360, 800}, Qt::LeftButton, Qt::NoButton);
     mundo->driver->frames(1);
 }

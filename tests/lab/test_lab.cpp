@@ -31,12 +31,12 @@ public:
           ads_(ads) {
         base_ = adiciona_terminal(QStringLiteral("base"), {ponteiraP::grupo_verm});
     }
-    QStringList log;
+    mutable QStringList log;
     int base_;
 
 protected:
     std::optional<QStringList> textos_condicao() const override {
-        const_cast<Bancada_teste*>(this)->log << QStringLiteral("condicao ads=%1").arg(ads_.banners);
+        log << QStringLiteral("condicao ads=%1").arg(ads_.banners);
         return QStringList{QStringLiteral("bom"), QStringLiteral("queimado"), QStringLiteral("curto")};
     }
     void abre_medidor() override {
