@@ -142,6 +142,333 @@
     <message id="game_novo_recorde">
         <source>New best!</source>
         <translation>¡Nuevo récord!</translation>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Código de colores de resistencias</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 bandas</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 bandas</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Toca un color en cada columna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1.er dígito</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2.º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3.er dígito (5 bandas)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>sin multiplicador</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Café</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Dorado</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Plateado</translation>
+    </message>
+    <message id="menu2_titulo">
+        <source>More components</source>
+        <translation>Más componentes</translation>
+    </message>
+    <message id="menu2_subtitulo">
+        <source>Tap a component to open its lesson.</source>
+        <translation>Toca un componente para abrir su lección.</translation>
+    </message>
+    <message id="menu3_titulo">
+        <source>Arduino projects</source>
+        <translation>Proyectos con Arduino</translation>
+    </message>
+    <message id="menu3_subtitulo">
+        <source>Wire a module to an Arduino and try its code.</source>
+        <translation>Conecta un módulo al Arduino y prueba el código.</translation>
+    </message>
+    <message id="menu4_titulo">
+        <source>Play and explore</source>
+        <translation>Juega y explora</translation>
+    </message>
+    <message id="menu4_subtitulo">
+        <source>Fly the aeroplane, revisit a project or meet the team.</source>
+        <translation>Pilotea el avión, repasa un proyecto o conoce al equipo.</translation>
+    </message>
+    <message id="medicoes_subtitulo">
+        <source>Pick a component and measure it with the multimeter.</source>
+        <translation>Elige un componente y mídelo con el multímetro.</translation>
+    </message>
+    <message id="menu_video_tutorial">
+        <source>Watch a short video on finding your way through the menus.</source>
+        <translation>Mira un video corto sobre cómo moverte por los menús.</translation>
+    </message>
+    <message id="comp_zener">
+        <source>Zener diode</source>
+        <translation>Diodo Zener</translation>
+    </message>
+    <message id="comp_triac">
+        <source>TRIAC</source>
+        <translation>TRIAC</translation>
+    </message>
+    <message id="comp_fet">
+        <source>FET transistor</source>
+        <translation>Transistor FET</translation>
+    </message>
+    <message id="comp_scr">
+        <source>SCR thyristor</source>
+        <translation>Tiristor SCR</translation>
+    </message>
+    <message id="comp_diac">
+        <source>DIAC</source>
+        <translation>DIAC</translation>
+    </message>
+    <message id="comp_microfone">
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message id="comp_fototransistor">
+        <source>Phototransistor</source>
+        <translation>Fototransistor</translation>
+    </message>
+    <message id="comp_capacitor_var">
+        <source>Variable capacitor</source>
+        <translation>Capacitor variable</translation>
+    </message>
+    <message id="comp_ujt">
+        <source>UJT transistor</source>
+        <translation>Transistor UJT</translation>
+    </message>
+    <message id="comp_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="menu_arduino">
+        <source>Arduino projects</source>
+        <translation>Proyectos con Arduino</translation>
+    </message>
+    <message id="proj_arduino">
+        <source>What is Arduino?</source>
+        <translation>¿Qué es Arduino?</translation>
+    </message>
+    <message id="proj_joystick">
+        <source>Joystick module</source>
+        <translation>Módulo joystick</translation>
+    </message>
+    <message id="proj_buzzer">
+        <source>Buzzer</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message id="proj_vibracao">
+        <source>Vibration sensor</source>
+        <translation>Sensor de vibración</translation>
+    </message>
+    <message id="proj_lm35">
+        <source>LM35 temperature sensor</source>
+        <translation>Sensor de temperatura LM35</translation>
+    </message>
+    <message id="proj_hall">
+        <source>Hall-effect sensor</source>
+        <translation>Sensor de efecto Hall</translation>
+    </message>
+    <message id="proj_dht11">
+        <source>DHT11 humidity sensor</source>
+        <translation>Sensor de humedad DHT11</translation>
+    </message>
+    <message id="proj_bluetooth">
+        <source>Bluetooth module</source>
+        <translation>Módulo Bluetooth</translation>
+    </message>
+    <message id="proj_rele">
+        <source>Relay module</source>
+        <translation>Módulo relevador</translation>
+    </message>
+    <message id="proj_ntc">
+        <source>NTC thermistor</source>
+        <translation>Termistor NTC</translation>
+    </message>
+    <message id="menu_voltar_componentes">
+        <source>Back to components</source>
+        <translation>Volver a los componentes</translation>
+    </message>
+    <message id="menu_jogo_creditos">
+        <source>Game and credits</source>
+        <translation>Juego y créditos</translation>
+    </message>
+    <message id="menu_jogo_aviao">
+        <source>Aeroplane game</source>
+        <translation>Juego del avión</translation>
+    </message>
+    <message id="menu_creditos">
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message id="comp_resistor">
+        <source>Resistor</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message id="comp_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="comp_transistor_bipolar">
+        <source>Bipolar transistor</source>
+        <translation>Transistor bipolar</translation>
+    </message>
+    <message id="comp_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="comp_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciómetro</translation>
+    </message>
+    <message id="comp_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="creditos_titulo">
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message id="creditos_app_nome">
+        <source>Bancada</source>
+        <translation>Bancada</translation>
+    </message>
+    <message id="creditos_app_descricao">
+        <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
+        <translation>Aprende electrónica en un banco de trabajo virtual: lecciones, calculadoras, mediciones y un juego.</translation>
+    </message>
+    <message id="creditos_autores_titulo">
+        <source>Authors</source>
+        <translation>Autores</translation>
+    </message>
+    <message id="creditos_autores">
+        <source>Written, drawn and translated by the Bancada team.</source>
+        <translation>Escrito, dibujado y traducido por el equipo de Bancada.</translation>
+    </message>
+    <message id="creditos_bibliotecas_titulo">
+        <source>Libraries</source>
+        <translation>Bibliotecas</translation>
+    </message>
+    <message id="creditos_qt">
+        <source>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</source>
+        <translation>&lt;b&gt;Qt&lt;/b&gt;: pantallas, toque, textos y sonido.&lt;br/&gt;Licencia: LGPLv3</translation>
+    </message>
+    <message id="creditos_box2d">
+        <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: la física del juego del avión.&lt;br/&gt;Licencia: MIT</translation>
+    </message>
+    <message id="creditos_kicad">
+        <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
+        <translation>&lt;b&gt;Biblioteca de símbolos de KiCad&lt;/b&gt;: el origen de los diagramas de pines de los circuitos integrados.&lt;br/&gt;Licencia: CC-BY-SA 4.0 con la cláusula de excepción de las bibliotecas de KiCad</translation>
+    </message>
+    <message id="creditos_fontes_titulo">
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message id="creditos_dejavu">
+        <source>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</source>
+        <translation>&lt;b&gt;Fuentes DejaVu&lt;/b&gt;: las letras de cada texto.&lt;br/&gt;Licencia: licencia Bitstream Vera</translation>
+    </message>
+    <message id="creditos_obrigado">
+        <source>Thank you for learning with us!</source>
+        <translation>¡Gracias por aprender con nosotros!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Medición de un resistor</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Cómo medir un resistor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Elige un rango en el selector y luego toca cada terminal del resistor con una punta.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gira el selector al rango de 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Toca un terminal del resistor con cada punta.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Lee el valor en la pantalla: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Ver el video tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>APAG</translation>
     </message>
 </context>
 </TS>

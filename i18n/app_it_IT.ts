@@ -142,6 +142,333 @@
     <message id="game_novo_recorde">
         <source>New best!</source>
         <translation>Nuovo record!</translation>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Codice colori dei resistori</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Codice colori degli induttori</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 fasce</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 fasce</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Tocca un colore in ogni colonna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1ª cifra</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2ª cifra</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3ª cifra (5 fasce)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Moltiplicatore</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>nessun moltiplicatore</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Marrone</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message id="menu2_titulo">
+        <source>More components</source>
+        <translation>Altri componenti</translation>
+    </message>
+    <message id="menu2_subtitulo">
+        <source>Tap a component to open its lesson.</source>
+        <translation>Tocca un componente per aprire la sua lezione.</translation>
+    </message>
+    <message id="menu3_titulo">
+        <source>Arduino projects</source>
+        <translation>Progetti con Arduino</translation>
+    </message>
+    <message id="menu3_subtitulo">
+        <source>Wire a module to an Arduino and try its code.</source>
+        <translation>Collega un modulo ad Arduino e prova il codice.</translation>
+    </message>
+    <message id="menu4_titulo">
+        <source>Play and explore</source>
+        <translation>Gioca ed esplora</translation>
+    </message>
+    <message id="menu4_subtitulo">
+        <source>Fly the aeroplane, revisit a project or meet the team.</source>
+        <translation>Pilota l’aereo, rivedi un progetto o conosci il team.</translation>
+    </message>
+    <message id="medicoes_subtitulo">
+        <source>Pick a component and measure it with the multimeter.</source>
+        <translation>Scegli un componente e misuralo con il multimetro.</translation>
+    </message>
+    <message id="menu_video_tutorial">
+        <source>Watch a short video on finding your way through the menus.</source>
+        <translation>Guarda un breve video su come muoverti tra i menu.</translation>
+    </message>
+    <message id="comp_zener">
+        <source>Zener diode</source>
+        <translation>Diodo Zener</translation>
+    </message>
+    <message id="comp_triac">
+        <source>TRIAC</source>
+        <translation>TRIAC</translation>
+    </message>
+    <message id="comp_fet">
+        <source>FET transistor</source>
+        <translation>Transistor FET</translation>
+    </message>
+    <message id="comp_scr">
+        <source>SCR thyristor</source>
+        <translation>Tiristore SCR</translation>
+    </message>
+    <message id="comp_diac">
+        <source>DIAC</source>
+        <translation>DIAC</translation>
+    </message>
+    <message id="comp_microfone">
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message id="comp_fototransistor">
+        <source>Phototransistor</source>
+        <translation>Fototransistor</translation>
+    </message>
+    <message id="comp_capacitor_var">
+        <source>Variable capacitor</source>
+        <translation>Condensatore variabile</translation>
+    </message>
+    <message id="comp_ujt">
+        <source>UJT transistor</source>
+        <translation>Transistor UJT</translation>
+    </message>
+    <message id="comp_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="menu_arduino">
+        <source>Arduino projects</source>
+        <translation>Progetti con Arduino</translation>
+    </message>
+    <message id="proj_arduino">
+        <source>What is Arduino?</source>
+        <translation>Che cos’è Arduino?</translation>
+    </message>
+    <message id="proj_joystick">
+        <source>Joystick module</source>
+        <translation>Modulo joystick</translation>
+    </message>
+    <message id="proj_buzzer">
+        <source>Buzzer</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message id="proj_vibracao">
+        <source>Vibration sensor</source>
+        <translation>Sensore di vibrazioni</translation>
+    </message>
+    <message id="proj_lm35">
+        <source>LM35 temperature sensor</source>
+        <translation>Sensore di temperatura LM35</translation>
+    </message>
+    <message id="proj_hall">
+        <source>Hall-effect sensor</source>
+        <translation>Sensore a effetto Hall</translation>
+    </message>
+    <message id="proj_dht11">
+        <source>DHT11 humidity sensor</source>
+        <translation>Sensore di umidità DHT11</translation>
+    </message>
+    <message id="proj_bluetooth">
+        <source>Bluetooth module</source>
+        <translation>Modulo Bluetooth</translation>
+    </message>
+    <message id="proj_rele">
+        <source>Relay module</source>
+        <translation>Modulo relè</translation>
+    </message>
+    <message id="proj_ntc">
+        <source>NTC thermistor</source>
+        <translation>Termistore NTC</translation>
+    </message>
+    <message id="menu_voltar_componentes">
+        <source>Back to components</source>
+        <translation>Torna ai componenti</translation>
+    </message>
+    <message id="menu_jogo_creditos">
+        <source>Game and credits</source>
+        <translation>Gioco e crediti</translation>
+    </message>
+    <message id="menu_jogo_aviao">
+        <source>Aeroplane game</source>
+        <translation>Gioco dell’aereo</translation>
+    </message>
+    <message id="menu_creditos">
+        <source>Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message id="comp_resistor">
+        <source>Resistor</source>
+        <translation>Resistore</translation>
+    </message>
+    <message id="comp_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensatore</translation>
+    </message>
+    <message id="comp_transistor_bipolar">
+        <source>Bipolar transistor</source>
+        <translation>Transistor bipolare</translation>
+    </message>
+    <message id="comp_transformador">
+        <source>Transformer</source>
+        <translation>Trasformatore</translation>
+    </message>
+    <message id="comp_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenziometro</translation>
+    </message>
+    <message id="comp_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="creditos_titulo">
+        <source>Credits</source>
+        <translation>Crediti</translation>
+    </message>
+    <message id="creditos_app_nome">
+        <source>Bancada</source>
+        <translation>Bancada</translation>
+    </message>
+    <message id="creditos_app_descricao">
+        <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
+        <translation>Impara l’elettronica su un banco di lavoro virtuale: lezioni, calcolatrici, misure e un gioco.</translation>
+    </message>
+    <message id="creditos_autores_titulo">
+        <source>Authors</source>
+        <translation>Autori</translation>
+    </message>
+    <message id="creditos_autores">
+        <source>Written, drawn and translated by the Bancada team.</source>
+        <translation>Scritto, disegnato e tradotto dal team di Bancada.</translation>
+    </message>
+    <message id="creditos_bibliotecas_titulo">
+        <source>Libraries</source>
+        <translation>Librerie</translation>
+    </message>
+    <message id="creditos_qt">
+        <source>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</source>
+        <translation>&lt;b&gt;Qt&lt;/b&gt;: schermate, tocco, testi e suoni.&lt;br/&gt;Licenza: LGPLv3</translation>
+    </message>
+    <message id="creditos_box2d">
+        <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: la fisica del gioco dell’aereo.&lt;br/&gt;Licenza: MIT</translation>
+    </message>
+    <message id="creditos_kicad">
+        <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
+        <translation>&lt;b&gt;Libreria di simboli KiCad&lt;/b&gt;: la fonte delle piedinature dei circuiti integrati.&lt;br/&gt;Licenza: CC-BY-SA 4.0 con la clausola di eccezione delle librerie KiCad</translation>
+    </message>
+    <message id="creditos_fontes_titulo">
+        <source>Fonts</source>
+        <translation>Caratteri</translation>
+    </message>
+    <message id="creditos_dejavu">
+        <source>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</source>
+        <translation>&lt;b&gt;Caratteri DejaVu&lt;/b&gt;: le lettere di ogni testo.&lt;br/&gt;Licenza: licenza Bitstream Vera</translation>
+    </message>
+    <message id="creditos_obrigado">
+        <source>Thank you for learning with us!</source>
+        <translation>Grazie di imparare con noi!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Misurare un resistore</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Come misurare un resistore</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Scegli una portata sul selettore, poi tocca ogni terminale del resistore con un puntale.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Tocca un terminale del resistore con ciascun puntale.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leggi il valore sul display: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Guarda il video tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>SPENTO</translation>
     </message>
 </context>
 </TS>

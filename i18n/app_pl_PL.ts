@@ -142,6 +142,333 @@
     <message id="game_novo_recorde">
         <source>New best!</source>
         <translation>Nowy rekord!</translation>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Kod barwny rezystorów</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Kod barwny cewek</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 paski</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 pasków</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Dotknij jednego koloru w każdej kolumnie</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1. cyfra</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2. cyfra</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3. cyfra (5 pasków)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerancja</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>bez mnożnika</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Brązowy</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message id="menu2_titulo">
+        <source>More components</source>
+        <translation>Więcej elementów</translation>
+    </message>
+    <message id="menu2_subtitulo">
+        <source>Tap a component to open its lesson.</source>
+        <translation>Dotknij elementu, aby otworzyć jego lekcję.</translation>
+    </message>
+    <message id="menu3_titulo">
+        <source>Arduino projects</source>
+        <translation>Projekty z Arduino</translation>
+    </message>
+    <message id="menu3_subtitulo">
+        <source>Wire a module to an Arduino and try its code.</source>
+        <translation>Podłącz moduł do Arduino i wypróbuj kod.</translation>
+    </message>
+    <message id="menu4_titulo">
+        <source>Play and explore</source>
+        <translation>Graj i odkrywaj</translation>
+    </message>
+    <message id="menu4_subtitulo">
+        <source>Fly the aeroplane, revisit a project or meet the team.</source>
+        <translation>Poleć samolotem, wróć do projektu lub poznaj zespół.</translation>
+    </message>
+    <message id="medicoes_subtitulo">
+        <source>Pick a component and measure it with the multimeter.</source>
+        <translation>Wybierz element i zmierz go multimetrem.</translation>
+    </message>
+    <message id="menu_video_tutorial">
+        <source>Watch a short video on finding your way through the menus.</source>
+        <translation>Obejrzyj krótki film o poruszaniu się po menu.</translation>
+    </message>
+    <message id="comp_zener">
+        <source>Zener diode</source>
+        <translation>Dioda Zenera</translation>
+    </message>
+    <message id="comp_triac">
+        <source>TRIAC</source>
+        <translation>Triak</translation>
+    </message>
+    <message id="comp_fet">
+        <source>FET transistor</source>
+        <translation>Tranzystor FET</translation>
+    </message>
+    <message id="comp_scr">
+        <source>SCR thyristor</source>
+        <translation>Tyrystor SCR</translation>
+    </message>
+    <message id="comp_diac">
+        <source>DIAC</source>
+        <translation>Diak</translation>
+    </message>
+    <message id="comp_microfone">
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message id="comp_fototransistor">
+        <source>Phototransistor</source>
+        <translation>Fototranzystor</translation>
+    </message>
+    <message id="comp_capacitor_var">
+        <source>Variable capacitor</source>
+        <translation>Kondensator zmienny</translation>
+    </message>
+    <message id="comp_ujt">
+        <source>UJT transistor</source>
+        <translation>Tranzystor UJT</translation>
+    </message>
+    <message id="comp_led">
+        <source>LED</source>
+        <translation>Dioda LED</translation>
+    </message>
+    <message id="menu_arduino">
+        <source>Arduino projects</source>
+        <translation>Projekty z Arduino</translation>
+    </message>
+    <message id="proj_arduino">
+        <source>What is Arduino?</source>
+        <translation>Czym jest Arduino?</translation>
+    </message>
+    <message id="proj_joystick">
+        <source>Joystick module</source>
+        <translation>Moduł joysticka</translation>
+    </message>
+    <message id="proj_buzzer">
+        <source>Buzzer</source>
+        <translation>Brzęczyk</translation>
+    </message>
+    <message id="proj_vibracao">
+        <source>Vibration sensor</source>
+        <translation>Czujnik drgań</translation>
+    </message>
+    <message id="proj_lm35">
+        <source>LM35 temperature sensor</source>
+        <translation>Czujnik temperatury LM35</translation>
+    </message>
+    <message id="proj_hall">
+        <source>Hall-effect sensor</source>
+        <translation>Czujnik Halla</translation>
+    </message>
+    <message id="proj_dht11">
+        <source>DHT11 humidity sensor</source>
+        <translation>Czujnik wilgotności DHT11</translation>
+    </message>
+    <message id="proj_bluetooth">
+        <source>Bluetooth module</source>
+        <translation>Moduł Bluetooth</translation>
+    </message>
+    <message id="proj_rele">
+        <source>Relay module</source>
+        <translation>Moduł przekaźnika</translation>
+    </message>
+    <message id="proj_ntc">
+        <source>NTC thermistor</source>
+        <translation>Termistor NTC</translation>
+    </message>
+    <message id="menu_voltar_componentes">
+        <source>Back to components</source>
+        <translation>Wróć do elementów</translation>
+    </message>
+    <message id="menu_jogo_creditos">
+        <source>Game and credits</source>
+        <translation>Gra i twórcy</translation>
+    </message>
+    <message id="menu_jogo_aviao">
+        <source>Aeroplane game</source>
+        <translation>Gra w samolot</translation>
+    </message>
+    <message id="menu_creditos">
+        <source>Credits</source>
+        <translation>Twórcy</translation>
+    </message>
+    <message id="comp_resistor">
+        <source>Resistor</source>
+        <translation>Rezystor</translation>
+    </message>
+    <message id="comp_capacitor">
+        <source>Capacitor</source>
+        <translation>Kondensator</translation>
+    </message>
+    <message id="comp_transistor_bipolar">
+        <source>Bipolar transistor</source>
+        <translation>Tranzystor bipolarny</translation>
+    </message>
+    <message id="comp_transformador">
+        <source>Transformer</source>
+        <translation>Transformator</translation>
+    </message>
+    <message id="comp_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potencjometr</translation>
+    </message>
+    <message id="comp_diodo">
+        <source>Diode</source>
+        <translation>Dioda</translation>
+    </message>
+    <message id="creditos_titulo">
+        <source>Credits</source>
+        <translation>Twórcy i licencje</translation>
+    </message>
+    <message id="creditos_app_nome">
+        <source>Bancada</source>
+        <translation>Bancada</translation>
+    </message>
+    <message id="creditos_app_descricao">
+        <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
+        <translation>Ucz się elektroniki na wirtualnym stanowisku: lekcje, kalkulatory, pomiary i gra.</translation>
+    </message>
+    <message id="creditos_autores_titulo">
+        <source>Authors</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message id="creditos_autores">
+        <source>Written, drawn and translated by the Bancada team.</source>
+        <translation>Aplikację napisał, narysował i przetłumaczył zespół Bancada.</translation>
+    </message>
+    <message id="creditos_bibliotecas_titulo">
+        <source>Libraries</source>
+        <translation>Biblioteki</translation>
+    </message>
+    <message id="creditos_qt">
+        <source>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</source>
+        <translation>&lt;b&gt;Qt&lt;/b&gt;: ekrany, dotyk, teksty i dźwięk.&lt;br/&gt;Licencja: LGPLv3</translation>
+    </message>
+    <message id="creditos_box2d">
+        <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: fizyka gry w samolot.&lt;br/&gt;Licencja: MIT</translation>
+    </message>
+    <message id="creditos_kicad">
+        <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
+        <translation>&lt;b&gt;Biblioteka symboli KiCad&lt;/b&gt;: źródło rozkładów wyprowadzeń układów scalonych.&lt;br/&gt;Licencja: CC-BY-SA 4.0 wraz z wyjątkiem licencyjnym bibliotek KiCad</translation>
+    </message>
+    <message id="creditos_fontes_titulo">
+        <source>Fonts</source>
+        <translation>Czcionki</translation>
+    </message>
+    <message id="creditos_dejavu">
+        <source>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</source>
+        <translation>&lt;b&gt;Czcionki DejaVu&lt;/b&gt;: litery wszystkich tekstów.&lt;br/&gt;Licencja: licencja Bitstream Vera</translation>
+    </message>
+    <message id="creditos_obrigado">
+        <source>Thank you for learning with us!</source>
+        <translation>Dziękujemy, że uczysz się z nami!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Pomiar rezystora</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Jak zmierzyć rezystor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Wybierz zakres pokrętłem, a potem dotknij sondą każdego wyprowadzenia rezystora.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Ustaw pokrętło na zakres 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Dotknij każdą sondą jednego wyprowadzenia rezystora.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Odczytaj wartość na wyświetlaczu: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Obejrzyj film instruktażowy</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>WYŁ</translation>
     </message>
 </context>
 </TS>

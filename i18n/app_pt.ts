@@ -142,6 +142,333 @@
     <message id="game_novo_recorde">
         <source>New best!</source>
         <translation>Novo recorde!</translation>
+    <message id="calc_cores_titulo_resistor">
+        <source>Resistor colour code</source>
+        <translation>Código de cores de resistores</translation>
+    </message>
+    <message id="calc_cores_titulo_indutor">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="calc_cores_4faixas">
+        <source>4 bands</source>
+        <translation>4 faixas</translation>
+    </message>
+    <message id="calc_cores_5faixas">
+        <source>5 bands</source>
+        <translation>5 faixas</translation>
+    </message>
+    <message id="calc_cores_dica">
+        <source>Tap one colour in each column</source>
+        <translation>Toque uma cor em cada coluna</translation>
+    </message>
+    <message id="calc_cores_faixa1">
+        <source>1st digit</source>
+        <translation>1º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa2">
+        <source>2nd digit</source>
+        <translation>2º dígito</translation>
+    </message>
+    <message id="calc_cores_faixa3">
+        <source>3rd digit (5 bands)</source>
+        <translation>3º dígito (5 faixas)</translation>
+    </message>
+    <message id="calc_cores_mult">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="calc_cores_tol">
+        <source>Tolerance</source>
+        <translation>Tolerância</translation>
+    </message>
+    <message id="calc_cores_sem_mult">
+        <source>no multiplier</source>
+        <translation>sem multiplicador</translation>
+    </message>
+    <message id="calc_cor_preto">
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message id="calc_cor_marron">
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message id="calc_cor_verm">
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message id="calc_cor_laranja">
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message id="calc_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message id="calc_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="calc_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="calc_cor_roxo">
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message id="calc_cor_cinza">
+        <source>Grey</source>
+        <translation>Cinza</translation>
+    </message>
+    <message id="calc_cor_branco">
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="calc_cor_dourado">
+        <source>Gold</source>
+        <translation>Dourado</translation>
+    </message>
+    <message id="calc_cor_prata">
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message id="menu2_titulo">
+        <source>More components</source>
+        <translation>Mais componentes</translation>
+    </message>
+    <message id="menu2_subtitulo">
+        <source>Tap a component to open its lesson.</source>
+        <translation>Toque em um componente para abrir a lição.</translation>
+    </message>
+    <message id="menu3_titulo">
+        <source>Arduino projects</source>
+        <translation>Projetos com Arduino</translation>
+    </message>
+    <message id="menu3_subtitulo">
+        <source>Wire a module to an Arduino and try its code.</source>
+        <translation>Ligue um módulo ao Arduino e teste o código.</translation>
+    </message>
+    <message id="menu4_titulo">
+        <source>Play and explore</source>
+        <translation>Jogue e explore</translation>
+    </message>
+    <message id="menu4_subtitulo">
+        <source>Fly the aeroplane, revisit a project or meet the team.</source>
+        <translation>Pilote o avião, reveja um projeto ou conheça a equipe.</translation>
+    </message>
+    <message id="medicoes_subtitulo">
+        <source>Pick a component and measure it with the multimeter.</source>
+        <translation>Escolha um componente e meça-o com o multímetro.</translation>
+    </message>
+    <message id="menu_video_tutorial">
+        <source>Watch a short video on finding your way through the menus.</source>
+        <translation>Assista a um vídeo curto sobre como navegar pelos menus.</translation>
+    </message>
+    <message id="comp_zener">
+        <source>Zener diode</source>
+        <translation>Diodo Zener</translation>
+    </message>
+    <message id="comp_triac">
+        <source>TRIAC</source>
+        <translation>TRIAC</translation>
+    </message>
+    <message id="comp_fet">
+        <source>FET transistor</source>
+        <translation>Transistor FET</translation>
+    </message>
+    <message id="comp_scr">
+        <source>SCR thyristor</source>
+        <translation>Tiristor SCR</translation>
+    </message>
+    <message id="comp_diac">
+        <source>DIAC</source>
+        <translation>DIAC</translation>
+    </message>
+    <message id="comp_microfone">
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message id="comp_fototransistor">
+        <source>Phototransistor</source>
+        <translation>Fototransistor</translation>
+    </message>
+    <message id="comp_capacitor_var">
+        <source>Variable capacitor</source>
+        <translation>Capacitor variável</translation>
+    </message>
+    <message id="comp_ujt">
+        <source>UJT transistor</source>
+        <translation>Transistor TUJ</translation>
+    </message>
+    <message id="comp_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="menu_arduino">
+        <source>Arduino projects</source>
+        <translation>Projetos com Arduino</translation>
+    </message>
+    <message id="proj_arduino">
+        <source>What is Arduino?</source>
+        <translation>O que é Arduino?</translation>
+    </message>
+    <message id="proj_joystick">
+        <source>Joystick module</source>
+        <translation>Módulo joystick</translation>
+    </message>
+    <message id="proj_buzzer">
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message id="proj_vibracao">
+        <source>Vibration sensor</source>
+        <translation>Sensor de vibração</translation>
+    </message>
+    <message id="proj_lm35">
+        <source>LM35 temperature sensor</source>
+        <translation>Sensor de temperatura LM35</translation>
+    </message>
+    <message id="proj_hall">
+        <source>Hall-effect sensor</source>
+        <translation>Sensor de efeito Hall</translation>
+    </message>
+    <message id="proj_dht11">
+        <source>DHT11 humidity sensor</source>
+        <translation>Sensor de umidade DHT11</translation>
+    </message>
+    <message id="proj_bluetooth">
+        <source>Bluetooth module</source>
+        <translation>Módulo Bluetooth</translation>
+    </message>
+    <message id="proj_rele">
+        <source>Relay module</source>
+        <translation>Módulo relé</translation>
+    </message>
+    <message id="proj_ntc">
+        <source>NTC thermistor</source>
+        <translation>Termistor NTC</translation>
+    </message>
+    <message id="menu_voltar_componentes">
+        <source>Back to components</source>
+        <translation>Voltar aos componentes</translation>
+    </message>
+    <message id="menu_jogo_creditos">
+        <source>Game and credits</source>
+        <translation>Jogo e créditos</translation>
+    </message>
+    <message id="menu_jogo_aviao">
+        <source>Aeroplane game</source>
+        <translation>Jogo do avião</translation>
+    </message>
+    <message id="menu_creditos">
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message id="comp_resistor">
+        <source>Resistor</source>
+        <translation>Resistor</translation>
+    </message>
+    <message id="comp_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="comp_transistor_bipolar">
+        <source>Bipolar transistor</source>
+        <translation>Transistor bipolar</translation>
+    </message>
+    <message id="comp_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="comp_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciômetro</translation>
+    </message>
+    <message id="comp_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="creditos_titulo">
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message id="creditos_app_nome">
+        <source>Bancada</source>
+        <translation>Bancada</translation>
+    </message>
+    <message id="creditos_app_descricao">
+        <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
+        <translation>Aprenda eletrônica em uma bancada virtual: lições, calculadoras, medições e um jogo.</translation>
+    </message>
+    <message id="creditos_autores_titulo">
+        <source>Authors</source>
+        <translation>Autores</translation>
+    </message>
+    <message id="creditos_autores">
+        <source>Written, drawn and translated by the Bancada team.</source>
+        <translation>Escrito, desenhado e traduzido pela equipe Bancada.</translation>
+    </message>
+    <message id="creditos_bibliotecas_titulo">
+        <source>Libraries</source>
+        <translation>Bibliotecas</translation>
+    </message>
+    <message id="creditos_qt">
+        <source>&lt;b&gt;Qt&lt;/b&gt;: screens, touch, texts and sound.&lt;br/&gt;Licence: LGPLv3</source>
+        <translation>&lt;b&gt;Qt&lt;/b&gt;: telas, toque, textos e som.&lt;br/&gt;Licença: LGPLv3</translation>
+    </message>
+    <message id="creditos_box2d">
+        <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: a física do jogo do avião.&lt;br/&gt;Licença: MIT</translation>
+    </message>
+    <message id="creditos_kicad">
+        <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
+        <translation>&lt;b&gt;Biblioteca de símbolos do KiCad&lt;/b&gt;: a origem das pinagens dos circuitos integrados.&lt;br/&gt;Licença: CC-BY-SA 4.0 com a cláusula de exceção das bibliotecas KiCad</translation>
+    </message>
+    <message id="creditos_fontes_titulo">
+        <source>Fonts</source>
+        <translation>Fontes</translation>
+    </message>
+    <message id="creditos_dejavu">
+        <source>&lt;b&gt;DejaVu fonts&lt;/b&gt;: the letters of every text.&lt;br/&gt;Licence: Bitstream Vera licence</source>
+        <translation>&lt;b&gt;Fontes DejaVu&lt;/b&gt;: as letras de todos os textos.&lt;br/&gt;Licença: licença Bitstream Vera</translation>
+    </message>
+    <message id="creditos_obrigado">
+        <source>Thank you for learning with us!</source>
+        <translation>Obrigado por aprender com a gente!</translation>
+    </message>
+    <message id="medicoes_titulo">
+        <source>Measuring a resistor</source>
+        <translation>Medindo um resistor</translation>
+    </message>
+    <message id="medicoes_video_titulo">
+        <source>How to measure a resistor</source>
+        <translation>Como medir um resistor</translation>
+    </message>
+    <message id="medicoes_dica">
+        <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
+        <translation>Escolha uma escala no seletor e toque cada terminal do resistor com uma ponteira.</translation>
+    </message>
+    <message id="medicoes_video_passo1">
+        <source>Turn the dial to the 2000 Ω range.</source>
+        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
+    </message>
+    <message id="medicoes_video_passo2">
+        <source>Touch one lead of the resistor with each probe.</source>
+        <translation>Toque um terminal do resistor com cada ponteira.</translation>
+    </message>
+    <message id="medicoes_video_passo3">
+        <source>Read the value on the display: 339 Ω.</source>
+        <translation>Leia o valor no visor: 339 Ω.</translation>
+    </message>
+    <message id="bancada_link_video">
+        <source>Watch the tutorial video</source>
+        <translation>Assistir ao vídeo tutorial</translation>
+    </message>
+    <message id="mult_desligado">
+        <source>OFF</source>
+        <translation>DESL</translation>
     </message>
 </context>
 </TS>

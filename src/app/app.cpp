@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "platform/stage.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -63,5 +64,13 @@ void App::start() {
     const QString first = options_.screen.isEmpty() ? settings::start_screen : options_.screen;
     navigator_->change_to(first);
     navigator_->apply_pending();
-    if (!options_.simulated) loop_.run_real_time();
+    if (options_.simulated) return;
+    loop_.run_real_time();
+    // A phone that puts the app in the background gets no wake-ups from it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
+            loop_.stop_real_time();
+        else
+            loop_.run_real_time();
+    });
 }

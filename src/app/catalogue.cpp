@@ -5,12 +5,21 @@
 #include "core/splash.h"
 
 // menus
+#include "menus/Menu_2.h"
+#include "menus/Menu_3.h"
+#include "menus/Menu_4.h"
+#include "menus/Menu_medicoes.h"
+#include "menus/creditos.h"
 
 // lessons
 
 // calculators
+#include "calculators/indutores_resist.h"
+#include "calculators/resistor4faixas.h"
+#include "calculators/resistor5Faixas.h"
 
 // lab
+#include "lab/medicoes.h"
 
 // benches
 
@@ -49,11 +58,11 @@ const Row rows[] = {
     {"Menu_princ",    logic<Principal>(),    "src/core/Principal.qml",    ""},
 
     // Menus and credits
-    {"Menu_2",        none, nullptr, "Menu_princ"},
-    {"Menu_3",        none, nullptr, "Menu_2"},
-    {"Menu_4",        none, nullptr, "Menu_2"},
-    {"Menu_medicoes", none, nullptr, "Menu_princ"},
-    {"creditos",      none, nullptr, "Menu_3"},
+    {"Menu_2",        logic<Menu_2>(),        "src/menus/Menu_2.qml",        "Menu_princ"},
+    {"Menu_3",        logic<Menu_3>(),        "src/menus/Menu_3.qml",        "Menu_2"},
+    {"Menu_4",        logic<Menu_4>(),        "src/menus/Menu_4.qml",        "Menu_2"},
+    {"Menu_medicoes", logic<Menu_medicoes>(), "src/menus/Menu_medicoes.qml", "Menu_princ"},
+    {"creditos",      logic<creditos>(),      "src/menus/creditos.qml",      "Menu_3"},
 
     // Lessons
     {"conceitos",           none, nullptr, "Menu_princ"},
@@ -91,15 +100,15 @@ const Row rows[] = {
     {"Arduino_NTC",             none, nullptr, ""},
 
     // Calculators
-    {"resistor4faixas",   none, nullptr, "Menu_princ"},
-    {"resistor5Faixas",   none, nullptr, "Menu_princ"},
-    {"indutores_resist",  none, nullptr, "Menu_princ"},
+    {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
+    {"resistor5Faixas",   logic<resistor_5faixas>(), "src/calculators/resistor5Faixas.qml",  "Menu_princ"},
+    {"indutores_resist",  logic<indutor_resist>(),   "src/calculators/indutores_resist.qml", "Menu_princ"},
     {"Led_calculos",      none, nullptr, "Menu_2"},
     {"diodos_zener_calc", none, nullptr, "Menu_2"},
     {"Formula",           none, nullptr, "Menu_princ"},
 
     // Measurement benches
-    {"medicoes",               none, nullptr, "Menu_princ"},
+    {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
     {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
     {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
     {"medicoes_indutores",     none, nullptr, "Menu_princ"},

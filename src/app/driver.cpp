@@ -47,7 +47,10 @@ std::optional<QStringList> Driver::split(const QString& line, QString* error) {
             }
             continue;
         }
-        if (c == QLatin1Char('#')) break;
+        // A comment starts a line or stands alone after a space; "#ff0000" is a value.
+        if (c == QLatin1Char('#') && !in_word &&
+            (words.isEmpty() || i + 1 >= line.size() || line[i + 1].isSpace()))
+            break;
         if (c == QLatin1Char('"')) {
             quoted = in_word = true;
             continue;

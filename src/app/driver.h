@@ -22,7 +22,8 @@ public:
     void frames(int n);
     App& app() { return app_; }
 
-    // Splits a line into words; quoted words keep spaces; `#` outside quotes ends the line.
+    // Splits a line into words; quoted words keep spaces; a `#` that starts the line or stands
+    // alone after a space ends it.
     static std::optional<QStringList> split(const QString& line, QString* error);
     // Property value as a script compares and prints it.
     static QString value_text(const QVariant& v);

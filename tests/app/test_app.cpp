@@ -21,6 +21,8 @@ private slots:
         QTest::newRow("quoted spaces") << "expect a text \"4.7 K\"" << QStringList{"expect", "a", "text", "4.7 K"};
         QTest::newRow("empty text") << "expect a text \"\"" << QStringList{"expect", "a", "text", ""};
         QTest::newRow("one space") << "expect a text \" \"" << QStringList{"expect", "a", "text", " "};
+        QTest::newRow("colour value") << "expect a color #ff0000" << QStringList{"expect", "a", "color", "#ff0000"};
+        QTest::newRow("comment without a space first") << "#note" << QStringList{};
         QTest::newRow("hash inside quotes") << "type f \"#1\"" << QStringList{"type", "f", "#1"};
         QTest::newRow("path") << "tap HBox_result/res_4faixasres" << QStringList{"tap", "HBox_result/res_4faixasres"};
     }

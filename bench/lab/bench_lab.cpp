@@ -1,0 +1,170 @@
+// What one frame costs on the resistor bench: the pointer event, the drags, the leads, the
+// overlap compare and reports, the contact and reading rules and the layout's bindings (not the
+// renderer's drawing). Each case is measured against a frame of the main menu in the same run.
+#include "app/app.h"
+#include "app/driver.h"
+#include "app/sim_clock.h"
+#include "lab/tela_medicao.h"
+#include "platform/stage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+struct Mundo {
+    QTemporaryDir dir;
+    Sim_clock* clock = nullptr;
+    std::unique_ptr<App> app;
+    std::unique_ptr<Driver> driver;
+};
+Mundo* mundo = nullptr;
+double menu_cpu_ns = 0;  // the baseline, per frame
+
+double cpu_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+void mouse(QEvent::Type type, QPointF design, Qt::MouseButton button, Qt::MouseButtons held) {
+    QQuickView& v = mundo->app->view();
+    const QPointF scene = mundo->app->stage().root()->mapToScene(design);
+    QMouseEvent e(type, scene, scene, v.mapToGlobal(scene), button, held, Qt::NoModifier,
+                  QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(&v, &e);
+}
+
+void abre(const char* id) {
+    mundo->app->navigator().change_to(QString::fromLatin1(id));
+    mundo->app->navigator().apply_pending();
+    mundo->driver->frames(2);
+    if (auto* bancada = qobject_cast<Tela_medicao*>(mundo->app->navigator().current())) {
+        bancada->fechar_video_released();
+        mundo->driver->frames(60);  // the overlay fades out
+    }
+}
+
+// One frame: a pointer move as a finger gives it, then the loop's frame.
+void quadro(QPointF ponteiro, bool segurando) {
+    mouse(QEvent::MouseMove, ponteiro, Qt::NoButton, segurando ? Qt::LeftButton : Qt::NoButton);
+    mundo->app->loop().advance(1.0 / 60.0);
+}
+
+template <class F>
+void mede(benchmark::State& state, F&& um_quadro, bool baseline = false) {
+    long n = 0;
+    const double t0 = cpu_ns();
+    for (auto _ : state) {
+        um_quadro(n);
+        ++n;
+    }
+    const double por_quadro = (cpu_ns() - t0) / double(n ? n : 1);
+    if (baseline) menu_cpu_ns = por_quadro;
+    state.counters["us_cpu"] = por_quadro / 1000.0;
+    state.counters["of_1ms"] = por_quadro / 1e6;
+    if (menu_cpu_ns > 0) state.counters["x_menu"] = por_quadro / menu_cpu_ns;
+}
+
+void menu_princ(benchmark::State& state) {
+    abre("Menu_princ");
+    mede(state, [](long n) { quadro({360.0 + (n % 2) * 40, 700}, false); }, true);
+}
+
+void medicoes_parada(benchmark::State& state) {
+    abre("medicoes");
+    mede(state, [](long n) { quadro({360.0 + (n % 2) * 40, 300}, false); });
+}
+
+// The red probe held and moved on and off the left lead every frame: one contact report
+// and one reading each frame, the worst a finger can do.
+void medicoes_ponteira(benchmark::State& state) {
+    abre("medicoes");
+    auto* b = static_cast<Tela_medicao*>(mundo->app->navigator().current());
+    b->ponteira_preta()->set_pos({630, 235});
+    mundo->driver->frames(1);
+    const QPointF tip = b->ponteira_verm()->pos();
+    mouse(QEvent::MouseButtonPress, tip, Qt::LeftButton, Qt::LeftButton);
+    mundo->driver->frames(1);
+    int contatos = 0;
+    auto conta = QObject::connect(b, &Tela_medicao::contatos_changed, [&contatos] { ++contatos; });
+    long quadros = 0;
+    mede(state, [&quadros](long n) {
+        quadro(n % 2 ? QPointF(90, 235) : QPointF(90, 330), true);
+        ++quadros;
+    });
+    QObject::disconnect(conta);
+    // Proof that the case is what it says: a contact starts or ends every frame.
+    state.counters["contacts_per_frame"] = double(contatos) / double(quadros ? quadros : 1);
+    mouse(QEvent::MouseButtonRelease, {90, 330}, Qt::LeftButton, Qt::NoButton);
+    mundo->driver->frames(1);
+}
+
+// The meter held and moved every frame: both leads redrawn.
+void medicoes_medidor(benchmark::State& state) {
+    abre("medicoes");
+    auto* b = static_cast<Tela_medicao*>(mundo->app->navigator().current());
+    mouse(QEvent::MouseButtonPress, {360, 800}, Qt::LeftButton, Qt::LeftButton);
+    mundo->driver->frames(1);
+    int redesenhos = 0;
+    auto conta = QObject::connect(b, &Tela_medicao::cabos_changed, [&redesenhos] { ++redesenhos; });
+    long quadros = 0;
+    mede(state, [&quadros](long n) {
+        quadro({360.0 + double(n % 20), 800.0 + double(n % 7)}, true);
+        ++quadros;
+    });
+    QObject::disconnect(conta);
+    state.counters["leads_per_frame"] = double(redesenhos) / double(quadros ? quadros : 1);
+    mouse(QEvent::MouseButtonRelease, {360, 800}, Qt::LeftButton, Qt::NoButton);
+    mundo->driver->frames(1);
+}
+
+}  // namespace
+
+BENCHMARK(menu_princ)->MinTime(1.0);
+BENCHMARK(medicoes_parada)->MinTime(1.0);
+BENCHMARK(medicoes_ponteira)->MinTime(1.0);
+BENCHMARK(medicoes_medidor)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    // As in scripts: offscreen, one frame at a time on simulated time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication qapp(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    register_qml_types();
+
+    Mundo m;
+    mundo = &m;
+    m.clock = new Sim_clock(&qapp);
+    m.clock->install();
+    Options o;
+    o.data_dir = m.dir.path();
+    o.screen = QStringLiteral("Menu_princ");
+    o.simulated = true;
+    m.app = std::make_unique<App>(o);
+    m.app->view().resize(720, 1280);
+    m.app->view().show();
+    m.app->start();
+    m.driver = std::make_unique<Driver>(*m.app, *m.clock);
+    m.driver->frames(2);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    m.driver.reset();
+    m.app.reset();
+    delete m.clock;  // while the main thread's event machinery still stands
+    return 0;
+}

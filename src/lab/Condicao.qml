@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bancada
+
+// The condition drop-down of the benches that have one: entries 0 good, 1 burned, 2 shorted.
+// Benches that label it themselves take the texts from their logic; the others pass `textos`.
+ComboBox {
+    id: condicao
+    objectName: "condicao"
+    property var logic
+    property var textos: logic.condicao_textos
+    width: 320
+    height: Theme.touch_min
+    focusPolicy: Qt.NoFocus
+    model: textos
+    font.family: Theme.font_family
+    font.pixelSize: Theme.text_small
+    onActivated: (index) => logic.condicao_activated(index)
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        width: condicao.width
+        height: Theme.touch_min
+        text: modelData
+        font: condicao.font
+        highlighted: condicao.highlightedIndex === index
+    }
+    background: Rectangle {
+        radius: 12
+        color: condicao.down ? "#ece6d6" : Theme.surface
+        border.color: Theme.line; border.width: 2
+    }
+}

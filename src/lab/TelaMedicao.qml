@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bancada
+
+// The frame of every measurement bench: the mat, the header with the menu button and the
+// video link, the probe holders, the leads, the probes and the tutorial-video overlay.
+// A bench adds its component with its terminals, its meter and the overlay's clip.
+Rectangle {
+    id: tela
+    property var logic
+    property string titulo
+    property string video_titulo
+    property string nome_timer: "Timer_video"
+    property alias video_conteudo: video.conteudo
+    width: 720
+    height: 1280
+    color: "#2d5a54"
+
+    // An anti-static mat with its printed grid.
+    Repeater {
+        model: 18
+        Rectangle {
+            required property int index
+            x: index * 40 + 20; y: 140; width: 1; height: 1140
+            color: "#ffffff"; opacity: 0.06
+        }
+    }
+    Repeater {
+        model: 29
+        Rectangle {
+            required property int index
+            x: 0; y: 160 + index * 40; width: 720; height: 1
+            color: "#ffffff"; opacity: 0.06
+        }
+    }
+
+    Suporte {
+        objectName: "suporte_verm"
+        z: 5
+        ponto: tela.logic.suporte_verm
+        cor: "#d32f2f"
+    }
+    Suporte {
+        objectName: "suporte_preta"
+        z: 5
+        ponto: tela.logic.suporte_preta
+        cor: "#15181b"
+    }
+
+    // Red lead first, then black.
+    Cabo {
+        objectName: "cabo_verm"
+        z: 20
+        inicio: tela.logic.cabo_verm_inicio
+        fim: tela.logic.cabo_verm_fim
+        cor: "#ff0000"
+    }
+    Cabo {
+        objectName: "cabo_preto"
+        z: 21
+        inicio: tela.logic.cabo_preto_inicio
+        fim: tela.logic.cabo_preto_fim
+        cor: "#000000"
+    }
+
+    ScreenHeader {
+        z: 25
+        title: tela.titulo
+        HomeButton {
+            x: 24; y: 22
+            onReleased: tela.logic.menu_released()
+        }
+        Button {
+            id: link_video
+            objectName: "link_video"
+            x: 720 - width - 24; y: 22
+            width: Theme.touch; height: Theme.touch
+            padding: 16
+            focusPolicy: Qt.NoFocus
+            Accessible.name: qsTrId("bancada_link_video")
+            onReleased: tela.logic.link_video_released()
+            contentItem: Image {
+                source: "../ui/art/icons/play_video.svg"
+                sourceSize: Qt.size(128, 128)
+                fillMode: Image.PreserveAspectFit
+            }
+            background: Rectangle {
+                radius: Theme.radius
+                color: link_video.down ? Qt.darker(Theme.danger, 1.3) : Theme.danger
+                border.color: Qt.darker(Theme.danger, 1.2); border.width: 3
+            }
+        }
+    }
+
+    Ponteira {
+        objectName: "ponteirav"
+        z: 30
+        probe: tela.logic.ponteira_verm
+        nome_corpo: "ponteiraVerm"
+        nome_peca: "pontav"
+        nome_ponta: "pontaV"
+        cor: "#d32f2f"
+    }
+    Ponteira {
+        objectName: "ponteiraPreta"
+        z: 31
+        probe: tela.logic.ponteira_preta
+        nome_corpo: "ponteiraPreta"
+        nome_peca: "cabo7"
+        nome_ponta: "pontaP"
+        cor: "#24272b"
+    }
+
+    VideoTutorial {
+        id: video
+        objectName: "video"
+        z: 50
+        logic: tela.logic
+        titulo: tela.video_titulo
+        nome_timer: tela.nome_timer
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The digital multimeter: a draggable meter with a 19-detent knob, 18 position buttons and a
+// display that only its screen writes. It keeps no position number: screens read the knob angle.
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class Input;
+
+// One detent of the dial. Screens recognise a position by its window on the knob angle,
+// both ends included; a detent without a window is recognised by no screen.
+struct Posicao_dial {
+    int indice;
+    const char* botao;   // nullptr: the detent has no button
+    const char* rotulo;  // printed on the dial face
+    const char* grupo;   // off, dcv, ohm, diodo, dca, acv (none for index 9)
+    bool janela;
+    double de, ate;
+};
+
+class mult_move : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double angle READ angle NOTIFY angle_changed)
+    Q_PROPERTY(int detente READ detente NOTIFY angle_changed)
+    Q_PROPERTY(QString valor_leitura READ valor_leitura NOTIFY valor_leitura_changed)
+    Q_PROPERTY(QVariantList visor READ visor NOTIFY valor_leitura_changed)
+    Q_PROPERTY(QPointF pos READ pos WRITE set_pos NOTIFY pos_changed)
+    Q_PROPERTY(bool arrastando READ arrastando NOTIFY arrastando_changed)
+    Q_PROPERTY(QPointF proton READ proton CONSTANT)
+    Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
+    Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
+    Q_PROPERTY(int celulas READ celulas CONSTANT)
+public:
+    static constexpr double passo = 0.33;
+    static constexpr int indice_off = -3;
+    static constexpr int indice_20_V = 0;
+    static constexpr int num_celulas = 9;
+
+    // The dial, detent by detent from `off` (-3) to `AC_750` (15).
+    static const Posicao_dial posicoes[19];
+
+    // Conventional display texts of every digital bench.
+    inline static const QString visor_inicial = QStringLiteral(" ");    // when a screen opens
+    inline static const QString visor_desligado = QStringLiteral("");   // at off
+    inline static const QString visor_fora = QStringLiteral("1________");  // over range, no reading
+    inline static const QString visor_zero = QStringLiteral("0.00");    // no voltage or current here
+
+    mult_move(Input& input, QObject* parent);
+
+    // Knob angle of a detent: index times `passo`, in double precision.
+    static double angulo_de(int indice) { return indice * passo; }
+    // The position whose window holds the angle; none at A_20m, index 9 or between windows.
+    static std::optional<int> posicao_de(double angle);
+    static const Posicao_dial* posicao_do_botao(const QString& botao);
+    // Segments lit in each display cell (bits a..g, then the point), right-aligned.
+    static QVariantList segmentos(const QString& texto, int cells = num_celulas);
+    Q_INVOKABLE QVariantList segmentos_de(const QString& texto) const { return segmentos(texto); }
+
+    // A position button, by its name; acts on press, also when already selected.
+    Q_INVOKABLE void botao_pressed(const QString& nome);
+    // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
+    Q_INVOKABLE void area_arrasto_pressed();
+    Q_INVOKABLE void area_arrasto_released();
+    // Per-frame work: while dragged, the origin sits on the pointer.
+    void process();
+
+    double angle() const { return angle_; }
+    void set_angle(double a);
+    int detente() const;
+    QString valor_leitura() const { return valor_leitura_; }
+    void set_valor_leitura(const QString& texto);
+    QVariantList visor() const { return segmentos(valor_leitura_); }
+    QPointF pos() const { return pos_; }
+    void set_pos(QPointF p);
+    bool arrastando() const { return arrastando_; }
+    // The jacks' points, from the meter's origin (the centre of the knob).
+    QPointF proton() const { return {-70, 268}; }
+    QPointF negativo() const { return {70, 268}; }
+    QVariantList botoes() const;
+    int celulas() const { return num_celulas; }
+
+signals:
+    // The knob has turned (or was set again to where it stood).
+    void scala();
+    void angle_changed();
+    void valor_leitura_changed();
+    void pos_changed();
+    void arrastando_changed();
+
+private:
+    void set_arrastando(bool v);
+    Input& input_;
+    double angle_ = 0;
+    QString valor_leitura_;
+    QPointF pos_;
+    bool arrastando_ = false;
+};

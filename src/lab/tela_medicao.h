@@ -1,0 +1,123 @@
+#pragma once
+// The frame of every measurement bench: two probes with their leads, the component's
+// terminals with one contact flag each, the tutorial-video overlay, the video link, the
+// condition drop-down hook and the ways back. A bench adds its meter, terminals and rules.
+#include "core/screen.h"
+#include "platform/animation_player.h"
+#include "platform/loop.h"
+#include "ponteiraP.h"
+
+#include <QPointF>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
+#include <vector>
+
+// Where things stand when a bench opens, in design units: the probes' tips in their holders
+// and the meter's origin.
+struct Arranjo {
+    QPointF suporte_verm;
+    QPointF suporte_preta;
+    QPointF medidor;
+};
+
+class Tela_medicao : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(ponteiraP* ponteira_verm READ ponteira_verm CONSTANT)
+    Q_PROPERTY(ponteiraP* ponteira_preta READ ponteira_preta CONSTANT)
+    Q_PROPERTY(QPointF suporte_verm READ suporte_verm CONSTANT)
+    Q_PROPERTY(QPointF suporte_preta READ suporte_preta CONSTANT)
+    Q_PROPERTY(QPointF cabo_verm_inicio READ cabo_verm_inicio NOTIFY cabos_changed)
+    Q_PROPERTY(QPointF cabo_verm_fim READ cabo_verm_fim NOTIFY cabos_changed)
+    Q_PROPERTY(QPointF cabo_preto_inicio READ cabo_preto_inicio NOTIFY cabos_changed)
+    Q_PROPERTY(QPointF cabo_preto_fim READ cabo_preto_fim NOTIFY cabos_changed)
+    Q_PROPERTY(QVariantMap contatos READ contatos NOTIFY contatos_changed)
+    Q_PROPERTY(AnimationPlayer* anim READ anim CONSTANT)
+    Q_PROPERTY(Timer* timer_video READ timer_video CONSTANT)
+    Q_PROPERTY(QString condicao_titulo READ condicao_titulo NOTIFY condicao_changed)
+    Q_PROPERTY(QStringList condicao_textos READ condicao_textos NOTIFY condicao_changed)
+public:
+    Tela_medicao(const Context& c, const Arranjo& arranjo, const QString& video_url);
+
+    // Condition labels, banner, meter, per-frame work, in that order; the overlay is up.
+    void opened() override;
+    void process(double dt) override;
+
+    // Overlap reports of a terminal's contact area, by the terminal's name.
+    Q_INVOKABLE void area_entered(const QString& terminal, const QStringList& groups);
+    Q_INVOKABLE void area_exited(const QString& terminal, const QStringList& groups);
+    Q_INVOKABLE void fechar_video_released();
+    Q_INVOKABLE void link_video_released();
+    Q_INVOKABLE void condicao_activated(int entrada);
+
+    ponteiraP* ponteira_verm() { return &verm_; }
+    ponteiraP* ponteira_preta() { return &preta_; }
+    QPointF suporte_verm() const { return arranjo_.suporte_verm; }
+    QPointF suporte_preta() const { return arranjo_.suporte_preta; }
+    QPointF cabo_verm_inicio() const { return cabos_[0]; }
+    QPointF cabo_verm_fim() const { return cabos_[1]; }
+    QPointF cabo_preto_inicio() const { return cabos_[2]; }
+    QPointF cabo_preto_fim() const { return cabos_[3]; }
+    QVariantMap contatos() const;
+    AnimationPlayer* anim() { return &anim_; }
+    Timer* timer_video() const { return timer_video_; }
+    QString condicao_titulo() const { return condicao_titulo_; }
+    QStringList condicao_textos() const { return condicao_textos_; }
+    QString video_url() const { return video_url_; }
+
+    // A terminal's contact flag (0 or 1); -1 for a name the bench does not have.
+    int contato(const QString& terminal) const;
+
+signals:
+    void cabos_changed();
+    void contatos_changed();
+    void condicao_changed();
+
+protected:
+    // Declares a terminal and the probe groups whose entry sets its flag; gives its number.
+    int adiciona_terminal(const QString& nome, const QStringList& aceita);
+    int flag(int terminal) const { return terminais_[std::size_t(terminal)].flag; }
+    void set_flag(int terminal, int valor);
+    bool aceita(int terminal, const QStringList& groups) const;
+
+    // Start of contact: an accepted probe sets the flag and the reading rule runs.
+    virtual void inicio_contato(int terminal, const QStringList& groups);
+    // End of contact: the flag drops, whatever left, and the position step runs.
+    virtual void fim_contato(int terminal, const QStringList& groups);
+    // The position step (`_Ajustes_scala` of every bench).
+    virtual void ajustes_scala() = 0;
+    // The reading rule.
+    virtual void leitura() {}
+    // A condition chosen in the drop-down.
+    virtual void condicao_escolhida(int) {}
+    // Benches that label their drop-down give the texts of good, burned and shorted.
+    virtual std::optional<QStringList> textos_condicao() const { return std::nullopt; }
+
+    // The meter's part of the opening, of the frame and of the leads.
+    virtual void abre_medidor() = 0;
+    virtual void move_medidor() = 0;
+    virtual QPointF jack_positivo() const = 0;
+    virtual QPointF jack_negativo() const = 0;
+
+    void atualiza_cabos();
+
+private:
+    struct Terminal {
+        QString nome;
+        QStringList aceita;
+        int flag = 0;
+    };
+    int indice_de(const QString& nome) const;
+
+    Arranjo arranjo_;
+    QString video_url_;
+    ponteiraP verm_;
+    ponteiraP preta_;
+    std::vector<Terminal> terminais_;
+    QPointF cabos_[4];
+    AnimationPlayer anim_;
+    Timer* timer_video_;
+    QString condicao_titulo_;
+    QStringList condicao_textos_;
+    bool aberta_ = false;
+};

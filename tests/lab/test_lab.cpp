@@ -1,0 +1,505 @@
+// The digital multimeter, the probes, the bench frame and the resistor bench, through their logic.
+#include "lab/lab_settings.h"
+#include "lab/medicoes.h"
+#include "lab/mult_move.h"
+#include "lab/ponteiraP.h"
+#include "lab/tela_medicao_digital.h"
+#include "support/fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Probe areas entering leads: (terminal, the area's groups), in order.
+using Contatos = QList<std::pair<QString, QStringList>>;
+Q_DECLARE_METATYPE(Contatos)
+
+namespace {
+
+const QStringList verm{ponteiraP::grupo_verm};
+const QStringList preta{ponteiraP::grupo_preta};
+const QStringList outra{QStringLiteral("mao_mouse")};
+const QString esq = QStringLiteral("Lado_esq");
+const QString dir = QStringLiteral("Lado_dir");
+const QString fora = QStringLiteral("1________");
+
+// A bench of the frame's own rules: one terminal that counts only the red probe, a condition
+// drop-down that it labels itself, and a record of what the frame asked of it.
+class Bancada_teste : public Tela_medicao_digital {
+public:
+    Bancada_teste(const Context& c, Recording_ads& ads)
+        : Tela_medicao_digital(c, Arranjo{{40, 500}, {680, 500}, {360, 800}}, QStringLiteral("https://v.example/x")),
+          ads_(ads) {
+        base_ = adiciona_terminal(QStringLiteral("base"), {ponteiraP::grupo_verm});
+    }
+    mutable QStringList log;
+    int base_;
+
+protected:
+    std::optional<QStringList> textos_condicao() const override {
+        log << QStringLiteral("condicao ads=%1").arg(ads_.banners);
+        return QStringList{QStringLiteral("bom"), QStringLiteral("queimado"), QStringLiteral("curto")};
+    }
+    void abre_medidor() override {
+        log << QStringLiteral("medidor ads=%1").arg(ads_.banners);
+        Tela_medicao_digital::abre_medidor();
+    }
+    void ajustes_scala() override {
+        log << QStringLiteral("passo %1 %2").arg(display(), QString::number(scala(), 'g', 17));
+    }
+    void leitura() override { log << QStringLiteral("leitura"); }
+    void condicao_escolhida(int e) override { log << QStringLiteral("condicao %1").arg(e); }
+
+private:
+    Recording_ads& ads_;
+};
+
+// What the resistor bench shows after the position step at a dial position, with both leads
+// counted (`ambos`) or not.
+QString depois_do_passo(const QString& botao, bool ambos) {
+    const int i = mult_move::posicao_do_botao(botao)->indice;
+    if (i == -3) return QString();
+    if (i == 12 || i == 7) return fora;
+    if (i >= 3 && i <= 5) return ambos ? QStringLiteral("0.339") : fora;
+    if (i == 6) return ambos ? QStringLiteral("339") : fora;
+    return QStringLiteral("0.00");
+}
+
+QStringList botoes() {
+    QStringList out;
+    for (const Posicao_dial& p : mult_move::posicoes)
+        if (p.botao) out << QString::fromLatin1(p.botao);
+    return out;
+}
+
+}  // namespace
+
+class Test_lab : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- the dial
+
+    void janelas_data() {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("reconhecida");
+        for (const Posicao_dial& p : mult_move::posicoes)
+            QTest::addRow("%d %s", p.indice, p.botao ? p.botao : "none") << p.indice << p.janela;
+    }
+    // Every detent's angle lands in its own window and no other; A_20m and index 9 in none.
+    void janelas() {
+        QFETCH(int, indice);
+        QFETCH(bool, reconhecida);
+        const double a = mult_move::angulo_de(indice);
+        int contem = 0;
+        for (const Posicao_dial& p : mult_move::posicoes) {
+            if (!p.janela) continue;
+            QVERIFY(p.de <= p.ate);
+            if (a >= p.de && a <= p.ate) {
+                ++contem;
+                QCOMPARE(p.indice, indice);
+            }
+            // Both ends belong to the window.
+            QCOMPARE(mult_move::posicao_de(p.de), std::optional<int>(p.indice));
+            QCOMPARE(mult_move::posicao_de(p.ate), std::optional<int>(p.indice));
+        }
+        QCOMPARE(contem, reconhecida ? 1 : 0);
+        QCOMPARE(mult_move::posicao_de(a), reconhecida ? std::optional<int>(indice) : std::nullopt);
+        QVERIFY(reconhecida == (indice != 9 && indice != 12));
+    }
+
+    void angulos_exatos() {
+        // Stored and compared in double precision: off is -3 x 0.33, which equals -0.99.
+        QCOMPARE(mult_move::angulo_de(-3), -0.99);
+        QCOMPARE(mult_move::angulo_de(0), 0.0);
+        QCOMPARE(mult_move::posicao_de(-0.99), std::optional<int>(-3));
+        QCOMPARE(mult_move::posicao_de(-0.98), std::nullopt);
+        QCOMPARE(mult_move::posicao_de(1e-9), std::nullopt);
+        // The wide current window.
+        QCOMPARE(mult_move::posicao_de(3.20), std::optional<int>(10));
+        QCOMPARE(mult_move::posicao_de(3.41), std::nullopt);
+    }
+
+    void botoes_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<double>("angulo");
+        for (const Posicao_dial& p : mult_move::posicoes)
+            if (p.botao) QTest::newRow(p.botao) << QString::fromLatin1(p.botao) << p.indice * 0.33;
+    }
+    // Each of the 18 buttons turns the knob and emits `scala`, again when pressed again.
+    void botoes() {
+        QFETCH(QString, botao);
+        QFETCH(double, angulo);
+        Input input;
+        mult_move m(input, nullptr);
+        QSignalSpy scala(&m, &mult_move::scala);
+        m.botao_pressed(botao);
+        QCOMPARE(m.angle(), angulo);
+        QCOMPARE(scala.count(), 1);
+        m.botao_pressed(botao);
+        QCOMPARE(m.angle(), angulo);
+        QCOMPARE(scala.count(), 2);
+    }
+
+    void dial_completo() {
+        Input input;
+        mult_move m(input, nullptr);
+        QCOMPARE(m.botoes().size(), 18);
+        QCOMPARE(::botoes().size(), 18);
+        QSignalSpy scala(&m, &mult_move::scala);
+        m.botao_pressed(QStringLiteral("nenhum"));
+        QCOMPARE(scala.count(), 0);
+        m.botao_pressed(QStringLiteral("A_20m"));
+        QCOMPARE(m.angle(), 3.96);
+        QCOMPARE(m.detente(), 12);
+    }
+
+    void visor_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QList<int>>("celulas");  // the rightmost cells
+        QTest::newRow("339") << "339" << QList<int>{0x4F, 0x4F, 0x6F};
+        QTest::newRow("0.339") << "0.339" << QList<int>{0x3F | 0x80, 0x4F, 0x4F, 0x6F};
+        QTest::newRow("0.00") << "0.00" << QList<int>{0x3F | 0x80, 0x3F, 0x3F};
+        QTest::newRow("over") << "1________"
+                              << QList<int>{0x06, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
+        QTest::newRow("blank") << " " << QList<int>{0};
+        QTest::newRow("empty") << "" << QList<int>{};
+    }
+    // The LCD right-aligns its cells; a point lights on the digit before it.
+    void visor() {
+        QFETCH(QString, texto);
+        QFETCH(QList<int>, celulas);
+        const QVariantList s = mult_move::segmentos(texto);
+        QCOMPARE(s.size(), mult_move::num_celulas);
+        for (int i = 0; i < s.size(); ++i) {
+            const int k = i - (int(s.size()) - int(celulas.size()));
+            QCOMPARE(s[i].toInt(), k >= 0 ? celulas[k] : 0);
+        }
+    }
+
+    // --- dragging
+
+    // Pressed while "left_click" is held, the probe's tip jumps to the pointer and follows it
+    // every frame; released, it stays.
+    void arrasto_da_ponteira() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        ponteiraP* p = s->ponteira_verm();
+        QCOMPARE(p->pos(), s->suporte_verm());
+
+        p->area_pressed();  // no "left_click": nothing starts
+        f.input.move_pointer_scene({300, 300});
+        f.frames(1);
+        QCOMPARE(p->pos(), s->suporte_verm());
+
+        f.input.press_button(Qt::LeftButton);
+        p->area_pressed();
+        QVERIFY(p->arrastando());
+        f.frames(1);
+        QCOMPARE(p->pos(), QPointF(300, 300));
+        f.input.move_pointer_scene({120, 240});
+        f.frames(1);
+        QCOMPARE(p->pos(), QPointF(120, 240));
+        QCOMPARE(s->cabo_verm_inicio(), QPointF(120, 240) + p->ponta());
+        f.input.release_button(Qt::LeftButton);
+        p->area_released();
+        f.input.move_pointer_scene({500, 500});
+        f.frames(2);
+        QCOMPARE(p->pos(), QPointF(120, 240));
+        QCOMPARE(s->ponteira_preta()->pos(), s->suporte_preta());
+    }
+
+    // The leads end at the jacks and follow the meter in the frame it moves.
+    void cabos_seguem_o_medidor() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        mult_move* m = s->multimetro();
+        QCOMPARE(s->cabo_verm_fim(), m->pos() + m->proton());
+        QCOMPARE(s->cabo_preto_fim(), m->pos() + m->negativo());
+        QCOMPARE(s->cabo_verm_inicio(), s->suporte_verm() + s->ponteira_verm()->ponta());
+        QCOMPARE(s->cabo_preto_inicio(), s->suporte_preta() + s->ponteira_preta()->ponta());
+        QVERIFY(m->proton() != m->negativo());
+
+        QSignalSpy redraw(s, &Tela_medicao::cabos_changed);
+        f.frames(3);
+        QCOMPARE(redraw.count(), 0);  // a still bench draws nothing new
+
+        f.input.move_pointer_scene({360, 800});
+        f.input.press_button(Qt::LeftButton);
+        m->area_arrasto_pressed();
+        f.input.move_pointer_scene({410, 835});
+        f.frames(1);
+        QCOMPARE(m->pos(), QPointF(410, 835));
+        QCOMPARE(s->cabo_verm_fim(), QPointF(410, 835) + m->proton());
+        QCOMPARE(s->cabo_preto_fim(), QPointF(410, 835) + m->negativo());
+        QCOMPARE(redraw.count(), 1);
+        f.input.release_button(Qt::LeftButton);
+        m->area_arrasto_released();
+        f.input.move_pointer_scene({100, 100});
+        f.frames(1);
+        QCOMPARE(m->pos(), QPointF(410, 835));
+        QCOMPARE(s->cabo_verm_inicio(), s->suporte_verm() + s->ponteira_verm()->ponta());
+    }
+
+    // --- the frame
+
+    void abertura_do_frame() {
+        Fixture f;
+        Bancada_teste b(f.ctx, f.ads);
+        QSignalSpy scala(b.multimetro(), &mult_move::scala);
+        b.opened();
+        // Condition labels, then the banner, then the meter.
+        QCOMPARE(b.log, (QStringList{QStringLiteral("condicao ads=0"), QStringLiteral("medidor ads=1")}));
+        QCOMPARE(f.ads.banners, 1);
+        QCOMPARE(b.condicao_titulo(), QStringLiteral("bom"));
+        QCOMPARE(b.condicao_textos(), (QStringList{"bom", "queimado", "curto"}));
+        QCOMPARE(b.multimetro()->angle(), -0.99);
+        QCOMPARE(b.scala(), -0.99);
+        QCOMPARE(b.display(), QStringLiteral(" "));
+        QCOMPARE(scala.count(), 0);
+        QVERIFY(b.timer_video()->running());
+        QCOMPARE(b.timer_video()->wait_time(), lab_settings::video_segundos);
+        QCOMPARE(b.anim()->current(), QString());
+        QCOMPARE(b.contato(QStringLiteral("base")), 0);
+        QCOMPARE(b.contato(QStringLiteral("nenhum")), -1);
+
+        b.condicao_activated(2);
+        QCOMPARE(b.log.last(), QStringLiteral("condicao 2"));
+    }
+
+    // The dial-change reaction writes over range, stores the angle, then runs the step;
+    // a contact counts only the accepted probe; any end of contact clears the flag.
+    void regras_do_frame() {
+        Fixture f;
+        Bancada_teste b(f.ctx, f.ads);
+        b.opened();
+        b.log.clear();
+        b.multimetro()->botao_pressed(QStringLiteral("diodo"));
+        QCOMPARE(b.log, QStringList{QStringLiteral("passo 1________ 2.6400000000000001")});
+        b.multimetro()->botao_pressed(QStringLiteral("diodo"));
+        QCOMPARE(b.log.size(), 2);
+
+        b.log.clear();
+        b.area_entered(QStringLiteral("base"), preta);
+        QCOMPARE(b.contato(QStringLiteral("base")), 0);
+        QVERIFY(b.log.isEmpty());
+        b.area_entered(QStringLiteral("base"), verm);
+        QCOMPARE(b.contato(QStringLiteral("base")), 1);
+        QCOMPARE(b.log, QStringList{QStringLiteral("leitura")});
+        b.area_exited(QStringLiteral("base"), preta);
+        QCOMPARE(b.contato(QStringLiteral("base")), 0);
+        QCOMPARE(b.log.last(), QStringLiteral("passo 1________ 2.6400000000000001"));
+        b.area_entered(QStringLiteral("nada"), verm);  // not a terminal of this bench
+        QCOMPARE(b.log.size(), 2);
+    }
+
+    void video() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        QVERIFY(s->timer_video()->running());
+        f.seconds(lab_settings::video_segundos - 0.5);
+        QCOMPARE(s->anim()->current(), QString());
+        f.seconds(0.5);
+        QCOMPARE(s->anim()->current(), QStringLiteral("video_out"));
+        QCOMPARE(s->anim()->animation_log(), QStringLiteral("video_out"));
+        f.seconds(lab_settings::video_segundos);
+        QCOMPARE(s->anim()->animation_log(), QStringLiteral("video_out"));  // never again
+
+        f.open(QStringLiteral("medicoes"));
+        s = f.screen<medicoes>();
+        f.seconds(1);
+        s->fechar_video_released();
+        QVERIFY(!s->timer_video()->running());
+        QCOMPARE(s->anim()->animation_log(), QStringLiteral("video_out"));
+        f.seconds(lab_settings::video_segundos);
+        QCOMPARE(s->anim()->animation_log(), QStringLiteral("video_out"));
+
+        s->link_video_released();
+        QCOMPARE(f.browser.opened, QList<QUrl>{QUrl(lab_settings::video_medicoes)});
+    }
+
+    void caminhos_de_volta() {
+        Fixture f;
+        f.nav.set_auto_quit(false);
+        f.open(QStringLiteral("medicoes"));
+        f.screen<medicoes>()->menu_released();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QStringLiteral("Menu_princ"));
+        f.open(QStringLiteral("medicoes"));
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QStringLiteral("Menu_princ"));
+        QVERIFY(!f.nav.quit_requested());
+    }
+
+    // --- the resistor bench
+
+    void abertura_medicoes() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        QCOMPARE(f.ads.banners, 1);
+        QCOMPARE(s->display(), QStringLiteral(" "));
+        QCOMPARE(s->multimetro()->angle(), -0.99);
+        QCOMPARE(s->scala(), -0.99);
+        QCOMPARE(s->lado_esq(), 0);
+        QCOMPARE(s->lado_dir(), 0);
+        QCOMPARE(s->Multiplicador(), 0.0);
+        QCOMPARE(s->valor_leitura(), 339.0);
+        f.frames(5);
+        QCOMPARE(s->display(), QStringLiteral(" "));  // no step runs by itself
+        // The first end of contact at off turns the blank into empty.
+        s->area_entered(esq, verm);
+        s->area_exited(esq, verm);
+        QCOMPARE(s->display(), QString(""));
+    }
+
+    void posicoes_e_contatos_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<Contatos>("contatos");
+        QTest::addColumn<QString>("esperado");
+        const QList<std::pair<const char*, Contatos>> estados = {
+            {"nenhum", {}},
+            {"so_esquerdo", {{esq, verm}}},
+            {"so_direito", {{dir, preta}}},
+            {"ambos", {{esq, verm}, {dir, preta}}},
+            {"trocadas", {{esq, preta}, {dir, verm}}},
+            {"mesmo_lado", {{esq, verm}, {esq, preta}}},
+            {"outra_area", {{esq, outra}, {dir, outra}}},
+        };
+        for (const QString& b : ::botoes()) {
+            for (const auto& [nome, contatos] : estados) {
+                const bool ambos = QByteArray(nome) == "ambos" || QByteArray(nome) == "trocadas";
+                QTest::addRow("%s/%s", qPrintable(b), nome) << b << contatos << depois_do_passo(b, ambos);
+            }
+        }
+    }
+    // The display after the position step, at every position and with every placement of
+    // the probes, whether the probes came before or after the dial.
+    void posicoes_e_contatos() {
+        QFETCH(QString, botao);
+        QFETCH(Contatos, contatos);
+        QFETCH(QString, esperado);
+        for (const bool contato_primeiro : {true, false}) {
+            Fixture f;
+            f.open(QStringLiteral("medicoes"));
+            auto* s = f.screen<medicoes>();
+            if (!contato_primeiro) s->multimetro()->botao_pressed(botao);
+            for (const auto& [terminal, grupos] : contatos) s->area_entered(terminal, grupos);
+            if (contato_primeiro) s->multimetro()->botao_pressed(botao);
+            QCOMPARE(s->display(), esperado);
+            QCOMPARE(s->scala(), s->multimetro()->angle());
+        }
+    }
+
+    void fim_de_contato_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QStringList>("sai");
+        QTest::addColumn<QString>("levantado");
+        for (const QString& b : ::botoes()) {
+            const int i = mult_move::posicao_do_botao(b)->indice;
+            // Over range first unless off, then the step: the text rows rewrite their text.
+            const QString levantado = i == -3 ? QString("") : depois_do_passo(b, false);
+            QTest::addRow("%s/verm", qPrintable(b)) << b << esq << verm << levantado;
+            QTest::addRow("%s/preta", qPrintable(b)) << b << dir << preta << levantado;
+            QTest::addRow("%s/outra", qPrintable(b)) << b << esq << outra << levantado;
+        }
+    }
+    // From both leads touched: lifting a probe (or any area leaving a lead) clears that lead's
+    // flag; touching again brings the reading back.
+    void fim_de_contato() {
+        QFETCH(QString, botao);
+        QFETCH(QString, terminal);
+        QFETCH(QStringList, sai);
+        QFETCH(QString, levantado);
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        s->area_entered(esq, verm);
+        s->area_entered(dir, preta);
+        s->multimetro()->botao_pressed(botao);
+        const QString antes = s->display();
+        QCOMPARE(antes, depois_do_passo(botao, true));
+        QStringList escritas;
+        connect(s->multimetro(), &mult_move::valor_leitura_changed, s,
+                [&] { escritas << s->multimetro()->valor_leitura(); });
+        s->area_exited(terminal, sai);
+        QCOMPARE(s->contato(terminal), 0);
+        QCOMPARE(s->display(), levantado);
+        // Over range comes first, except at off, where nothing but the empty text is written.
+        if (botao == QLatin1String("off"))
+            QVERIFY(escritas.isEmpty());
+        else if (antes != fora)
+            QCOMPARE(escritas.value(0), fora);
+        s->area_entered(terminal, terminal == esq ? verm : preta);
+        QCOMPARE(s->display(), depois_do_passo(botao, true));
+    }
+
+    // Two probes on one lead, one of them lifted: the lead no longer counts although the other
+    // probe still rests there; it must be touched again.
+    void duas_ponteiras_num_lado() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        s->area_entered(esq, verm);
+        s->area_entered(esq, preta);
+        QCOMPARE(s->display(), fora);
+        s->area_exited(esq, preta);
+        QCOMPARE(s->lado_esq(), 0);
+        s->area_entered(dir, preta);
+        QCOMPARE(s->display(), fora);
+        s->area_exited(esq, verm);
+        s->area_entered(esq, verm);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+    }
+
+    // An area of neither group sets no flag but runs the step; leaving, it clears the flag.
+    void area_de_nenhum_grupo() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        s->area_entered(esq, outra);
+        QCOMPARE(s->lado_esq(), 0);
+        QCOMPARE(s->display(), QString(""));  // the step ran at off
+        s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        s->area_entered(esq, verm);
+        s->area_entered(dir, preta);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        s->area_entered(dir, outra);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        s->area_exited(dir, outra);
+        QCOMPARE(s->lado_dir(), 0);
+        QCOMPARE(s->display(), fora);
+    }
+
+    // Turning from 2000 ohm to 20k with both leads: the over-range text is written first and
+    // replaced within the same reaction; the multiplier is kept on positions without one.
+    void troca_de_escala() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        s->area_entered(esq, verm);
+        s->area_entered(dir, preta);
+        s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        QStringList textos;
+        connect(s->multimetro(), &mult_move::valor_leitura_changed, s,
+                [&] { textos << s->multimetro()->valor_leitura(); });
+        s->multimetro()->botao_pressed(QStringLiteral("20k_ohm"));
+        QCOMPARE(textos, (QStringList{fora, QStringLiteral("0.339")}));
+        QCOMPARE(s->Multiplicador(), 0.001);
+        QCOMPARE(s->valor_leitura(), 339 * 0.001);
+        s->multimetro()->botao_pressed(QStringLiteral("200_V"));
+        QCOMPARE(s->Multiplicador(), 0.001);
+        s->multimetro()->botao_pressed(QStringLiteral("200_ohm"));
+        QCOMPARE(s->Multiplicador(), 0.0);
+        QCOMPARE(s->valor_leitura(), 339 * 0.001);  // a zero multiplier reads nothing
+        QCOMPARE(s->display(), fora);
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_lab)
+#include "test_lab.moc"

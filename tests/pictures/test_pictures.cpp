@@ -1,0 +1,201 @@
+// The pin tables and sources the pictures are drawn from, checked against datasheet facts.
+#include "chip_list.h"
+#include "formula_source.h"
+#include "symbol_library.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace pictures;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<SymbolLibrary> library;
+    std::vector<ChipEntry> chips;
+
+    const ChipEntry *entry_for(const QString &function) const
+    {
+        for (const ChipEntry &entry : chips)
+            if (function_number(entry.name) == function)
+                return &entry;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        library = SymbolLibrary::load(QStringLiteral(KICAD_74XX));
+        chips = read_chip_list(QStringLiteral(PICTURES_SOURCE_DIR "/chips.txt"));
+    }
+
+    void listed_chip_pins_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<PinType>("type");
+        // Gate pins are unnamed in KiCad: the names come from the unit and the pin's role.
+        QTest::newRow("7400 pin 1") << "00" << 1 << "1A" << PinType::Input;
+        QTest::newRow("7400 pin 2") << "00" << 2 << "1B" << PinType::Input;
+        QTest::newRow("7400 pin 3") << "00" << 3 << "1Y" << PinType::Output;
+        QTest::newRow("7400 pin 7") << "00" << 7 << "GND" << PinType::PowerIn;
+        QTest::newRow("7400 pin 14") << "00" << 14 << "VCC" << PinType::PowerIn;
+        QTest::newRow("7402 output first") << "02" << 1 << "1Y" << PinType::Output;
+        // 74LS14 extends 74HC14 in the library.
+        QTest::newRow("7414 pin 2") << "14" << 2 << "1Y" << PinType::Output;
+        QTest::newRow("74125 enable") << "125" << 1 << "1~{OE}" << PinType::Input;
+        QTest::newRow("74125 data") << "125" << 2 << "1A" << PinType::Input;
+        // KiCad draws the 7473's flip-flop on pins 1-3 as its second unit; datasheets call it 1.
+        QTest::newRow("7473 pin 1") << "73" << 1 << "1C" << PinType::Input;
+        QTest::newRow("7473 pin 4") << "73" << 4 << "VCC" << PinType::PowerIn;
+        QTest::newRow("7473 pin 11") << "73" << 11 << "GND" << PinType::PowerIn;
+        QTest::newRow("7474 pin 2") << "74" << 2 << "1D" << PinType::Input;
+        QTest::newRow("7474 pin 8") << "74" << 8 << "2~{Q}" << PinType::Output;
+        QTest::newRow("7447 pin 3") << "47" << 3 << "~{LT}" << PinType::Input;
+        QTest::newRow("7447 pin 8") << "47" << 8 << "GND" << PinType::PowerIn;
+        QTest::newRow("7447 pin 16") << "47" << 16 << "VCC" << PinType::PowerIn;
+        QTest::newRow("74595 serial data") << "595" << 14 << "SER" << PinType::Input;
+        QTest::newRow("74595 shift clock") << "595" << 11 << "SRCLK" << PinType::Input;
+        QTest::newRow("74595 latch clock") << "595" << 12 << "RCLK" << PinType::Input;
+        QTest::newRow("74595 pin 15") << "595" << 15 << "QA" << PinType::TriState;
+        // Hidden no-connect pins of the library stay unconnected.
+        QTest::newRow("4024 pin 13") << "4024" << 13 << "NC" << PinType::NoConnect;
+        QTest::newRow("7490 pin 5") << "90" << 5 << "VCC" << PinType::PowerIn;
+    }
+
+    void listed_chip_pins()
+    {
+        QFETCH(QString, function);
+        QFETCH(int, pin);
+        QFETCH(QString, name);
+        QFETCH(PinType, type);
+        const ChipEntry *entry = entry_for(function);
+        QVERIFY2(entry, qPrintable(QStringLiteral("no 74xx%1 in the chip list").arg(function)));
+        const Chip chip = library->chip(entry->name);
+        QCOMPARE(chip.pin(pin).name, name);
+        QCOMPARE(chip.pin(pin).type, type);
+    }
+
+    void chip_list_is_whole()
+    {
+        QCOMPARE(int(chips.size()), PINOUT_PAGES);
+        const QStringList problems = check_chip_list(chips, *library, QStringLiteral("chips.txt"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        for (const ChipEntry &entry : chips) {
+            const Chip chip = library->chip(entry.name);
+            QVERIFY2(QList<int>({14, 16, 20, 24}).contains(chip.pin_count), qPrintable(entry.name));
+            const QString function = entry.function.isEmpty() ? one_line_function(chip.description) : entry.function;
+            QVERIFY2(!function.isEmpty(), qPrintable(entry.name));
+        }
+    }
+
+    void chip_list_check_names_faults()
+    {
+        const auto faulty = parse_chip_list(QStringLiteral("74LS04\n74LS999\n74LS02\n74HC04\n74LS02\n"), QStringLiteral("list"));
+        const QString problems = check_chip_list(faulty, *library, QStringLiteral("list")).join(u'\n');
+        QVERIFY(problems.contains(QStringLiteral("list:2: 74LS999 is not in the symbol library")));
+        QVERIFY(problems.contains(QStringLiteral("list:3: 74LS02 is out of numeric order")));
+        QVERIFY(problems.contains(QStringLiteral("list:4: 74HC04 repeats the function 04 of line 1")));
+        QVERIFY(problems.contains(QStringLiteral("list:5: 74LS02 is listed already on line 3")));
+    }
+
+    void function_text_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("package list") << "3-to-8 line decoder/multiplexer, DIP-16/SOIC-16/SSOP-16"
+                                      << "3-to-8 line decoder/multiplexer";
+        QTest::newRow("status note") << "quad 2-input NAND gate, open collector outputs NRND"
+                                     << "Quad 2-input NAND gate, open collector outputs";
+        QTest::newRow("spaced brackets") << "BCD Counter ( div 2 & div 5 )" << "BCD Counter (div 2 & div 5)";
+    }
+
+    void function_text()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, expected);
+        QCOMPARE(pictures::one_line_function(description), expected);
+    }
+
+    // The library's constructs the 74xx file uses, and KiCad 7's spelling of a hidden pin.
+    void reads_kicad_constructs()
+    {
+        const auto lib = SymbolLibrary::from_text(QStringLiteral(
+            "(kicad_symbol_lib (version 20211014)\n"
+            "  (symbol \"BASE\" (property \"ki_description\" \"base part\")\n"
+            "    (symbol \"BASE_1_1\"\n"
+            "      (pin input line (at -5 0 0) (length 2) (name \"D\" (effects)) (number \"1\" (effects)))\n"
+            "      (pin output line (at 5 0 180) (length 2) (name \"~{Q}\" (effects)) (number \"2\" (effects))\n"
+            "        (alternate \"Q2\" output line)))\n"
+            "    (symbol \"BASE_1_2\"\n"
+            "      (pin input inverted (at -5 0 0) (length 2) (name \"X\" (effects)) (number \"1\" (effects))))\n"
+            "    (symbol \"BASE_2_0\"\n"
+            "      (pin power_in line (at 0 5 270) (length 2) hide (name \"VCC\" (effects)) (number \"6\" (effects)))\n"
+            "      (pin power_in line (at 0 -5 90) (length 2) (hide yes) (name \"GND\" (effects)) (number \"3\" (effects)))))\n"
+            "  (symbol \"CHILD\" (extends \"BASE\") (property \"ki_description\" \"child \\\"part\\\"\"))\n"
+            ")"));
+        const Chip chip = lib.chip(QStringLiteral("CHILD"));
+        QCOMPARE(chip.description, QStringLiteral("child \"part\""));
+        QCOMPARE(chip.pin_count, 6);
+        QCOMPARE(chip.pin(1).name, QStringLiteral("D"));
+        QCOMPARE(chip.pin(2).name, QStringLiteral("~{Q}"));
+        QCOMPARE(chip.pin(2).alternates, QStringList{QStringLiteral("Q2")});
+        QVERIFY(chip.pin(6).hidden && chip.pin(6).is_power());
+        QVERIFY(chip.pin(3).hidden);
+        QVERIFY(!chip.pin(4).connected);
+        QVERIFY_THROWS_EXCEPTION(LibraryError, lib.chip(QStringLiteral("MISSING")));
+    }
+
+    void formula_source_has_every_sheet()
+    {
+        const auto sheets = read_formula_source(QStringLiteral(PICTURES_SOURCE_DIR "/formulas.txt"));
+        QCOMPARE(int(sheets.size()), FORMULA_SHEETS);
+        for (const Sheet &sheet : sheets) {
+            QVERIFY2(!sheet.example.empty(), qPrintable(sheet.title + QStringLiteral(" has no worked example")));
+            QVERIFY2(!sheet.body.empty(), qPrintable(sheet.title));
+        }
+    }
+
+    void formula_source_faults_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("before a sheet") << "eq x" << "f:1:";
+        QTest::newRow("unknown kind") << "sheet A\nformula x" << "f:2: unknown line kind";
+        QTest::newRow("open brace") << "sheet A\neq \\frac{a}{b" << "f:2: '{' not closed";
+        QTest::newRow("unknown command") << "sheet A\n\neq \\alpha" << "f:3: unknown command \\alpha";
+        QTest::newRow("two examples") << "sheet A\nexample\nexample" << "f:3: a second example";
+    }
+
+    void formula_source_faults()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        try {
+            parse_formula_source(source, QStringLiteral("f"));
+            QFAIL("accepted a faulty source");
+        } catch (const FormulaError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
+        }
+    }
+
+    void math_structure()
+    {
+        // V_{out} = \frac{R_2}{R_1 + R_2}: scripts attach to their base; words stand upright.
+        const MathNode row = parse_math(QStringLiteral("V_{out} = \\frac{R_2}{R_1 + R_2}"));
+        QCOMPARE(row.children.size(), std::size_t(5));
+        const MathNode &v = row.children[0];
+        QCOMPARE(v.kind, MathNode::Kind::Scripts);
+        QCOMPARE(v.children[0].children.empty() ? v.children[0].text : QString(), QStringLiteral("V"));
+        QVERIFY(!v.children[0].upright);
+        QCOMPARE(v.children[1].children.at(0).text, QStringLiteral("out"));
+        QCOMPARE(row.children[4].kind, MathNode::Kind::Fraction);
+        QCOMPARE(row.children[4].children[1].children.size(), std::size_t(5));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictures)
+#include "test_pictures.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+namespace pictures {
+
+class SymbolLibrary;
+
+struct ChipEntry {
+    QString name;
+    // Replaces the library's description when the list gives one.
+    QString function;
+    int line = 0;
+};
+
+struct ListError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<ChipEntry> parse_chip_list(const QString &text, const QString &source);
+std::vector<ChipEntry> read_chip_list(const QString &path);
+
+// The family-free function number: "00" for 74LS00 and 7400, "4067" for CD74HC4067M.
+QString function_number(const QString &name);
+
+// The library's description cut to one line a learner reads: no package list, no ordering notes.
+QString one_line_function(const QString &description);
+
+// Every fault of the list, each naming its line: names missing from the library, repeated names
+// or functions, functions out of numeric order.
+QStringList check_chip_list(const std::vector<ChipEntry> &entries, const SymbolLibrary &library,
+                            const QString &source);
+
+} // namespace pictures
