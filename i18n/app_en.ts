@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>This screen is not built yet. It is coming in a later version of Bancada.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Best</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>Tap to fly!</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Each tap lifts the plane. Fly through the gaps between the pipes!</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>Bump!</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>A new flight starts in a moment…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>New best!</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Resistor colour code</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>OFF</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>Tap to fly!</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Each tap lifts the plane. Fly through the gaps between the pipes!</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>Bump!</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>A new flight starts in a moment…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>New best!</translation>
     </message>
 </context>
 </TS>

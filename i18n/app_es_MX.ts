@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta pantalla aún no está lista. Llegará en una próxima versión de Bancada.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Récord</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>¡Toca para volar!</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Cada toque eleva el avión. ¡Vuela por los huecos entre los tubos!</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>¡Choque!</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>Un nuevo vuelo empieza en un momento…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>¡Nuevo récord!</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Código de colores de resistencias</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>APAG</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>¡Toca para volar!</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Cada toque eleva el avión. ¡Vuela por los huecos entre los tubos!</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>¡Choque!</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>Un nuevo vuelo empieza en un momento…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>¡Nuevo récord!</translation>
     </message>
 </context>
 </TS>

@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Cet écran n’est pas encore prêt. Il arrivera dans une prochaine version de Bancada.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Record</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>Touche pour voler !</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Chaque touche fait monter l’avion. Passe entre les tuyaux !</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>Boum !</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>Un nouveau vol commence dans un instant…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>Nouveau record !</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Code couleur des résistances</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>ARRÊT</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>Touche pour voler !</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Chaque touche fait monter l’avion. Passe entre les tuyaux !</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>Boum !</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>Un nouveau vol commence dans un instant…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>Nouveau record !</translation>
     </message>
 </context>
 </TS>

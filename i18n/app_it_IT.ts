@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Questa schermata non è ancora pronta. Arriverà in una prossima versione di Bancada.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Record</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>Tocca per volare!</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Ogni tocco fa salire l’aereo. Vola tra i tubi!</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>Bum!</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>Un nuovo volo parte tra un attimo…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>Nuovo record!</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Codice colori dei resistori</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>SPENTO</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>Tocca per volare!</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Ogni tocco fa salire l’aereo. Vola tra i tubi!</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>Bum!</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>Un nuovo volo parte tra un attimo…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>Nuovo record!</translation>
     </message>
 </context>
 </TS>

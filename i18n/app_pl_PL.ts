@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Ten ekran nie jest jeszcze gotowy. Pojawi się w kolejnej wersji Bancady.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Rekord</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>Dotknij, aby lecieć!</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Każde dotknięcie unosi samolot. Przelatuj między rurami!</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>Bum!</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>Za chwilę nowy lot…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>Nowy rekord!</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Kod barwny rezystorów</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>WYŁ</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>Dotknij, aby lecieć!</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Każde dotknięcie unosi samolot. Przelatuj między rurami!</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>Bum!</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>Za chwilę nowy lot…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>Nowy rekord!</translation>
     </message>
 </context>
 </TS>

@@ -119,29 +119,6 @@
         <source>This screen is not built yet. It is coming in a later version of Bancada.</source>
         <translation>Esta tela ainda não foi construída. Ela virá numa versão futura do Bancada.</translation>
     </message>
-    <message id="game_recorde">
-        <source>Best</source>
-        <translation>Recorde</translation>
-    </message>
-    <message id="game_toque">
-        <source>Tap to fly!</source>
-        <translation>Toque para voar!</translation>
-    </message>
-    <message id="game_como_jogar">
-        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Cada toque levanta o avião. Voe pelos espaços entre os canos!</translation>
-    </message>
-    <message id="game_perdeu">
-        <source>Bump!</source>
-        <translation>Bateu!</translation>
-    </message>
-    <message id="game_de_novo">
-        <source>A new flight starts in a moment…</source>
-        <translation>Um novo voo começa já, já…</translation>
-    </message>
-    <message id="game_novo_recorde">
-        <source>New best!</source>
-        <translation>Novo recorde!</translation>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
         <translation>Código de cores de resistores</translation>
@@ -469,6 +446,30 @@
     <message id="mult_desligado">
         <source>OFF</source>
         <translation>DESL</translation>
+    </message>
+    <message id="game_recorde">
+        <source>Best</source>
+        <translation>Recorde</translation>
+    </message>
+    <message id="game_toque">
+        <source>Tap to fly!</source>
+        <translation>Toque para voar!</translation>
+    </message>
+    <message id="game_como_jogar">
+        <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
+        <translation>Cada toque levanta o avião. Voe pelos espaços entre os canos!</translation>
+    </message>
+    <message id="game_perdeu">
+        <source>Bump!</source>
+        <translation>Bateu!</translation>
+    </message>
+    <message id="game_de_novo">
+        <source>A new flight starts in a moment…</source>
+        <translation>Um novo voo começa já, já…</translation>
+    </message>
+    <message id="game_novo_recorde">
+        <source>New best!</source>
+        <translation>Novo recorde!</translation>
     </message>
 </context>
 </TS>
