@@ -27,7 +27,8 @@ QtObject {
     Component.onCompleted: {
         for (const key in animations) {
             const name = key
-            animations[key].finished.connect(() => map.player.report_finished(name))
+            // An animation stopped while its screen is torn down reports to nobody.
+            animations[key].finished.connect(() => { if (map && map.player) map.player.report_finished(name) })
         }
     }
 }
