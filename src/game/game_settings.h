@@ -1,5 +1,7 @@
 #pragma once
-// The mini-game's tuning, in one place. Lengths are screen units (y grows downward), times seconds.
+// The mini-game's tuning (its timer intervals come from the app's settings). Lengths are screen units (y grows downward), times seconds.
+#include "platform/settings.h"
+
 #include <QPointF>
 
 namespace game_settings {
@@ -33,10 +35,10 @@ inline constexpr double cano_removal_x = -100;
 
 // The generator: a point right of the field; gap centres fall from 160 to 1110.
 inline constexpr QPointF gerador_pos{850, 760};
-inline constexpr double gerador_interval = 2.4;
+inline constexpr double gerador_interval = settings::game_pipe_seconds;
 inline constexpr double offset_min = -600;
 inline constexpr double offset_max = 350;
 
-inline constexpr double replay_seconds = 2.0;
+inline constexpr double replay_seconds = settings::game_replay_seconds;
 
 }  // namespace game_settings

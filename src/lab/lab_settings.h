@@ -1,14 +1,10 @@
 #pragma once
-// Settings of the measurement benches: tutorial videos and the overlay's timing.
-#include <QString>
+// The benches' settings, taken from the app's one place for settings.
+#include "platform/settings.h"
 
 namespace lab_settings {
 
-// How long the tutorial-video overlay stays up when a bench opens, in seconds.
-inline constexpr double video_segundos = 12.0;
-
-// One tutorial video per bench.
-inline const QString video_medicoes =
-    QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
+inline constexpr double video_segundos = settings::bench_video_seconds;
+inline const QString video_medicoes = settings::video_medicoes;
 
 }  // namespace lab_settings

@@ -18,6 +18,15 @@ inline const QString ads_interstitial_unit = QStringLiteral("bancada-interstitia
 
 // Outside pages.
 inline const QString translation_help_url = QStringLiteral("https://hosted.weblate.org/projects/bancada/");
+// The tutorial video of each measurement bench.
+inline const QString video_medicoes =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
+
+// Timer intervals, in seconds.
+inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
+inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
+inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
+inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
 
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
