@@ -17,7 +17,8 @@ inline const QString ads_banner_unit = QStringLiteral("bancada-banner-main");
 inline const QString ads_interstitial_unit = QStringLiteral("bancada-interstitial-main");
 
 // Outside pages.
-inline const QString translation_help_url = QStringLiteral("https://hosted.weblate.org/projects/bancada/");
+// Weblate's hosted service, where the app's translation project and its languages are listed.
+inline const QString translation_help_url = QStringLiteral("https://hosted.weblate.org/");
 // The tutorial video of each measurement bench.
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
