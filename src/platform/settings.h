@@ -17,7 +17,7 @@ inline const QString ads_banner_unit = QStringLiteral("bancada-banner-main");
 inline const QString ads_interstitial_unit = QStringLiteral("bancada-interstitial-main");
 
 // Outside pages.
-// Weblate's hosted service, where the app's translation project and its languages are listed.
+// Weblate's hosted translation service; the app's own project page replaces it once registered.
 inline const QString translation_help_url = QStringLiteral("https://hosted.weblate.org/");
 // The tutorial video of each measurement bench.
 inline const QString video_medicoes =
