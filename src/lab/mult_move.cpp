@@ -1,6 +1,5 @@
 #include "mult_move.h"
 
-#include "platform/input.h"
 
 #include <QVariantMap>
 #include <cmath>
@@ -30,7 +29,7 @@ const Posicao_dial mult_move::posicoes[19] = {
 // clang-format on
 
 
-mult_move::mult_move(Input& input, QObject* parent) : QObject(parent), input_(input) {}
+mult_move::mult_move(Input& input, QObject* parent) : Arrastavel(input, parent) {}
 
 std::optional<int> mult_move::posicao_de(double angle) {
     for (const Posicao_dial& p : posicoes)
@@ -91,16 +90,6 @@ void mult_move::botao_pressed(const QString& nome) {
     emit scala();
 }
 
-void mult_move::area_arrasto_pressed() {
-    if (input_.is_pressed(QStringLiteral("left_click"))) set_arrastando(true);
-}
-
-void mult_move::area_arrasto_released() { set_arrastando(false); }
-
-void mult_move::process() {
-    if (arrastando_) set_pos(input_.pointer());
-}
-
 void mult_move::set_angle(double a) {
     if (a == angle_) return;
     angle_ = a;
@@ -113,18 +102,6 @@ void mult_move::set_valor_leitura(const QString& texto) {
     if (texto == valor_leitura_) return;
     valor_leitura_ = texto;
     emit valor_leitura_changed();
-}
-
-void mult_move::set_pos(QPointF p) {
-    if (p == pos_) return;
-    pos_ = p;
-    emit pos_changed();
-}
-
-void mult_move::set_arrastando(bool v) {
-    if (v == arrastando_) return;
-    arrastando_ = v;
-    emit arrastando_changed();
 }
 
 QVariantList mult_move::botoes() const {

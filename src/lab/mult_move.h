@@ -1,13 +1,13 @@
 #pragma once
 // The digital multimeter: a draggable meter with a 19-detent knob, 18 position buttons and a
 // display that only its screen writes. It keeps no position number: screens read the knob angle.
-#include <QObject>
+#include "arrastavel.h"
+
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
 #include <optional>
 
-class Input;
 
 // One detent of the dial. Screens recognise a position by its window on the knob angle,
 // both ends included; a detent without a window is recognised by no screen.
@@ -20,14 +20,12 @@ struct Posicao_dial {
     double de, ate;
 };
 
-class mult_move : public QObject {
+class mult_move : public Arrastavel {
     Q_OBJECT
     Q_PROPERTY(double angle READ angle NOTIFY angle_changed)
     Q_PROPERTY(int detente READ detente NOTIFY angle_changed)
     Q_PROPERTY(QString valor_leitura READ valor_leitura NOTIFY valor_leitura_changed)
     Q_PROPERTY(QVariantList visor READ visor NOTIFY valor_leitura_changed)
-    Q_PROPERTY(QPointF pos READ pos WRITE set_pos NOTIFY pos_changed)
-    Q_PROPERTY(bool arrastando READ arrastando NOTIFY arrastando_changed)
     Q_PROPERTY(QPointF proton READ proton CONSTANT)
     Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
     Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
@@ -61,10 +59,8 @@ public:
     // A position button, by its name; acts on press, also when already selected.
     Q_INVOKABLE void botao_pressed(const QString& nome);
     // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
-    Q_INVOKABLE void area_arrasto_pressed();
-    Q_INVOKABLE void area_arrasto_released();
-    // Per-frame work: while dragged, the origin sits on the pointer.
-    void process();
+    Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
+    Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
 
     double angle() const { return angle_; }
     void set_angle(double a);
@@ -72,9 +68,6 @@ public:
     QString valor_leitura() const { return valor_leitura_; }
     void set_valor_leitura(const QString& texto);
     QVariantList visor() const { return segmentos(valor_leitura_); }
-    QPointF pos() const { return pos_; }
-    void set_pos(QPointF p);
-    bool arrastando() const { return arrastando_; }
     // The jacks' points, from the meter's origin (the centre of the knob).
     QPointF proton() const { return {-70, 268}; }
     QPointF negativo() const { return {70, 268}; }
@@ -86,14 +79,8 @@ signals:
     void scala();
     void angle_changed();
     void valor_leitura_changed();
-    void pos_changed();
-    void arrastando_changed();
 
 private:
-    void set_arrastando(bool v);
-    Input& input_;
     double angle_ = 0;
     QString valor_leitura_;
-    QPointF pos_;
-    bool arrastando_ = false;
 };
