@@ -106,10 +106,6 @@ Item {
         volume: 0.8
     }
     Component.onCompleted: engine.play()
-    // Stopped while the map can still hear it: an animation that stops during teardown reports
-    // its end to a map that is already gone.
-    Component.onDestruction: { flying.stop(); falling.stop() }
-
     Connections {
         target: plane.aviao
         function onPlay_sound(name) { if (name === "SomVoa1") flap.play() }

@@ -67,7 +67,6 @@ Item {
         duration: 12000
         loops: Animation.Infinite
     }
-    Component.onDestruction: back_anim.stop()  // see Felpudo.qml
     AnimationMap {
         player: root.logic.BackAnim
         animations: ({ "BackAnim": back_anim })
