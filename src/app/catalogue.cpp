@@ -10,6 +10,7 @@
 #include "menus/Menu_4.h"
 #include "menus/Menu_medicoes.h"
 #include "menus/creditos.h"
+#include "menus/pagina_arduino.h"
 
 // lessons
 
@@ -50,6 +51,11 @@ std::function<Page*(const Context&)> logic() {
 
 const std::function<Page*(const Context&)> none;
 
+// An Arduino content page: the shared logic with the page's own content.
+std::function<Page*(const Context&)> content(Fonte_arduino fonte) {
+    return [fonte](const Context& c) { return new Pagina_arduino(c, fonte); };
+}
+
 // clang-format off
 const Row rows[] = {
     // Start and main menu
@@ -86,18 +92,18 @@ const Row rows[] = {
     {"capacitor_variavel",  none, nullptr, "Menu_2"},
     {"TJU",                 none, nullptr, "Menu_2"},
     {"Led",                 none, nullptr, "Menu_2"},
-    {"Arduino_Joystick",    none, nullptr, "Menu_3"},
-    {"Arduino_buzzer",      none, nullptr, "Menu_3"},
+    {"Arduino_Joystick",    logic<Arduino_Joystick>(), "src/menus/Arduino_Joystick.qml", "Menu_3"},
+    {"Arduino_buzzer",      logic<Arduino_buzzer>(),   "src/menus/Arduino_buzzer.qml",   "Menu_3"},
 
-    // Content pages without logic of their own
-    {"Arduino",                 none, nullptr, ""},
-    {"Arduino_Sensor_vibracao", none, nullptr, ""},
-    {"Arduino_Lm35",            none, nullptr, ""},
-    {"Arduino_Hall",            none, nullptr, ""},
-    {"Arduino_DHT11",           none, nullptr, ""},
-    {"Arduino_Bluetooth",       none, nullptr, ""},
-    {"Arduino_rele",            none, nullptr, ""},
-    {"Arduino_NTC",             none, nullptr, ""},
+    // Content pages: one shared logic and layout, each with its own content
+    {"Arduino",                content(conteudo_arduino::Arduino),                 "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Sensor_vibracao", content(conteudo_arduino::Arduino_Sensor_vibracao), "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Lm35",           content(conteudo_arduino::Arduino_Lm35),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Hall",           content(conteudo_arduino::Arduino_Hall),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_DHT11",          content(conteudo_arduino::Arduino_DHT11),           "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Bluetooth",      content(conteudo_arduino::Arduino_Bluetooth),       "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_rele",           content(conteudo_arduino::Arduino_rele),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_NTC",            content(conteudo_arduino::Arduino_NTC),             "src/menus/Arduino_pagina.qml", "Menu_3"},
 
     // Calculators
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},

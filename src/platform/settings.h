@@ -23,6 +23,11 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// Arduino pages: the language reference, and a tutorial on switching lamps over Bluetooth.
+inline const QString arduino_referencia_url = QStringLiteral("https://www.arduino.cc/reference/en/");
+inline const QString arduino_bluetooth_lampadas_url =
+    QStringLiteral("https://diymall.com.ng/bluetooth-based-appliance-control-system-using-arduino");
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
