@@ -65,7 +65,8 @@ Rectangle {
         Titulo {
             width: sec.width
             text: sec.modelData.titulo
-            visible: text !== "" && sec.tipo !== "serial" && sec.tipo !== "figura"
+            // A section named like its step needs no heading of its own.
+            visible: text !== "" && text !== card.passo.titulo && sec.tipo !== "serial" && sec.tipo !== "figura"
         }
 
         Text {
