@@ -70,7 +70,7 @@ Rectangle {
         }
 
         Text {
-            objectName: "texto"
+            objectName: sec.tipo === "texto" ? "texto" : ""
             visible: sec.tipo === "texto"
             width: sec.width
             text: visible ? sec.modelData.texto : ""
@@ -85,7 +85,7 @@ Rectangle {
         }
 
         Column {
-            objectName: "pecas"
+            objectName: sec.tipo === "lista" ? "pecas" : ""
             visible: sec.tipo === "lista"
             width: sec.width
             spacing: 8
@@ -114,7 +114,7 @@ Rectangle {
         }
 
         Rectangle {
-            objectName: "ligacoes"
+            objectName: sec.tipo === "tabela" ? "ligacoes" : ""
             visible: sec.tipo === "tabela"
             width: sec.width
             height: linhas.height
@@ -171,7 +171,7 @@ Rectangle {
         Monoespaco {
             visible: sec.tipo === "codigo"
             width: sec.width
-            nome: "codigo"
+            nome: sec.tipo === "codigo" ? "codigo" : ""
             texto: visible ? sec.modelData.texto : ""
             color: "#1e2430"
             cor: "#e6edf3"
@@ -199,7 +199,7 @@ Rectangle {
             }
             Monoespaco {
                 width: parent.width
-                nome: "monitor_serial"
+                nome: sec.tipo === "serial" ? "monitor_serial" : ""
                 texto: sec.tipo === "serial" ? sec.modelData.texto : ""
                 color: "#ffffff"
                 cor: "#1a5d1a"
@@ -209,7 +209,7 @@ Rectangle {
         }
 
         Image {
-            objectName: "figura"
+            objectName: sec.tipo === "figura" ? "figura" : ""
             visible: sec.tipo === "figura"
             readonly property string image: visible ? sec.modelData.texto : ""
             width: sec.width
