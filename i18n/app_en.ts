@@ -804,8 +804,8 @@
         <translation>One wire of the lamp; its other wire to the supply's −</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Many modules switch on with LOW; if yours is the other way round, swap these</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Most modules switch on with LOW; if not, swap them</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
@@ -836,8 +836,8 @@
         <translation>10 kΩ resistor</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>

@@ -804,12 +804,12 @@
         <translation>Un cable de la lámpara; su otro cable al − de la fuente</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Muchos módulos se activan con LOW; si el tuyo no, inviértelos</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Casi todos se activan con LOW; si no, inviértelos</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Primero el nivel, luego la salida: sin clic al arrancar</translation>
+        <translation>Primero el nivel, luego la salida: sin clic</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -836,8 +836,8 @@
         <translation>Resistencia 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Resistencia fija y datos del NTC: 10 kOhm a 25 C, beta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistencia fija; NTC: 10 kOhm a 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>

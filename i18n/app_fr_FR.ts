@@ -804,12 +804,12 @@
         <translation>Un fil de la lampe ; son autre fil au − de l'alimentation</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Beaucoup de modules s'activent à LOW ; sinon, inverser les deux</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>La plupart s'activent à LOW ; sinon, inverser</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Le niveau d'abord, puis la sortie : pas de clic au départ</translation>
+        <translation>Niveau d'abord, sortie ensuite : pas de clic</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -836,8 +836,8 @@
         <translation>Résistance 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Résistance fixe et CTN : 10 kOhm à 25 C, bêta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Résistance fixe ; CTN : 10 kOhm à 25 C, bêta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>
@@ -865,7 +865,7 @@
     </message>
     <message id="ard_joy_c1">
         <source>The two axes on analog pins, the button on 2</source>
-        <translation>Les deux axes sur les broches analogiques, le bouton sur 2</translation>
+        <translation>Axes sur les broches analogiques, bouton sur 2</translation>
     </message>
     <message id="ard_joy_c2">
         <source>SW goes to GND when pressed: use the pull-up</source>

@@ -804,12 +804,12 @@
         <translation>Un filo della lampadina; l'altro al − dell'alimentatore</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Molti moduli si attivano con LOW; se il tuo no, scambiali</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Quasi tutti si attivano con LOW; se no, scambiali</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Prima il livello, poi l'uscita: nessun clic all'avvio</translation>
+        <translation>Prima il livello, poi l'uscita: niente clic</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -836,8 +836,8 @@
         <translation>Resistenza 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Resistenza fissa e dati NTC: 10 kOhm a 25 C, beta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistenza fissa; NTC: 10 kOhm a 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>

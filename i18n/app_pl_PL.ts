@@ -804,12 +804,12 @@
         <translation>Jeden przewód lampki; drugi do minusa (−) zasilacza</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Wiele modułów załącza stan LOW; jeśli twój odwrotnie, zamień</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Większość załącza stanem LOW; jeśli nie, zamień</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Najpierw poziom, potem wyjście: bez kliknięcia na starcie</translation>
+        <translation>Najpierw poziom, potem wyjście: bez kliknięcia</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -836,8 +836,8 @@
         <translation>Rezystor 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Rezystor stały i dane NTC: 10 kOhm przy 25 C, beta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Rezystor stały; NTC: 10 kOhm przy 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>

@@ -804,12 +804,12 @@
         <translation>Um fio da lâmpada; o outro fio dela no − da fonte</translation>
     </message>
     <message id="ard_rele_c1">
-        <source>Many modules switch on with LOW; if yours is the other way round, swap these</source>
-        <translation>Muitos módulos ligam com LOW; se o seu for ao contrário, troque</translation>
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>A maioria liga com LOW; se o seu não, troque</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Primeiro o nível, depois a saída: sem estalo ao ligar</translation>
+        <translation>Primeiro o nível, depois a saída: sem estalo</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -836,8 +836,8 @@
         <translation>Resistor 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
-        <source>Fixed resistor and NTC data: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Resistor fixo e dados do NTC: 10 kOhm a 25 C, beta 3950</translation>
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistor fixo; NTC: 10 kOhm a 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>

@@ -96,14 +96,14 @@ const Row rows[] = {
     {"Arduino_buzzer",      logic<Arduino_buzzer>(),   "src/menus/Arduino_buzzer.qml",   "Menu_3"},
 
     // Content pages: one shared logic and layout, each with its own content
-    {"Arduino",                content(conteudo_arduino::Arduino),                 "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino",                 content(conteudo_arduino::Arduino),                 "src/menus/Arduino_pagina.qml", "Menu_3"},
     {"Arduino_Sensor_vibracao", content(conteudo_arduino::Arduino_Sensor_vibracao), "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_Lm35",           content(conteudo_arduino::Arduino_Lm35),            "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_Hall",           content(conteudo_arduino::Arduino_Hall),            "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_DHT11",          content(conteudo_arduino::Arduino_DHT11),           "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_Bluetooth",      content(conteudo_arduino::Arduino_Bluetooth),       "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_rele",           content(conteudo_arduino::Arduino_rele),            "src/menus/Arduino_pagina.qml", "Menu_3"},
-    {"Arduino_NTC",            content(conteudo_arduino::Arduino_NTC),             "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Lm35",            content(conteudo_arduino::Arduino_Lm35),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Hall",            content(conteudo_arduino::Arduino_Hall),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_DHT11",           content(conteudo_arduino::Arduino_DHT11),           "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Bluetooth",       content(conteudo_arduino::Arduino_Bluetooth),       "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_rele",            content(conteudo_arduino::Arduino_rele),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_NTC",             content(conteudo_arduino::Arduino_NTC),             "src/menus/Arduino_pagina.qml", "Menu_3"},
 
     // Calculators
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},

@@ -47,7 +47,7 @@ Rectangle {
                 id: mono
                 textFormat: Text.PlainText
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: 19
+                font.pixelSize: 17
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

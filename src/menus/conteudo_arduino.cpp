@@ -322,7 +322,8 @@ Conteudo_arduino Arduino_NTC() {
          "  }\n"},
         {qtTrId("ard_ntc_c3"), "  float ohms = R_FIXED * reading / (1023.0 - reading);\n"},
         {qtTrId("ard_ntc_c4"),
-         "  float kelvin = 1.0 / (1.0 / T_25 + log(ohms / R_25) / BETA);\n"
+         "  float kelvin = 1.0 / (1.0 / T_25\n"
+         "                       + log(ohms / R_25) / BETA);\n"
          "  float celsius = kelvin - 273.15;\n"},
         {{},
          "  Serial.print(\"NTC: \");\n"
@@ -392,7 +393,8 @@ Conteudo_arduino Arduino_buzzer() {
     const QString sketch = monta_sketch({
         {{}, "const int BUZZER = 8;\n"},
         {qtTrId("ard_buz_c1"),
-         "const int NOTES[] = {262, 294, 330, 349, 392, 440, 494, 523};\n"
+         "const int NOTES[] = {262, 294, 330, 349,\n"
+         "                     392, 440, 494, 523};\n"
          "const int COUNT = sizeof(NOTES) / sizeof(NOTES[0]);\n\n"},
         {{},
          "void setup() {\n"
