@@ -64,7 +64,7 @@ void App::start() {
     const QString first = options_.screen.isEmpty() ? settings::start_screen : options_.screen;
     navigator_->change_to(first);
     navigator_->apply_pending();
-    if (options_.simulated) return;
+    if (options_.simulated_time()) return;
     loop_.run_real_time();
     // A phone that puts the app in the background gets no wake-ups from it.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {

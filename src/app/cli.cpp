@@ -9,6 +9,9 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,7 +22,9 @@ static const char usage[] =
     "  --seed N         seed the random source for a repeatable run\n"
     "  --screen ID      open that screen first\n"
     "  --script FILE    run a script on simulated time; exit 0 if every expect held\n"
-    "  --tour DIR       write DIR/<screen_id>.png of every screen\n";
+    "  --real-time      with --script: let time pass as it does for a person\n"
+    "  --tour DIR       write DIR/<screen_id>.png of every screen\n"
+    "  --quit-after S   end a normal run by itself after S seconds (exit 0)\n";
 
 Options parse_options(const QStringList& args, QString* error) {
     Options o;
@@ -47,6 +52,16 @@ Options parse_options(const QStringList& args, QString* error) {
             const qulonglong n = s.toULongLong(&ok);
             if (!ok && error->isEmpty()) *error = QStringLiteral("--seed needs a whole number, got \"%1\"").arg(s);
             o.seed = n;
+        } else if (a == QLatin1String("--quit-after")) {
+            QString s;
+            value(s);
+            bool ok = false;
+            const double seconds = s.toDouble(&ok);
+            if ((!ok || seconds < 0) && error->isEmpty())
+                *error = QStringLiteral("--quit-after needs a number of seconds, got \"%1\"").arg(s);
+            o.quit_after = seconds;
+        } else if (a == QLatin1String("--real-time")) {
+            o.real_time = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             *error = QStringLiteral("help");
         } else {
@@ -56,6 +71,10 @@ Options parse_options(const QStringList& args, QString* error) {
     }
     if (error->isEmpty() && !o.script.isEmpty() && !o.tour.isEmpty())
         *error = QStringLiteral("--script and --tour cannot be used together");
+    if (error->isEmpty() && o.real_time && o.script.isEmpty())
+        *error = QStringLiteral("--real-time goes with --script");
+    if (error->isEmpty() && o.quit_after && (!o.script.isEmpty() || !o.tour.isEmpty()))
+        *error = QStringLiteral("--quit-after is for a normal run; a script or a tour ends by itself");
     o.simulated = !o.script.isEmpty() || !o.tour.isEmpty();
     return o;
 }
@@ -74,11 +93,14 @@ int run_app(int argc, char** argv) {
         return 2;
     }
 
-    if (options.simulated) {
+    if (options.simulated_time()) {
         // Drawn offscreen by the software renderer, one frame at a time.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QSG_RENDER_LOOP", "basic");
         qputenv("QT_QUICK_BACKEND", "software");
+    } else if (options.simulated) {
+        // A real-time script draws as a normal run does, offscreen unless told otherwise.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("bancada: no display to open a window on; to see every screen without one, run "
@@ -94,7 +116,7 @@ int run_app(int argc, char** argv) {
 
     // Goes before the application object, while the event loop's thread data still exists.
     std::unique_ptr<Sim_clock> clock;
-    if (options.simulated) {
+    if (options.simulated_time()) {
         clock = std::make_unique<Sim_clock>();
         clock->install();  // before the window exists
     }
@@ -109,12 +131,15 @@ int run_app(int argc, char** argv) {
     app.start();
 
     if (!options.script.isEmpty()) {
-        Driver driver(app, *clock);
+        Driver driver(app, clock.get());
         return driver.run_file(options.script);
     }
     if (!options.tour.isEmpty()) {
-        Driver driver(app, *clock);
+        Driver driver(app, clock.get());
         return run_tour(driver, options.tour);
     }
+    if (options.quit_after)
+        QTimer::singleShot(std::chrono::milliseconds(std::llround(*options.quit_after * 1000)), &qapp,
+                           &QCoreApplication::quit);
     return qapp.exec();
 }

@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("bad seed") << QStringList{"bancada", "--seed", "seven"} << false;
         QTest::newRow("unknown") << QStringList{"bancada", "--fast"} << false;
         QTest::newRow("script and tour") << QStringList{"bancada", "--script", "a", "--tour", "b"} << false;
+        QTest::newRow("quit after") << QStringList{"bancada", "--quit-after", "2.5"} << true;
+        QTest::newRow("quit after nothing") << QStringList{"bancada", "--quit-after", "soon"} << false;
+        QTest::newRow("quit after, negative") << QStringList{"bancada", "--quit-after", "-1"} << false;
+        QTest::newRow("quit after in a script") << QStringList{"bancada", "--script", "f", "--quit-after", "2"} << false;
+        QTest::newRow("real time script") << QStringList{"bancada", "--real-time", "--script", "f"} << true;
+        QTest::newRow("real time alone") << QStringList{"bancada", "--real-time"} << false;
     }
     void options() {
         QFETCH(QStringList, args);
@@ -81,11 +87,17 @@ private slots:
         QString error;
         const Options o = parse_options(args, &error);
         QCOMPARE(error.isEmpty(), ok);
-        if (ok && args.size() > 1) {
+        if (ok && args.contains("--seed")) {
             QCOMPARE(o.seed.value_or(0), 7u);
             QCOMPARE(o.screen, QString("game"));
-            QVERIFY(o.simulated);
+            QVERIFY(o.simulated_time());
         }
+        if (ok && args.contains("--quit-after")) {
+            QCOMPARE(o.quit_after.value_or(0), 2.5);
+            QVERIFY(!o.simulated);
+        }
+        // A real-time script still records the browser and the ads, but lets real time pass.
+        if (ok && args.contains("--real-time")) QVERIFY(o.simulated && !o.simulated_time());
     }
 
     void catalogue_has_every_screen_once_with_valid_back_targets() {
