@@ -33,6 +33,7 @@ App::App(const Options& options)
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view_->setTitle(QStringLiteral("Bancada"));
+    view_->setMinimumSize(QSize(180, 320));
     translator_.set_engine(view_->engine());
     view_->setSource(layout_url("src/app/Window.qml"));
     if (view_->status() == QQuickView::Error) qFatal("The window layout did not load");

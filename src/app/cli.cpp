@@ -4,8 +4,14 @@
 #include "driver.h"
 #include "sim_clock.h"
 #include "tour.h"
+#include "window_size.h"
+#include "platform/save_storage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -18,6 +24,9 @@
 
 static const char usage[] =
     "Usage: bancada [options]\n"
+    "Bancada: learn electronics on a virtual measurement bench.\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n"
     "  --data-dir DIR   keep savegame.save in DIR\n"
     "  --seed N         seed the random source for a repeatable run\n"
     "  --screen ID      open that screen first\n"
@@ -64,6 +73,8 @@ Options parse_options(const QStringList& args, QString* error) {
             o.real_time = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             *error = QStringLiteral("help");
+        } else if (a == QLatin1String("--version")) {
+            *error = QStringLiteral("version");
         } else {
             *error = QStringLiteral("unknown option %1").arg(a);
         }
@@ -88,6 +99,10 @@ int run_app(int argc, char** argv) {
         std::fputs(usage, stdout);
         return 0;
     }
+    if (error == QLatin1String("version")) {
+        std::puts("Bancada " BANCADA_VERSION);
+        return 0;
+    }
     if (!error.isEmpty()) {
         std::fprintf(stderr, "bancada: %s\n%s", qPrintable(error), usage);
         return 2;
@@ -110,7 +125,10 @@ int run_app(int argc, char** argv) {
     }
 
     QGuiApplication::setApplicationName(QStringLiteral("Bancada"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BANCADA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BANCADA_APP_ID));
     QGuiApplication qapp(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Bancada/src/ui/art/logo.svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
 
@@ -125,7 +143,13 @@ int run_app(int argc, char** argv) {
     if (options.simulated) {
         app.view().resize(720, 1280);
     } else {
-        app.view().resize(450, 800);
+        // Portrait, as tall as the screen allows, or as the learner left it; the layout letterboxes.
+        const QString size_file =
+            QFileInfo(Save_storage::default_path(options.data_dir)).dir().filePath(QStringLiteral("window.ini"));
+        const QScreen* screen = app.view().screen();
+        app.view().resize(initial_window_size(size_file, screen ? screen->availableSize() : QSize()));
+        QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &app,
+                         [&app, size_file] { remember_window_size(size_file, app.view().size()); });
     }
     app.view().show();
     app.start();

@@ -2,10 +2,12 @@
 #include "app/catalogue.h"
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/window_size.h"
 #include "support/fixture.h"
 
 #include <QColor>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class Test_app : public QObject {
@@ -112,6 +114,29 @@ private slots:
             f.open(id);
             QCOMPARE(f.nav.current_id(), id);
         }
+    }
+
+    // The desktop window: portrait in the design's 9:16, as tall as the screen allows, or as left.
+    void window_size_data() {
+        QTest::addColumn<QSize>("remembered");  // invalid: none kept yet
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("landscape desktop") << QSize() << QSize(1920, 1050) << QSize(531, 945);
+        QTest::newRow("portrait screen") << QSize() << QSize(1080, 1900) << QSize(961, 1710);
+        QTest::newRow("narrow screen: width decides") << QSize() << QSize(400, 1080) << QSize(400, 711);
+        QTest::newRow("tiny screen: never below 320 high") << QSize() << QSize(300, 200) << QSize(180, 320);
+        QTest::newRow("unknown screen") << QSize() << QSize() << QSize(648, 1152);
+        QTest::newRow("as left") << QSize(500, 640) << QSize(1920, 1050) << QSize(500, 640);
+        QTest::newRow("left larger than this screen") << QSize(900, 1600) << QSize(1366, 740) << QSize(900, 740);
+    }
+    void window_size() {
+        QFETCH(QSize, remembered);
+        QFETCH(QSize, available);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("window.ini");
+        if (remembered.isValid()) remember_window_size(file, remembered);
+        QCOMPARE(initial_window_size(file, available), expected);
     }
 };
 
