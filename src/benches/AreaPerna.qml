@@ -11,13 +11,13 @@ OverlapArea {
     property int contato: logic.contatos[objectName] ?? 0
     x: ponta.x - width / 2
     y: ponta.y - height / 2
-    width: 56; height: 80
+    width: 56; height: 64
     onArea_entered: (other) => logic.area_entered(objectName, other.groups)
     onArea_exited: (other) => logic.area_exited(objectName, other.groups)
 
     Rectangle {
         anchors.centerIn: parent
-        width: 52; height: 76; radius: 20
+        width: 52; height: 60; radius: 18
         color: "transparent"
         border.color: "#ffe066"; border.width: 4
         visible: area.contato === 1

@@ -9,14 +9,17 @@ Item {
     property int passo: 1
     property string texto: ""
     property real angulo: -0.99
-    readonly property point gate: Qt.point(330, 300)
-    readonly property point drain: Qt.point(440, 300)
-    readonly property point source: Qt.point(550, 300)
-    readonly property point repouso_verm: Qt.point(320, 470)
-    readonly property point repouso_preta: Qt.point(560, 470)
+    readonly property point gate: Qt.point(352, 276)
+    readonly property point drain: Qt.point(457, 276)
+    readonly property point source: Qt.point(562, 276)
+    readonly property point repouso_verm: Qt.point(330, 450)
+    readonly property point repouso_preta: Qt.point(566, 450)
     anchors.fill: parent
 
-    FetArte { x: 290; y: 10 }
+    FetArte {
+        x: 305; y: 20
+        scale: 1.17; transformOrigin: Item.TopLeft
+    }
 
     MedidorClipe {
         id: medidor
@@ -43,8 +46,8 @@ Item {
 
     // Where to look at each step: the knob, gate and source, drain and source, the display.
     Rectangle {
-        readonly property var alvos: [Qt.rect(86, 330, 140, 140), Qt.rect(300, 250, 280, 100),
-                                      Qt.rect(400, 250, 180, 100), Qt.rect(16, 200, 280, 130)]
+        readonly property var alvos: [Qt.rect(86, 344, 140, 140), Qt.rect(310, 230, 284, 100),
+                                      Qt.rect(415, 230, 180, 100), Qt.rect(16, 200, 280, 130)]
         readonly property rect alvo: alvos[clipe.passo - 1]
         x: alvo.x; y: alvo.y; width: alvo.width; height: alvo.height
         radius: 24

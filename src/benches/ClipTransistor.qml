@@ -9,17 +9,32 @@ Item {
     property int passo: 1
     property string texto: ""
     property real angulo: -0.99
-    readonly property point perna1: Qt.point(378, 292)
-    readonly property point perna2: Qt.point(450, 292)
-    readonly property point perna3: Qt.point(522, 292)
-    readonly property point repouso_verm: Qt.point(300, 470)
-    readonly property point repouso_preta: Qt.point(560, 470)
+    readonly property point perna1: Qt.point(360, 228)
+    readonly property point perna2: Qt.point(443, 228)
+    readonly property point perna3: Qt.point(526, 228)
+    readonly property point repouso_verm: Qt.point(330, 420)
+    readonly property point repouso_preta: Qt.point(560, 420)
     anchors.fill: parent
 
     TransistorArte {
-        x: 330; y: 30
+        x: 300; y: 20
+        scale: 1.3; transformOrigin: Item.TopLeft
         marca: "?"
         rotulos: clipe.passo >= 3 ? ["1", "B", "3"] : ["1", "2", "3"]
+    }
+    // Found: the base.
+    Rectangle {
+        visible: clipe.passo === 3
+        x: 458; y: 246; width: 44; height: 44; radius: 22
+        color: "#ffd54a"
+        Text {
+            anchors.centerIn: parent
+            text: "B"
+            color: "#203449"
+            font.family: Theme.font_family
+            font.pixelSize: 28
+            font.bold: true
+        }
     }
 
     MedidorClipe {
@@ -47,8 +62,8 @@ Item {
 
     // Where to look at each step: the knob, the legs, the base.
     Rectangle {
-        readonly property var alvos: [Qt.rect(86, 330, 140, 140), Qt.rect(350, 240, 200, 110),
-                                      Qt.rect(350, 240, 200, 110), Qt.rect(16, 200, 280, 130)]
+        readonly property var alvos: [Qt.rect(86, 344, 140, 140), Qt.rect(320, 170, 250, 100),
+                                      Qt.rect(320, 170, 250, 100), Qt.rect(16, 200, 280, 130)]
         readonly property rect alvo: alvos[clipe.passo - 1]
         x: alvo.x; y: alvo.y; width: alvo.width; height: alvo.height
         radius: 24

@@ -4,7 +4,7 @@
 
 namespace {
 
-const Arranjo arranjo{{52, 700}, {668, 700}, {360, 930}};
+const Arranjo arranjo{{52, 700}, {668, 700}, {360, 940}};
 
 }  // namespace
 

@@ -17,8 +17,8 @@ TelaMedicao {
 
     Text {
         objectName: "dica"
-        x: 364; y: 152
-        width: 332; height: 112
+        x: 24; y: 236
+        width: 370; height: 150
         text: qsTrId("medicoes_FET_dica")
         color: "#e8f1ee"
         font.family: Theme.font_family
@@ -32,15 +32,15 @@ TelaMedicao {
     Item {
         id: fet
         objectName: "FET"
-        x: 210; y: 250
-        width: 300; height: 330
+        x: 420; y: 172
+        width: 260; height: 250
 
         FetArte {
             id: arte
             estado: tela.logic.estado_transistor
         }
         Text {
-            x: 236; y: 96
+            x: 0; y: 14
             text: "N-MOS"
             color: "#ffe9a8"
             font.family: Theme.font_family
@@ -54,7 +54,7 @@ TelaMedicao {
                 required property int index
                 objectName: "557_" + modelData
                 logic: tela.logic
-                ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 30)
+                ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
             }
         }
     }

@@ -17,8 +17,8 @@ TelaMedicao {
 
     Text {
         objectName: "dica"
-        x: 364; y: 152
-        width: 332; height: 112
+        x: 364; y: 144
+        width: 336; height: 82
         text: qsTrId("medicoes_transistor_dica")
         color: "#e8f1ee"
         font.family: Theme.font_family
@@ -31,15 +31,15 @@ TelaMedicao {
 
     Repeater {
         model: [
-            { nome: "547", tipo: "BC547", polo: "NPN", x: 70 },
-            { nome: "557", tipo: "BC557", polo: "PNP", x: 410 }
+            { nome: "547", tipo: "BC547", polo: "NPN", x: 80 },
+            { nome: "557", tipo: "BC557", polo: "PNP", x: 420 }
         ]
         Item {
             id: transistor
             required property var modelData
             objectName: "BC" + modelData.nome
-            x: modelData.x; y: 276
-            width: 240; height: 300
+            x: modelData.x; y: 228
+            width: 220; height: 196
 
             TransistorArte {
                 id: arte
@@ -47,7 +47,7 @@ TelaMedicao {
                 estado: tela.logic.estado_transistor
             }
             Text {
-                x: 184; y: 6
+                x: 164; y: 4
                 text: transistor.modelData.polo
                 color: "#ffe9a8"
                 font.family: Theme.font_family
@@ -61,7 +61,7 @@ TelaMedicao {
                     required property int index
                     objectName: transistor.modelData.nome + "_" + modelData
                     logic: tela.logic
-                    ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 30)
+                    ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
                 }
             }
         }
