@@ -12,8 +12,8 @@ Item {
     readonly property point gate: Qt.point(352, 276)
     readonly property point drain: Qt.point(457, 276)
     readonly property point source: Qt.point(562, 276)
-    readonly property point repouso_verm: Qt.point(330, 450)
-    readonly property point repouso_preta: Qt.point(566, 450)
+    readonly property point repouso_verm: Qt.point(330, 410)
+    readonly property point repouso_preta: Qt.point(566, 370)
     anchors.fill: parent
 
     FetArte {

@@ -10,12 +10,12 @@ Rectangle {
     color: "#203449"
     Row {
         x: 20; anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: 6
         Repeater {
             model: legenda.textos.length
             Rectangle {
                 required property int index
-                width: 16; height: 16; radius: 8
+                width: 14; height: 14; radius: 7
                 color: index + 1 === legenda.passo ? "#ffd54a" : "#50657a"
             }
         }
