@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -146,6 +147,7 @@ void confere(Fixture& f, const char* id, bool fet) {
 
 class Test_medicoes_transistor : public QObject {
     Q_OBJECT
+    std::unique_ptr<Fixture> app_;
 
 private slots:
     void abertura_data() {
@@ -210,11 +212,12 @@ private slots:
 
     // --- the bipolar bench
 
+    // One app for the large tables: every case opens its bench afresh.
+    void initTestCase() { app_ = std::make_unique<Fixture>(); }
+    void cleanupTestCase() { app_.reset(); }
+
     void leituras_transistor_data() { tabela(false); }
-    void leituras_transistor() {
-        Fixture f;
-        confere<medicoes_transistor>(f, "medicoes_transistor", false);
-    }
+    void leituras_transistor() { confere<medicoes_transistor>(*app_, "medicoes_transistor", false); }
 
     // Shorted: neither a dial change nor an end of contact runs the shorted rule; a start of
     // contact on the diode test does.
@@ -434,10 +437,7 @@ private slots:
     // --- the FET bench
 
     void leituras_FET_data() { tabela(true); }
-    void leituras_FET() {
-        Fixture f;
-        confere<medicoes_FET>(f, "medicoes_FET", true);
-    }
+    void leituras_FET() { confere<medicoes_FET>(*app_, "medicoes_FET", true); }
 
     // Drain and source read each other either way; the dial moved off the diode test from a
     // gate reading shows over range.
