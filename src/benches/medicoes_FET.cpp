@@ -4,7 +4,7 @@
 
 namespace {
 
-const Arranjo arranjo{{52, 700}, {668, 700}, {360, 940}};
+const Arranjo arranjo{{52, 700}, {668, 700}, {360, 935}};
 
 }  // namespace
 

@@ -35,7 +35,7 @@ const Linha linhas[] = {
 // clang-format on
 
 // The transistors across the top of the bench, the meter below them.
-const Arranjo arranjo{{52, 700}, {668, 700}, {360, 940}};
+const Arranjo arranjo{{52, 700}, {668, 700}, {360, 935}};
 
 }  // namespace
 
