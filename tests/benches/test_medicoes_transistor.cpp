@@ -132,8 +132,8 @@ void confere(Fixture& f, const char* id, bool fet) {
         monta(s, botao, v, p, estado, ordem);
         const QString lido = s->display();
         const QString quero = esperado(fet, botao, v, p, estado, ordem);
-        if (lido != quero) qWarning("order %s", nomes_ordem[ordem]);
-        QCOMPARE(lido, quero);
+        QVERIFY2(lido == quero, qPrintable(QStringLiteral("%1: read \"%2\", expected \"%3\"")
+                                               .arg(QLatin1String(nomes_ordem[ordem]), lido, quero)));
         QCOMPARE(s->estado_transistor(), estado);
         QCOMPARE(s->escala_diodo(), botao == QLatin1String("diodo") ? 1 : 0);
         const int em_547 = int(!v.isEmpty() && parte(v) == "547") + int(!p.isEmpty() && parte(p) == "547");
