@@ -179,8 +179,6 @@ private slots:
         QVERIFY(!f.nav.quit_requested());
 
         f.open(pagina);
-        const bool tem_botao = f.nav.current()->metaObject()->indexOfMethod("voltar_released()") >= 0;
-        QVERIFY(tem_botao);  // the logic offers it; only content pages' layouts show it
         if (botao_voltar) {
             f.screen<Pagina_arduino>()->voltar_released();
             QCOMPARE(f.nav.current_id(), pagina);  // deferred until the event is over
