@@ -116,6 +116,7 @@ Conteudo_arduino Arduino_Sensor_vibracao() {
     });
     return modulo(qtTrId("proj_vibracao"), {figura("sw420.svg"), texto(qtTrId("ard_vib_como"))},
                   {lista({{qtTrId("ard_vib_peca")}, {qtTrId("ard_uno_usb")}, {qtTrId("ard_jumpers")}}),
+                   figura("sw420_fiacao.svg"),
                    tabela({{"VCC", "5V"}, {"GND", "GND"}, {"DO", "D2"}})},
                   {texto(sem_biblioteca()), codigo(sketch)},
                   {texto(qtTrId("ard_vib_serial")),
@@ -142,6 +143,7 @@ Conteudo_arduino Arduino_Lm35() {
     return modulo(qtTrId("proj_lm35"), {figura("lm35.svg"), texto(qtTrId("ard_lm35_como"))},
                   {lista({{qtTrId("ard_lm35_peca")}, {qtTrId("ard_protoboard")}, {qtTrId("ard_jumpers")}}),
                    texto(qtTrId("ard_lm35_pernas")),
+                   figura("lm35_fiacao.svg"),
                    tabela({{"+Vs", "5V"}, {"Vout", "A0"}, {"GND", "GND"}})},
                   {texto(sem_biblioteca()), codigo(sketch)},
                   {texto(qtTrId("ard_lm35_serial")),
@@ -178,6 +180,7 @@ Conteudo_arduino Arduino_Hall() {
     });
     return modulo(qtTrId("proj_hall"), {figura("ky003.svg"), texto(qtTrId("ard_hall_como"))},
                   {lista({{qtTrId("ard_hall_peca")}, {qtTrId("ard_hall_ima")}, {qtTrId("ard_jumpers")}}),
+                   figura("ky003_fiacao.svg"),
                    tabela({{"S", "D2"}, {"+", "5V"}, {"−", "GND"}})},
                   {texto(sem_biblioteca()), codigo(sketch)},
                   {texto(qtTrId("ard_hall_serial")), serial("Magnet detected\nNo magnet\nMagnet detected\nNo magnet")});
@@ -215,6 +218,7 @@ Conteudo_arduino Arduino_DHT11() {
     });
     return modulo(qtTrId("proj_dht11"), {figura("dht11.svg"), texto(qtTrId("ard_dht_como"))},
                   {lista({{qtTrId("ard_dht_peca")}, {qtTrId("ard_uno_usb")}, {qtTrId("ard_jumpers")}}),
+                   figura("dht11_fiacao.svg"),
                    tabela({{"S (DATA)", "D2"}, {"+ (VCC)", "5V"}, {"− (GND)", "GND"}})},
                   {texto(qtTrId("ard_dht_lib")), codigo(sketch)},
                   {texto(qtTrId("ard_dht_serial")),
@@ -260,6 +264,7 @@ Conteudo_arduino Arduino_Bluetooth() {
                           {qtTrId("ard_protoboard")},
                           {qtTrId("ard_jumpers")},
                           {qtTrId("ard_bt_app")}}),
+                   figura("hc05_fiacao.svg"),
                    tabela({{"VCC", "5V"}, {"GND", "GND"}, {"TXD", "D10"}, {"RXD", qtTrId("ard_bt_divisor")}})},
                   {texto(qtTrId("ard_bt_lib")), codigo(sketch)},
                   {texto(qtTrId("ard_bt_serial")), serial("Waiting for commands\nReceived 1: LED on\nReceived 0: LED off")});
@@ -290,6 +295,7 @@ Conteudo_arduino Arduino_rele() {
     return modulo(qtTrId("proj_rele"),
                   {figura("rele.svg"), texto(qtTrId("ard_rele_como")), texto(qtTrId("ard_rele_aviso"))},
                   {lista({{qtTrId("ard_rele_peca")}, {qtTrId("ard_rele_lampada")}, {qtTrId("ard_jumpers")}}),
+                   figura("rele_fiacao.svg"),
                    tabela({{"IN", "D7"},
                            {"VCC", "5V"},
                            {"GND", "GND"},
@@ -339,6 +345,7 @@ Conteudo_arduino Arduino_NTC() {
                           {qtTrId("ard_ntc_resistor")},
                           {qtTrId("ard_protoboard")},
                           {qtTrId("ard_jumpers")}}),
+                   figura("ntc_fiacao.svg"),
                    tabela({{qtTrId("ard_ntc_resistor_curto"), QStringLiteral("5V – A0")},
                            {QStringLiteral("NTC"), QStringLiteral("A0 – GND")}})},
                   {texto(sem_biblioteca()), codigo(sketch)},
