@@ -721,7 +721,7 @@
     </message>
     <message id="ard_dht_lib">
         <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
-        <translation>Biblioteca: instala la &lt;b&gt;DHT sensor library&lt;/b&gt; de Adafruit en Programa &gt; Incluir biblioteca &gt; Administrar bibliotecas; cuando el IDE ofrezca también &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, acepta.</translation>
+        <translation>Biblioteca: instala la &lt;b&gt;DHT sensor library&lt;/b&gt; de Adafruit en Programa &gt; Incluir Librería &gt; Administrar Bibliotecas; cuando el IDE ofrezca también &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, acepta.</translation>
     </message>
     <message id="ard_dht_c1">
         <source>Data pin and sensor type</source>

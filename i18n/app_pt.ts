@@ -497,7 +497,7 @@
     </message>
     <message id="ard_t_resultado">
         <source>Try it</source>
-        <translation>Teste</translation>
+        <translation>Experimente</translation>
     </message>
     <message id="ard_col_modulo">
         <source>Pin</source>

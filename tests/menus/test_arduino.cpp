@@ -250,6 +250,13 @@ private slots:
         QVERIFY(sketch.contains(QLatin1String("void loop() {")));
         QCOMPARE(sketch.count(u'{'), sketch.count(u'}'));
         QVERIFY(sketch.contains(QRegularExpression(QStringLiteral("^ *// \\S"), QRegularExpression::MultilineOption)));
+        // A wiring drawing beside the table, and every picture the page names is in the app.
+        bool desenho = false;
+        for (const Secao_arduino* f : secoes(c, T::figura)) {
+            desenho |= f->texto.endsWith(QLatin1String("_fiacao.svg"));
+            QVERIFY2(QFile::exists(QStringLiteral(BANCADA_ART_DIR "/") + f->texto), qPrintable(f->texto));
+        }
+        QVERIFY(desenho);
         QCOMPARE(secoes(c, T::serial).size(), size_t(1));
         QVERIFY(!secoes(c, T::serial)[0]->texto.trimmed().isEmpty());
         // Every serial line is one the sketch prints.
