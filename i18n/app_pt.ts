@@ -471,5 +471,241 @@
         <source>New best!</source>
         <translation>Novo recorde!</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Resistor para LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>A calculadora considera um LED típico: 2 V sobre ele e 10 mA passando por ele. Digite a tensão da fonte e toque em Calcular para saber o resistor a ligar em série.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Tensão da fonte (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>em volts (V), ex.: 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistor em série com o LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Regulador com Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Potência do Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Tensão do Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Corrente máxima no Zener (Iz máx)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Corrente mínima no Zener (Iz mín)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Resistor série mínimo (Rs mín)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Resistor série máximo (Rs máx)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Resistor série sugerido (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Como dimensionar o regulador.&lt;/b&gt; O diodo Zener mantém a sua tensão Vz enquanto uma corrente o atravessa no sentido inverso. A potência Pz define a maior corrente que ele suporta: Iz máx = Pz / Vz. Abaixo de cerca de um décimo disso ele já não regula bem, por isso Iz mín = Iz máx / 10. O resistor em série Rs fica com o resto da tensão da fonte, Vcc − Vz: o menor resistor deixa passar Iz máx e o maior deixa passar Iz mín. Um valor no meio do caminho mantém o diodo protegido e regulando; escolha o valor comercial mais próximo e confira a potência dele, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;As correntes estão em ampères (A) e as resistências em ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Medir um diodo</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animação do retificador</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Fórmulas do regulador</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Fórmulas e calculadoras</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Percorrer as páginas</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menu de páginas</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Código SMD de 3 dígitos</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Código SMD de 4 dígitos</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabela de LEDs</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Série e paralelo</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Resistor SMD de 3 dígitos</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Resistor SMD de 4 dígitos</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit %1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marcação sublinhada (os dígitos são o valor)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Os dois primeiros dígitos dão o valor e o terceiro, quantos zeros acrescentar: 472 = 47 seguido de 2 zeros = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
+        <translation>Os três primeiros dígitos dão o valor e o quarto, quantos zeros acrescentar: 4701 = 470 seguido de 1 zero = 4700 Ω = 4,7 kΩ. Os resistores de precisão (1 %) usam este código.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs por cor</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Tensão</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infravermelho</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valores típicos de LEDs comuns de 3 mm e 5 mm; a folha de dados traz os exatos. O resistor em série é R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Exemplo: 9 V e um LED vermelho de 2 V e 20 mA dão R = 7 V / 0,02 A = 350 Ω; use o valor comercial seguinte, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
+        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Abrir a calculadora de indutores</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistores em série e em paralelo</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Paralelo</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Treze folhas de fórmulas, da lei de Ohm aos prefixos do SI. Passe as páginas com ◀ e ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Folha anterior</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Próxima folha</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulação da lei de Ohm (online)</translation>
+    </message>
 </context>
 </TS>

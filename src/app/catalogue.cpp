@@ -14,6 +14,9 @@
 // lessons
 
 // calculators
+#include "calculators/Formula.h"
+#include "calculators/Led_calculos.h"
+#include "calculators/diodos_zener_calc.h"
 #include "calculators/indutores_resist.h"
 #include "calculators/resistor4faixas.h"
 #include "calculators/resistor5Faixas.h"
@@ -103,9 +106,9 @@ const Row rows[] = {
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
     {"resistor5Faixas",   logic<resistor_5faixas>(), "src/calculators/resistor5Faixas.qml",  "Menu_princ"},
     {"indutores_resist",  logic<indutor_resist>(),   "src/calculators/indutores_resist.qml", "Menu_princ"},
-    {"Led_calculos",      none, nullptr, "Menu_2"},
-    {"diodos_zener_calc", none, nullptr, "Menu_2"},
-    {"Formula",           none, nullptr, "Menu_princ"},
+    {"Led_calculos",      logic<Led_calculos>(),     "src/calculators/Led_calculos.qml",      "Menu_2"},
+    {"diodos_zener_calc", logic<diodo_zener_calc>(), "src/calculators/diodos_zener_calc.qml", "Menu_2"},
+    {"Formula",           logic<Formulas>(),         "src/calculators/Formula.qml",           "Menu_princ"},
 
     // Measurement benches
     {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},

@@ -23,6 +23,9 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// Calculators: the formulas screen's link to an online Ohm's law simulation.
+inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
