@@ -300,8 +300,15 @@ bool Driver::run_line(int, const QStringList& w) {
         QQuickItem* item = find(w[1], &error);
         if (!item) return fail(error);
         if (!item->property("text").isValid()) return fail(QStringLiteral("%1 is not a text field").arg(w[1]));
-        centre_of(item);
-        item->forceActiveFocus();
+        // A finger taps the field before typing: a hidden or covered field never gets the keys,
+        // not even one that held the focus before something came over it.
+        const QPointF c = centre_of(item);
+        item->setFocus(false);
+        mouse(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+        frame();
+        mouse(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+        if (!item->hasActiveFocus())
+            return fail(QStringLiteral("%1 does not take the typing: the tap at its centre did not reach it").arg(w[1]));
         QMetaObject::invokeMethod(item, "selectAll");
         key(QEvent::KeyPress, Qt::Key_Backspace);
         key(QEvent::KeyRelease, Qt::Key_Backspace);
