@@ -38,14 +38,14 @@ Rectangle {
 
         TabBar {
             id: barra
-            width: 720; height: 84
+            width: 720
+            contentHeight: 84
             background: Rectangle { color: Theme.header }
             Repeater {
                 model: 2
                 TabButton {
                     required property int index
                     objectName: "aba" + index
-                    height: 84
                     text: root.logic.titulos[index] ?? ""
                     font.family: Theme.font_family
                     font.pixelSize: Theme.text_body
@@ -93,6 +93,33 @@ Rectangle {
                     // Leaving the slider (or lifting the finger) snaps the strip to a page.
                     onPressedChanged: if (!pressed) root.logic.slider_mouse_exited()
                     onHoveredChanged: if (!hovered) root.logic.slider_mouse_exited()
+                    handle: Rectangle {
+                        x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                        y: slider.topPadding + (slider.availableHeight - height) / 2
+                        width: 56; height: 56
+                        radius: 28
+                        color: slider.pressed ? Theme.primary_dark : Theme.primary
+                        border.color: "#ffffff"
+                        border.width: 4
+                    }
+                    background: Rectangle {
+                        x: slider.leftPadding
+                        y: slider.topPadding + (slider.availableHeight - height) / 2
+                        width: slider.availableWidth; height: 10
+                        radius: 5
+                        color: Theme.line
+                        // One mark a page.
+                        Repeater {
+                            model: 5
+                            Rectangle {
+                                required property int index
+                                x: 28 + index * (parent.width - 56) / 4 - 5
+                                y: -5
+                                width: 10; height: 20; radius: 5
+                                color: Theme.ink_soft
+                            }
+                        }
+                    }
                 }
 
                 Item {
@@ -270,6 +297,16 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                     }
                     background: Rectangle { radius: 14; color: esquerda.down ? Theme.primary_dark : Theme.primary }
+                }
+                Text {
+                    x: 0; y: 916
+                    width: 700
+                    horizontalAlignment: Text.AlignRight
+                    visible: imagem.image !== ""
+                    text: (root.logic.select + 1) + " / 13"
+                    color: Theme.ink_soft
+                    font.family: Theme.font_family
+                    font.pixelSize: Theme.text_small
                 }
                 AppButton {
                     objectName: "link"

@@ -132,7 +132,7 @@ Item {
         x: Theme.margin; y: tabela.y + tabela.height + 24
         width: 720 - 2 * Theme.margin
         text: qsTrId("led_tabela_nota")
-        textFormat: Text.StyledText
+        textFormat: Text.RichText
         color: Theme.ink_soft
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small

@@ -114,6 +114,34 @@ Item {
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small
         onToggled: pagina.logic[pagina.caixa + "_toggled"](checked)
+        indicator: Rectangle {
+            x: caixa_item.leftPadding
+            y: (caixa_item.height - height) / 2
+            width: 44; height: 44
+            radius: 8
+            color: caixa_item.checked ? Theme.primary : Theme.surface
+            border.color: caixa_item.checked ? Theme.primary_dark : Theme.ink_soft
+            border.width: 3
+            Text {
+                anchors.centerIn: parent
+                visible: caixa_item.checked
+                text: "\u2713"
+                color: "#ffffff"
+                font.pixelSize: 32
+                font.bold: true
+            }
+        }
+        contentItem: Text {
+            leftPadding: 44 + 16
+            text: caixa_item.text
+            font: caixa_item.font
+            color: Theme.ink
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
+        }
     }
 
     AppButton {
