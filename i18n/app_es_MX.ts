@@ -600,8 +600,8 @@
         <translation>Resistencia SMD de 4 dígitos</translation>
     </message>
     <message id="smd_digito">
-        <source>Digit %1</source>
-        <translation>Dígito %1</translation>
+        <source>Digit%1</source>
+        <translation>Dígito %1</translation>
     </message>
     <message id="smd_multiplicador">
         <source>Multiplier</source>
@@ -616,8 +616,8 @@
         <translation>Los dos primeros dígitos dan el valor y el tercero cuántos ceros agregar: 472 = 47 seguido de 2 ceros = 4700 Ω = 4,7 kΩ.</translation>
     </message>
     <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
-        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4,7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4,7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -672,8 +672,8 @@
         <translation>Código de colores de inductores</translation>
     </message>
     <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
-        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0,1 y plateado ×0,01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0,1 y plateado ×0,01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>

@@ -600,8 +600,8 @@
         <translation>Résistance CMS à 4 chiffres</translation>
     </message>
     <message id="smd_digito">
-        <source>Digit %1</source>
-        <translation>Chiffre %1</translation>
+        <source>Digit%1</source>
+        <translation>Chiffre %1</translation>
     </message>
     <message id="smd_multiplicador">
         <source>Multiplier</source>
@@ -616,8 +616,8 @@
         <translation>Les deux premiers chiffres donnent la valeur et le troisième le nombre de zéros à ajouter : 472 = 47 suivi de 2 zéros = 4700 Ω = 4,7 kΩ.</translation>
     </message>
     <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
-        <translation>Les trois premiers chiffres donnent la valeur et le quatrième le nombre de zéros à ajouter : 4701 = 470 suivi d'un zéro = 4700 Ω = 4,7 kΩ. Les résistances de précision (1 %) utilisent ce code.</translation>
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Les trois premiers chiffres donnent la valeur et le quatrième le nombre de zéros à ajouter : 4701 = 470 suivi d'un zéro = 4700 Ω = 4,7 kΩ. Les résistances de précision (1 %) utilisent ce code.</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -672,8 +672,8 @@
         <translation>Code couleur des inductances</translation>
     </message>
     <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
-        <translation>Les petites inductances moulées portent des anneaux de couleur qui se lisent comme ceux d'une résistance, la valeur étant en microhenrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1er et 2e anneaux :&lt;/b&gt; les deux chiffres de la valeur.&lt;br&gt;&lt;b&gt;3e anneau :&lt;/b&gt; le multiplicateur : noir ×1, marron ×10, rouge ×100, orange ×1000… ; or vaut ×0,1 et argent ×0,01.&lt;br&gt;&lt;b&gt;4e anneau :&lt;/b&gt; la tolérance : noir ±20 %, or ±5 %, argent ±10 %.&lt;br&gt;&lt;br&gt;Jaune, violet, marron, argent : 47 × 10 = 470 µH, ±10 %.</translation>
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Les petites inductances moulées portent des anneaux de couleur qui se lisent comme ceux d'une résistance, la valeur étant en microhenrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1er et 2e anneaux :&lt;/b&gt; les deux chiffres de la valeur.&lt;br&gt;&lt;b&gt;3e anneau :&lt;/b&gt; le multiplicateur : noir ×1, marron ×10, rouge ×100, orange ×1000… ; or vaut ×0,1 et argent ×0,01.&lt;br&gt;&lt;b&gt;4e anneau :&lt;/b&gt; la tolérance : noir ±20 %, or ±5 %, argent ±10 %.&lt;br&gt;&lt;br&gt;Jaune, violet, marron, argent : 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>

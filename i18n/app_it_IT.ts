@@ -600,8 +600,8 @@
         <translation>Resistore SMD a 4 cifre</translation>
     </message>
     <message id="smd_digito">
-        <source>Digit %1</source>
-        <translation>Cifra %1</translation>
+        <source>Digit%1</source>
+        <translation>Cifra %1</translation>
     </message>
     <message id="smd_multiplicador">
         <source>Multiplier</source>
@@ -616,8 +616,8 @@
         <translation>Le prime due cifre danno il valore e la terza quanti zeri aggiungere: 472 = 47 seguito da 2 zeri = 4700 Ω = 4,7 kΩ.</translation>
     </message>
     <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
-        <translation>Le prime tre cifre danno il valore e la quarta quanti zeri aggiungere: 4701 = 470 seguito da 1 zero = 4700 Ω = 4,7 kΩ. I resistori di precisione (1 %) usano questo codice.</translation>
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Le prime tre cifre danno il valore e la quarta quanti zeri aggiungere: 4701 = 470 seguito da 1 zero = 4700 Ω = 4,7 kΩ. I resistori di precisione (1 %) usano questo codice.</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -672,8 +672,8 @@
         <translation>Codice colori degli induttori</translation>
     </message>
     <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
-        <translation>I piccoli induttori stampati hanno fasce colorate che si leggono come quelle di un resistore, con il valore in microhenry (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª fascia:&lt;/b&gt; le due cifre del valore.&lt;br&gt;&lt;b&gt;3ª fascia:&lt;/b&gt; il moltiplicatore: nero ×1, marrone ×10, rosso ×100, arancione ×1000…; oro vale ×0,1 e argento ×0,01.&lt;br&gt;&lt;b&gt;4ª fascia:&lt;/b&gt; la tolleranza: nero ±20 %, oro ±5 %, argento ±10 %.&lt;br&gt;&lt;br&gt;Giallo, viola, marrone, argento: 47 × 10 = 470 µH, ±10 %.</translation>
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>I piccoli induttori stampati hanno fasce colorate che si leggono come quelle di un resistore, con il valore in microhenry (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª fascia:&lt;/b&gt; le due cifre del valore.&lt;br&gt;&lt;b&gt;3ª fascia:&lt;/b&gt; il moltiplicatore: nero ×1, marrone ×10, rosso ×100, arancione ×1000…; oro vale ×0,1 e argento ×0,01.&lt;br&gt;&lt;b&gt;4ª fascia:&lt;/b&gt; la tolleranza: nero ±20 %, oro ±5 %, argento ±10 %.&lt;br&gt;&lt;br&gt;Giallo, viola, marrone, argento: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>

@@ -600,8 +600,8 @@
         <translation>Rezystor SMD z kodem 4-cyfrowym</translation>
     </message>
     <message id="smd_digito">
-        <source>Digit %1</source>
-        <translation>Cyfra %1</translation>
+        <source>Digit%1</source>
+        <translation>Cyfra %1</translation>
     </message>
     <message id="smd_multiplicador">
         <source>Multiplier</source>
@@ -616,8 +616,8 @@
         <translation>Dwie pierwsze cyfry to wartość, a trzecia mówi, ile zer dopisać: 472 = 47 i 2 zera = 4700 Ω = 4,7 kΩ.</translation>
     </message>
     <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
-        <translation>Trzy pierwsze cyfry to wartość, a czwarta mówi, ile zer dopisać: 4701 = 470 i 1 zero = 4700 Ω = 4,7 kΩ. Tego kodu używają rezystory precyzyjne (1 %).</translation>
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Trzy pierwsze cyfry to wartość, a czwarta mówi, ile zer dopisać: 4701 = 470 i 1 zero = 4700 Ω = 4,7 kΩ. Tego kodu używają rezystory precyzyjne (1 %).</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -672,8 +672,8 @@
         <translation>Kod barwny cewek</translation>
     </message>
     <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
-        <translation>Małe cewki w obudowie z tworzywa mają barwne paski, które czyta się jak na rezystorze; wartość podaje się w mikrohenrach (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1. i 2. pasek:&lt;/b&gt; dwie cyfry wartości.&lt;br&gt;&lt;b&gt;3. pasek:&lt;/b&gt; mnożnik: czarny ×1, brązowy ×10, czerwony ×100, pomarańczowy ×1000…; złoty to ×0,1, a srebrny ×0,01.&lt;br&gt;&lt;b&gt;4. pasek:&lt;/b&gt; tolerancja: czarny ±20 %, złoty ±5 %, srebrny ±10 %.&lt;br&gt;&lt;br&gt;Żółty, fioletowy, brązowy, srebrny: 47 × 10 = 470 µH, ±10 %.</translation>
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Małe cewki w obudowie z tworzywa mają barwne paski, które czyta się jak na rezystorze; wartość podaje się w mikrohenrach (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1. i 2. pasek:&lt;/b&gt; dwie cyfry wartości.&lt;br&gt;&lt;b&gt;3. pasek:&lt;/b&gt; mnożnik: czarny ×1, brązowy ×10, czerwony ×100, pomarańczowy ×1000…; złoty to ×0,1, a srebrny ×0,01.&lt;br&gt;&lt;b&gt;4. pasek:&lt;/b&gt; tolerancja: czarny ±20 %, złoty ±5 %, srebrny ±10 %.&lt;br&gt;&lt;br&gt;Żółty, fioletowy, brązowy, srebrny: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>

@@ -600,8 +600,8 @@
         <translation>Resistor SMD de 4 dígitos</translation>
     </message>
     <message id="smd_digito">
-        <source>Digit %1</source>
-        <translation>Dígito %1</translation>
+        <source>Digit%1</source>
+        <translation>Dígito %1</translation>
     </message>
     <message id="smd_multiplicador">
         <source>Multiplier</source>
@@ -616,8 +616,8 @@
         <translation>Os dois primeiros dígitos dão o valor e o terceiro, quantos zeros acrescentar: 472 = 47 seguido de 2 zeros = 4700 Ω = 4,7 kΩ.</translation>
     </message>
     <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1 %) resistors use this code.</source>
-        <translation>Os três primeiros dígitos dão o valor e o quarto, quantos zeros acrescentar: 4701 = 470 seguido de 1 zero = 4700 Ω = 4,7 kΩ. Os resistores de precisão (1 %) usam este código.</translation>
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Os três primeiros dígitos dão o valor e o quarto, quantos zeros acrescentar: 4701 = 470 seguido de 1 zero = 4700 Ω = 4,7 kΩ. Os resistores de precisão (1 %) usam este código.</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -672,8 +672,8 @@
         <translation>Código de cores de indutores</translation>
     </message>
     <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20 %, gold ±5 %, silver ±10 %.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10 %.</source>
-        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>

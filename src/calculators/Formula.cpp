@@ -72,21 +72,25 @@ void Formulas::pagina_pressed(const QString& name) {
     const int k = pagina_de(name);
     if (k < 0) return;
     coloca_telas(-largura_pagina * k);  // the slider stays where it is
+    arrastado_ = false;
     anim_.play(QStringLiteral("Butons_out"));
 }
 
 void Formulas::slider_value_changed(double v) {
     coloca_telas(-v);
     tela_pos_ = v;
+    arrastado_ = true;
 }
 
 void Formulas::slider_mouse_exited() {
     const double paginas_v = tela_pos_ / largura_pagina;
     const double inteira = std::trunc(paginas_v);
     tela_pos_decimal_ = paginas_v - inteira;
-    // To the page the slider's value is nearest in its direction: the next one from half a
-    // page on, else back to the one under it. Placed from the value, not from where the strip
-    // stands, so a second exit or a page button in between never leaves it between two pages.
+    // Only a slider move is completed: leaving again, or after a page button placed the strip,
+    // must not push it off a page.
+    if (!arrastado_) return;
+    arrastado_ = false;
+    // To the next page from half a page on, else back to the one under the slider's value.
     if (tela_pos_decimal_ >= 0.5)
         coloca_telas(-(inteira + 1) * largura_pagina);
     else if (tela_pos_decimal_ > 0)

@@ -96,6 +96,7 @@ private:
     double telas_x_ = 0;
     double tela_pos_ = 0;
     double tela_pos_decimal_ = 0;
+    bool arrastado_ = false;  // the slider moved since the last snap
     bool sublinhado_ = false;
     bool sublinhado2_ = false;
     QString resistencia_, resistencia_4d_, resistencia_ser_, resistencia_p_;

@@ -47,7 +47,7 @@ Item {
         x: Theme.margin; y: 236
         width: 720 - 2 * Theme.margin
         horizontalAlignment: Text.AlignHCenter
-        text: "47 \u00d7 10 \u00b5H = 470 \u00b5H  \u00b1 10 %"
+        text: "47 \u00d7 10 \u00b5H = 470 \u00b5H  \u00b110%"
         color: Theme.primary_dark
         font.family: Theme.font_family
         font.pixelSize: Theme.text_body

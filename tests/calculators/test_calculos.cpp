@@ -445,13 +445,22 @@ private slots:
         QCOMPARE(t.s->telas_x(), depois);
     }
 
-    void snap_after_a_page_button_lands_on_a_page() {
+    void snap_completes_a_slider_move_only() {
         Tela<Formulas> t(QStringLiteral("Formula"));
         t.s->slider_value_changed(1100);
         t.s->pagina_pressed("Res_smd");
+        t.s->slider_mouse_exited();  // the page button placed the strip last: it stays
+        QCOMPARE(t.s->telas_x(), 0.0);
+        QCOMPARE(t.s->tela_pos_decimal(), 1100.0 / 720 - 1);
+        t.s->slider_value_changed(1100);
         t.s->slider_mouse_exited();
         QCOMPARE(t.s->telas_x(), -1440.0);
-        QCOMPARE(t.s->tela_pos_decimal(), 1100.0 / 720 - 1);
+        t.s->pagina_pressed("Res_smd");
+        t.s->slider_mouse_exited();  // a second exit without a move
+        QCOMPARE(t.s->telas_x(), 0.0);
+        t.s->slider_value_changed(2000);
+        t.s->slider_mouse_exited();
+        QCOMPARE(t.s->telas_x(), -2160.0);
     }
 
     void link_and_ways_out() {
