@@ -23,6 +23,12 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// The tutorial videos of the transistor and FET benches.
+inline const QString video_medicoes_transistor = QStringLiteral(
+    "https://www.youtube.com/results?search_query=how+to+test+a+transistor+with+a+multimeter+diode+test");
+inline const QString video_medicoes_FET =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
+
 // Calculators: the formulas screen's link to an online Ohm's law simulation.
 inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
 
