@@ -16,7 +16,7 @@ TextField {
     placeholderTextColor: "#7d8896"
     leftPadding: 16
     rightPadding: 12
-    inputMethodHints: inteiro ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
+    inputMethodHints: (inteiro ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly) | Qt.ImhNoPredictiveText
     Accessible.name: placeholderText
     background: Rectangle {
         radius: 12

@@ -73,6 +73,7 @@ Rectangle {
             x: 24; y: 68
             width: parent.width - 48
             placeholderText: qsTrId("led_calc_vcc_dica")
+            Accessible.name: qsTrId("led_calc_vcc") + ", " + placeholderText
         }
     }
 

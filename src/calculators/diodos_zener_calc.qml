@@ -59,6 +59,7 @@ Rectangle {
                 y: 68
                 width: parent.width
                 placeholderText: qsTrId(modelData.dica)
+                Accessible.name: qsTrId(modelData.key) + ", " + placeholderText
                 font.pixelSize: Theme.text_body
             }
         }
