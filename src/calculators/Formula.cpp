@@ -6,6 +6,7 @@
 #include "platform/translator.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
