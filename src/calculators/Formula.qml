@@ -168,6 +168,8 @@ Rectangle {
                 Rectangle {
                     id: botoes
                     objectName: "Botoes"
+                    property string animation: root.logic.anim.current
+                    property string animation_log: root.logic.anim.animation_log
                     x: -400; y: 90
                     width: 380; height: coluna_botoes.height + 32
                     radius: Theme.radius
