@@ -19,7 +19,7 @@ void Swipe_detector::set_threshold(double t) {
 
 void Swipe_detector::press(QPointF p) {
     tracking_ = true;
-    pressed_at_ = p;
+    pressed_at_ = last_ = p;
     if (swiping_) {
         swiping_ = false;
         emit swiping_changed();
@@ -27,7 +27,8 @@ void Swipe_detector::press(QPointF p) {
 }
 
 void Swipe_detector::move(QPointF p) {
-    if (!tracking_) return;
+    if (!tracking_ || (swiping_ && p == last_)) return;
+    last_ = p;
     if (!swiping_) {
         if (std::hypot(p.x() - pressed_at_.x(), p.y() - pressed_at_.y()) < threshold_) return;
         swiping_ = true;

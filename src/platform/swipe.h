@@ -39,5 +39,6 @@ private:
     bool tracking_ = false;
     bool swiping_ = false;
     QPointF pressed_at_;
+    QPointF last_;  // the last position reported
     int touch_id_ = -1;
 };
