@@ -7,8 +7,10 @@ import Bancada.Platform
 // page coordinates; the magnifiers and the lock sit in a row below the window, at its right.
 Item {
     id: viewer
+    objectName: "swip_cam"
     property var logic  // a swip_cam
     readonly property var cam: logic.camera
+    readonly property bool habilita_zomm: logic.habilita_zomm
     default property alias pagina: mundo.data
     property real folga_controles: 47
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -320,6 +321,16 @@ private slots:
             const bool alcanca = (std::fabs(r.left() - c.canto.x()) < 1e-9 || std::fabs(r.right() - c.canto.x()) < 1e-9) &&
                                  (std::fabs(r.top() - c.canto.y()) < 1e-9 || std::fabs(r.bottom() - c.canto.y()) < 1e-9);
             QVERIFY2(alcanca, qPrintable(QStringLiteral("corner (%1, %2) not reached").arg(c.canto.x()).arg(c.canto.y())));
+        }
+    }
+
+    // The limits are the picture's edges: every picture the build draws has the size they assume.
+    void pictures_have_the_page_size() {
+        for (int pagina = 1; pagina <= circuitos_integ::num_paginas; ++pagina) {
+            const QString path = QStringLiteral(PICTURES_DIR "/") + circuitos_integ::imagem_da_pagina(pagina);
+            QImageReader leitor(path);
+            QVERIFY2(leitor.canRead(), qPrintable(path));
+            QCOMPARE(leitor.size(), QSize(int(circuitos_integ::largura_imagem), int(circuitos_integ::altura_imagem)));
         }
     }
 
