@@ -86,9 +86,9 @@ Rectangle {
             font.family: Theme.font_family
             font.pixelSize: Theme.text_small
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            // The longest functions take a smaller type rather than lose their end.
             fontSizeMode: Text.Fit
-            minimumPixelSize: 16
+            minimumPixelSize: 15
             verticalAlignment: Text.AlignVCenter
         }
     }
