@@ -55,14 +55,14 @@ Item {
             objectName: "Lupa_zoom_menos"
             icone: "../ui/art/ci/lupa_menos.svg"
             Accessible.name: qsTrId("CI_zoom_menos")
-            enabled: !viewer.logic.habilita_zomm
+            enabled: viewer.logic.pode_reduzir
             onReleased: viewer.logic.Lupa_zoom_menos_released()
         }
         BotaoRedondo {
             objectName: "Lupa_zoom_mais"
             icone: "../ui/art/ci/lupa_mais.svg"
             Accessible.name: qsTrId("CI_zoom_mais")
-            enabled: !viewer.logic.habilita_zomm
+            enabled: viewer.logic.pode_ampliar
             onReleased: viewer.logic.Lupa_zoom_mais_released()
         }
         BotaoRedondo {

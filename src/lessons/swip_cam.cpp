@@ -52,7 +52,14 @@ QPointF camera::to_page(QPointF view_point) const {
     return v.topLeft() + view_point * zoom_;
 }
 
-swip_cam::swip_cam(QObject* parent) : QObject(parent) {}
+swip_cam::swip_cam(QObject* parent) : QObject(parent) {
+    connect(&camera_, &camera::moved, this, &swip_cam::botoes_changed);
+    connect(this, &swip_cam::habilita_zomm_changed, this, &swip_cam::botoes_changed);
+}
+
+bool swip_cam::pode_ampliar() const { return !habilita_zomm_ && camera_.zoom() > zoom_maximo + folga; }
+
+bool swip_cam::pode_reduzir() const { return !habilita_zomm_ && camera_.zoom() < 1 - folga; }
 
 void swip_cam::abrir() {
     pos_miny = camera_.limit_top();
@@ -97,13 +104,11 @@ void swip_cam::atualiza_na_pagina(QPointF ponto) {
 }
 
 void swip_cam::Lupa_zoom_mais_released() {
-    if (habilita_zomm_) return;
-    if (camera_.zoom() > zoom_maximo + folga) camera_.set_zoom(tenths(camera_.zoom() - passo_zoom));
+    if (pode_ampliar()) camera_.set_zoom(tenths(camera_.zoom() - passo_zoom));
 }
 
 void swip_cam::Lupa_zoom_menos_released() {
-    if (habilita_zomm_) return;
-    if (camera_.zoom() < 1 - folga) camera_.set_zoom(tenths(camera_.zoom() + passo_zoom));
+    if (pode_reduzir()) camera_.set_zoom(tenths(camera_.zoom() + passo_zoom));
 }
 
 void swip_cam::trava_zoom_toggled(bool pressionado) {

@@ -61,6 +61,9 @@ class swip_cam : public QObject {
     Q_OBJECT
     Q_PROPERTY(camera* camera READ cam CONSTANT)
     Q_PROPERTY(bool habilita_zomm READ habilita_zomm NOTIFY habilita_zomm_changed)
+    // Whether a magnifier would change anything now, so that the layout can grey it out.
+    Q_PROPERTY(bool pode_ampliar READ pode_ampliar NOTIFY botoes_changed)
+    Q_PROPERTY(bool pode_reduzir READ pode_reduzir NOTIFY botoes_changed)
 public:
     static constexpr double zoom_maximo = 0.5;  // the most magnified level
     static constexpr double passo_zoom = 0.1;
@@ -70,6 +73,8 @@ public:
     camera* cam() { return &camera_; }
     const camera& cam() const { return camera_; }
     bool habilita_zomm() const { return habilita_zomm_; }
+    bool pode_ampliar() const;
+    bool pode_reduzir() const;
 
     // The screen's opening: the limits are read into pos_miny, pos_maxy, pos_minx, pos_maxx.
     void abrir();
@@ -91,6 +96,7 @@ public:
 
 signals:
     void habilita_zomm_changed();
+    void botoes_changed();
 
 private:
     camera camera_;

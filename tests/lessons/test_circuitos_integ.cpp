@@ -156,10 +156,12 @@ private slots:
             niveis << cam.zoom();
         }
         QCOMPARE(niveis, (QList<double>{1.0, 0.9, 0.8, 0.7, 0.6, 0.5}));
+        QVERIFY(!v.pode_ampliar() && v.pode_reduzir());
         v.Lupa_zoom_mais_released();
         QCOMPARE(cam.zoom(), 0.5);
         for (int i = 0; i < 5; ++i) v.Lupa_zoom_menos_released();
         QCOMPARE(cam.zoom(), 1.0);  // exactly, not 0.9999999
+        QVERIFY(v.pode_ampliar() && !v.pode_reduzir());
         v.Lupa_zoom_menos_released();
         QCOMPARE(cam.zoom(), 1.0);
         // Back and forth many times: still never a seventh level.
@@ -178,6 +180,7 @@ private slots:
         const QPointF antes = cam.position();
         v.trava_zoom_toggled(true);
         QVERIFY(v.habilita_zomm());
+        QVERIFY(!v.pode_ampliar() && !v.pode_reduzir());
         v.Lupa_zoom_mais_released();
         QCOMPARE(cam.zoom(), 0.9);
         v.Lupa_zoom_menos_released();
