@@ -715,5 +715,77 @@
         <source>divides by %1 and by %2</source>
         <translation>dzieli przez %1 i przez %2</translation>
     </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Sprawdzanie tranzystorów</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Jak znaleźć bazę tranzystora</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Sprawny NPN w teście diody: czerwona na bazie, czarna na emiterze lub kolektorze daje około 0,5–0,7 V. W odwrotnym kierunku nic nie pokazuje.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Trzymaj czerwoną sondę na jednej nóżce, a czarną dotknij innej.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Obie pozostałe nóżki pokazują około 0,6 V: czerwona jest na bazie, więc to NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Odwrotnie nic się nie pokazuje. Jeśli odczyt pojawia się z czarną na bazie, to PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Sprawdzanie tranzystora FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Sprawdzanie MOSFET-a testem diody</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>W teście diody sprawny FET pokazuje odczyt od bramki (czerwona sonda) do drenu lub źródła oraz między drenem a źródłem w obu kierunkach. Czarna na bramce: nic.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Czerwona sonda na bramce, czarna na źródle: miernik pokazuje odczyt.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Przenieś czerwoną na dren: dren i źródło przewodzą między sobą w obu kierunkach.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Z czarną sondą na bramce nic się nie pokazuje.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Sprawny tranzystor</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Spalony tranzystor</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Zwarty tranzystor</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Stan elementu</translation>
+    </message>
 </context>
 </TS>

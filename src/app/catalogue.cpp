@@ -24,6 +24,8 @@
 #include "lab/medicoes.h"
 
 // benches
+#include "benches/medicoes_FET.h"
+#include "benches/medicoes_transistor.h"
 
 // animations
 
@@ -116,8 +118,8 @@ const Row rows[] = {
     {"medicoes_indutores",     none, nullptr, "Menu_princ"},
     {"medicoes_diodo",         none, nullptr, "Menu_princ"},
     {"medicoes_Led",           none, nullptr, "Menu_2"},
-    {"medicoes_transistor",    none, nullptr, "Menu_princ"},
-    {"medicoes_FET",           none, nullptr, "Menu_2"},
+    {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
+    {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
     {"medicoes_SCR",           none, nullptr, "Menu_2"},
     {"medicoes_triac",         none, nullptr, "Menu_2"},
     {"medicoes_tju",           none, nullptr, "Menu_2"},

@@ -23,6 +23,12 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// The tutorial videos of the transistor and FET benches.
+inline const QString video_medicoes_transistor = QStringLiteral(
+    "https://www.youtube.com/results?search_query=how+to+test+a+transistor+with+a+multimeter+diode+test");
+inline const QString video_medicoes_FET =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
