@@ -779,5 +779,249 @@
         <source>Condition of the part</source>
         <translation>Condition of the part</translation>
     </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Integrated circuits</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Previous chip</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Next chip</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Magnify</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Reduce</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Hold the picture still</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>%1-input %2 gate</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inverter</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>%1-bit bus transceiver</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>%1-to-%2 line decoder/demultiplexer</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>BCD-to-decimal decoder</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>BCD to 7-segment decoder/driver</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>%1-to-%2 line priority encoder</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>%1-to-1 multiplexer</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>%1-channel analog multiplexer/demultiplexer</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>JK flip-flop</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>D flip-flop</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>%1-bit latch</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>%1-bit register</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>register file, %1 words of %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>%1-bit shift register</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>decade (BCD) counter</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>%1-bit binary counter</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>divide-by-%1 counter</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>%1-bit full adder</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>%1-bit magnitude comparator</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>%1-bit identity comparator</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>%1-bit arithmetic logic unit (ALU)</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>look-ahead carry generator</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>%1-bit parity generator/checker</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>monostable multivibrator</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>open-collector outputs</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>open-collector outputs up to %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>3-state outputs</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>Schmitt-trigger inputs</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>inverting outputs</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>high-current outputs</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>active-low outputs</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>active-high outputs</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>active-low enable</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>active-high enable</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>with reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>with set and reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>shared clock and reset</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchronous</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>ripple (asynchronous)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>counts up or down</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>separate up and down clocks</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>parallel load</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>serial in, parallel out</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>shifts left or right</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>with output register</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>with address latch</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>addressable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>with storage</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>retriggerable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divides by %1 and by %2</translation>
+    </message>
 </context>
 </TS>

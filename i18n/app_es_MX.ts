@@ -779,5 +779,249 @@
         <source>Condition of the part</source>
         <translation>Estado del componente</translation>
     </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuitos integrados</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip anterior</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Chip siguiente</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Acercar</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Alejar</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Bloquear la imagen</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>compuerta %2 de %1 entradas</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inversor</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>búfer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>transceptor de bus de %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificador/demultiplexor de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificador de BCD a decimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificador/controlador de BCD a 7 segmentos</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificador de prioridad de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexor de %1 a 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexor/demultiplexor analógico de %1 canales</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch de %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registro de %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco de registros, %1 palabras de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registro de desplazamiento de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contador de décadas (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contador binario de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contador divisor entre %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>sumador completo de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparador de magnitud de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparador de igualdad de %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unidad aritmético-lógica (ALU) de %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generador de acarreo anticipado</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>generador/verificador de paridad de %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrador monoestable</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>salidas de colector abierto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>salidas de colector abierto hasta %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>salidas de tres estados</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entradas con disparador Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>salidas invertidas</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>salidas de alta corriente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>salidas activas en bajo</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>salidas activas en alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>habilitación activa en bajo</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>habilitación activa en alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>con reinicio (reset)</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>con set y reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>reloj y reset comunes</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>síncrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asíncrono (de rizo)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>cuenta ascendente o descendente</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>relojes separados para contar hacia arriba y hacia abajo</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>carga en paralelo</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrada en serie, salida en paralelo</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>desplaza a la izquierda o a la derecha</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>con registro de salida</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>con latch de dirección</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>direccionable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>con almacenamiento</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redisparable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide entre %1 y entre %2</translation>
+    </message>
 </context>
 </TS>

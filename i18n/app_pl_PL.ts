@@ -779,5 +779,249 @@
         <source>Condition of the part</source>
         <translation>Stan elementu</translation>
     </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Układy scalone</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Poprzedni układ</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Następny układ</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Zablokuj obraz</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>bramka %2 o %1 wejściach</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inwerter</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>bufor</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>%1-bitowy nadajnik-odbiornik magistrali</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>dekoder/demultiplekser %1 na %2</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>dekoder BCD na kod dziesiętny</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>dekoder/sterownik BCD dla wyświetlacza 7-segmentowego</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>koder priorytetowy %1 na %2</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplekser %1 na 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>analogowy multiplekser/demultiplekser %1-kanałowy</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>przerzutnik JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>przerzutnik D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>%1-bitowy zatrzask (latch)</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>%1-bitowy rejestr</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>blok rejestrów, %1 słowa po %2 bity</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>%1-bitowy rejestr przesuwny</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>licznik dziesiętny (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>%1-bitowy licznik binarny</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>licznik dzielący przez %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>%1-bitowy sumator pełny</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>%1-bitowy komparator wielkości</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>%1-bitowy komparator równości</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>%1-bitowa jednostka arytmetyczno-logiczna (ALU)</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generator przeniesień równoległych</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>%1-bitowy generator/tester parzystości</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>przerzutnik monostabilny</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>wyjścia z otwartym kolektorem</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>wyjścia z otwartym kolektorem do %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>wyjścia trójstanowe</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>wejścia z przerzutnikiem Schmitta</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>wyjścia odwracające</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>wyjścia wysokoprądowe</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>wyjścia aktywne stanem niskim</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>wyjścia aktywne stanem wysokim</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>wejście zezwalające aktywne stanem niskim</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>wejście zezwalające aktywne stanem wysokim</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>z zerowaniem</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>z ustawianiem i zerowaniem</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>wspólny zegar i zerowanie</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchroniczny</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asynchroniczny</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>liczy w górę lub w dół</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>oddzielne zegary liczenia w górę i w dół</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>wpis równoległy</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>wejście szeregowe, wyjście równoległe</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>przesuw w lewo lub w prawo</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>z rejestrem wyjściowym</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>z zatrzaskiem adresu</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>adresowany</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>z pamięcią</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>z możliwością ponownego wyzwolenia</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>dzieli przez %1 i przez %2</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,249 @@
         <source>Condition of the part</source>
         <translation>Estado do componente</translation>
     </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuitos integrados</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip anterior</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Próximo chip</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Travar a imagem</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>porta %2 de %1 entradas</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inversor</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>transceptor de barramento de %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificador/demultiplexador de %1 para %2 linhas</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificador de BCD para decimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificador/driver de BCD para 7 segmentos</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificador de prioridade de %1 para %2 linhas</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexador de %1 para 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexador/demultiplexador analógico de %1 canais</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch de %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registrador de %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco de registradores, %1 palavras de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registrador de deslocamento de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contador de década (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contador binário de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contador divisor por %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>somador completo de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparador de magnitude de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparador de igualdade de %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unidade lógica e aritmética (ULA) de %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>gerador de vai-um antecipado (carry look-ahead)</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>gerador/verificador de paridade de %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrador monoestável</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>saídas em coletor aberto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>saídas em coletor aberto até %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>saídas de três estados</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entradas com disparador Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>saídas invertidas</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>saídas de alta corrente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>saídas ativas em nível baixo</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>saídas ativas em nível alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>habilitação ativa em nível baixo</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>habilitação ativa em nível alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>com reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>com set e reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>clock e reset comuns</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>síncrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>assíncrono (ondulação)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>contagem crescente ou decrescente</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>clocks separados para contar para cima e para baixo</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>carga paralela</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrada serial, saída paralela</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>desloca para a esquerda ou para a direita</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>com registrador de saída</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>com latch de endereço</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>endereçável</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>com armazenamento</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redisparável</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide por %1 e por %2</translation>
+    </message>
 </context>
 </TS>

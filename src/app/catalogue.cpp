@@ -12,6 +12,8 @@
 #include "menus/creditos.h"
 
 // lessons
+#include "lessons/circuitos_integ.h"
+#include "lessons/circuitos_integ_smd.h"
 
 // calculators
 #include "calculators/Formula.h"
@@ -79,8 +81,8 @@ const Row rows[] = {
     {"fontes",              none, nullptr, "Menu_princ"},
     {"fontes_DC",           none, nullptr, "Menu_princ"},
     {"indutores",           none, nullptr, "Menu_princ"},
-    {"circuitos_integ",     none, nullptr, "Menu_princ"},
-    {"circuitos_integ_smd", none, nullptr, "Menu_princ"},
+    {"circuitos_integ",     logic<circuitos_integ>(),     "src/lessons/circuitos_integ.qml", "Menu_princ"},
+    {"circuitos_integ_smd", logic<circuitos_integ_smd>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"diodos_zener",        none, nullptr, "Menu_2"},
     {"Triacs",              none, nullptr, "Menu_2"},
     {"fet",                 none, nullptr, "Menu_2"},

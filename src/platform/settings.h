@@ -38,6 +38,9 @@ inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overl
 inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
 inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
 
+// Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
+inline constexpr double swipe_threshold = 6.0;
+
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
 inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
