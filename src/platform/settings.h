@@ -34,11 +34,17 @@ inline const QString arduino_referencia_url = QStringLiteral("https://www.arduin
 inline const QString arduino_bluetooth_lampadas_url =
     QStringLiteral("https://diymall.com.ng/bluetooth-based-appliance-control-system-using-arduino");
 
+// Calculators: the formulas screen's link to an online Ohm's law simulation.
+inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
 inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
 inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
+
+// Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
+inline constexpr double swipe_threshold = 6.0;
 
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
