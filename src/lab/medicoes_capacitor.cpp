@@ -23,12 +23,11 @@ const Faixa faixas[] = {
 };
 // clang-format on
 
-const Arranjo arranjo{{52, 640}, {668, 640}, {360, 820}};
 
 }  // namespace
 
 medicoes_capacitor::medicoes_capacitor(const Context& c)
-    : Tela_medicao_digital(c, arranjo, settings::video_medicoes_capacitor),
+    : Tela_medicao_digital(c, regras_dial::arranjo, settings::video_medicoes_capacitor),
       timer_(make_timer(settings::capacitor_carga_seconds, true)) {
     // Polarised: red on the plus lead, black on the minus lead.
     esq_ = adiciona_terminal(QStringLiteral("Lado_esq"), regras_dial::so_vermelha);

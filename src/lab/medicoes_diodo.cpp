@@ -3,12 +3,8 @@
 #include "platform/settings.h"
 #include "regras_dial.h"
 
-namespace {
-const Arranjo arranjo{{52, 640}, {668, 640}, {360, 820}};
-}  // namespace
-
 medicoes_diodo::medicoes_diodo(const Context& c, Componente componente)
-    : Tela_medicao_digital(c, arranjo,
+    : Tela_medicao_digital(c, regras_dial::arranjo,
                            componente == Componente::led ? settings::video_medicoes_Led : settings::video_medicoes_diodo),
       led_(componente == Componente::led) {
     // Red on the anode, black on the cathode.

@@ -14,12 +14,11 @@ enum { e1, b1, c1, e2, b2, c2 };
 const regras_dial::Par testes[] = {{e1, b1}, {e1, c1}, {c1, b1}, {e2, b2}, {e2, c2}, {c2, b2}};
 const char* const textos[] = {"36", "72", "36", "3", "6", "3"};
 
-const Arranjo arranjo{{52, 640}, {668, 640}, {360, 820}};
 
 }  // namespace
 
 medicoes_indutores::medicoes_indutores(const Context& c)
-    : Tela_medicao_digital(c, arranjo, settings::video_medicoes_indutores) {
+    : Tela_medicao_digital(c, regras_dial::arranjo, settings::video_medicoes_indutores) {
     for (const char* n : nomes) adiciona_terminal(QString::fromLatin1(n), regras_dial::qualquer_ponteira);
 }
 

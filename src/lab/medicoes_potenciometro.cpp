@@ -29,12 +29,11 @@ const Faixa faixas[] = {
 enum { esq = 0, meio = 1, dir = 2 };
 const regras_dial::Par testes[] = {{esq, dir}, {esq, meio}, {dir, meio}};
 
-const Arranjo arranjo{{52, 640}, {668, 640}, {360, 820}};
 
 }  // namespace
 
 medicoes_potenciometro::medicoes_potenciometro(const Context& c)
-    : Tela_medicao_digital(c, arranjo, settings::video_medicoes_potenciometro) {
+    : Tela_medicao_digital(c, regras_dial::arranjo, settings::video_medicoes_potenciometro) {
     esq_ = adiciona_terminal(QStringLiteral("Lado_esq"), regras_dial::qualquer_ponteira);
     meio_ = adiciona_terminal(QStringLiteral("meio"), regras_dial::qualquer_ponteira);
     dir_ = adiciona_terminal(QStringLiteral("Lado_dir"), regras_dial::qualquer_ponteira);

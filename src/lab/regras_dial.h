@@ -4,6 +4,7 @@
 // enable a reading, the probes each terminal accepts, and reading tests over pairs of
 // terminals of which the last that writes is the one the learner sees.
 #include "ponteiraP.h"
+#include "tela_medicao.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,10 @@
 #include <span>
 
 namespace regras_dial {
+
+// Where the holders and the meter stand on these benches: the component and its caption take
+// the top of the mat, above the meter and clear of the holders.
+inline const Arranjo arranjo{{52, 720}, {668, 720}, {360, 910}};
 
 // By dial index: "" at off, "0.00" on the voltage and current ranges, over range on the ohm
 // ranges and the diode test (until a reading replaces it); nothing at A_20m, which has no row.
