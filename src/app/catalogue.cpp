@@ -54,11 +54,6 @@ std::function<Page*(const Context&)> logic() {
 
 const std::function<Page*(const Context&)> none;
 
-// The diode and the LED bench share one logic class.
-std::function<Page*(const Context&)> diodo_de(medicoes_diodo::Componente c) {
-    return [c](const Context& ctx) { return new medicoes_diodo(ctx, c); };
-}
-
 // clang-format off
 const Row rows[] = {
     // Start and main menu
@@ -121,8 +116,11 @@ const Row rows[] = {
     {"medicoes_potenciometro", logic<medicoes_potenciometro>(), "src/lab/medicoes_potenciometro.qml", "Menu_princ"},
     {"medicoes_capacitor",     logic<medicoes_capacitor>(),     "src/lab/medicoes_capacitor.qml",     "Menu_princ"},
     {"medicoes_indutores",     logic<medicoes_indutores>(),     "src/lab/medicoes_indutores.qml",     "Menu_princ"},
-    {"medicoes_diodo",         diodo_de(medicoes_diodo::Componente::diodo), "src/lab/medicoes_diodo.qml", "Menu_princ"},
-    {"medicoes_Led",           diodo_de(medicoes_diodo::Componente::led),   "src/lab/medicoes_Led.qml",   "Menu_2"},
+    // The diode and the LED bench share one logic class.
+    {"medicoes_diodo",         [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::diodo); },
+                               "src/lab/medicoes_diodo.qml", "Menu_princ"},
+    {"medicoes_Led",           [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::led); },
+                               "src/lab/medicoes_Led.qml", "Menu_2"},
     {"medicoes_transistor",    none, nullptr, "Menu_princ"},
     {"medicoes_FET",           none, nullptr, "Menu_2"},
     {"medicoes_SCR",           none, nullptr, "Menu_2"},

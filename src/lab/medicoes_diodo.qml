@@ -44,7 +44,11 @@ TelaMedicao {
         }
     }
 
-    LegendaComponente { text: qsTrId("medicoes_diodo_dica") }
+    LegendaComponente {
+        x: 130; y: 290
+        width: 460; height: 90
+        text: qsTrId("medicoes_diodo_dica")
+    }
 
     Multimetro {
         objectName: "multimetro"
