@@ -1471,5 +1471,169 @@
         <source>divides by %1 and by %2</source>
         <translation>divide entre %1 y entre %2</translation>
     </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Medir un potenciómetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Cómo medir un potenciómetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Toca dos patas con las puntas, elige un rango de ohms y gira el eje con el deslizador.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posición del eje</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Extremo izquierdo al cursor</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursor al extremo derecho</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Gira el selector al rango de 20k: la pista completa mide 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Toca una pata de un extremo y la pata del centro, el cursor.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Gira el eje: la lectura sigue al cursor.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Medir un capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Cómo probar un capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Punta roja en la pata +, negra en la −; luego elige un rango de ohms y mira cómo se carga el capacitor.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>En buen estado</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Reseco</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>En corto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Estado del capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Punta roja en la pata + (la más larga), negra en la pata − (del lado de la franja).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Gira el selector a un rango de ohms.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lectura sube mientras el capacitor se carga y luego marca fuera de rango.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Medir un transformador</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Cómo probar un transformador</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Elige un rango de ohms y toca dos terminales del mismo devanado; prueba también una punta en cada devanado.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primario</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secundario</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Gira el selector al rango de 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Toca los dos extremos del primario: el devanado completo mide 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Una punta en cada devanado: no hay lectura, los devanados están aislados.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Probar un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Cómo probar un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Gira el selector a la prueba de diodos, punta roja en el ánodo y negra en el cátodo, del lado del anillo; luego inviértelas.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Ánodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Cátodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodos.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Punta roja en el ánodo, punta negra en el cátodo, el lado del anillo.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Un diodo bueno marca 541 en este sentido y nada en el otro.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Probar un LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Cómo probar un LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Gira el selector a la prueba de diodos, punta roja en la pata larga y negra en la corta: el LED se enciende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodos.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Punta roja en la pata más larga, el ánodo; negra en el lado plano, el cátodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>La pantalla marca 541 y el LED brilla tenuemente.</translation>
+    </message>
 </context>
 </TS>

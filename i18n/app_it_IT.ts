@@ -1471,5 +1471,169 @@
         <source>divides by %1 and by %2</source>
         <translation>divide per %1 e per %2</translation>
     </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Come misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Tocca due piedini con i puntali, scegli una portata in ohm e ruota l’albero con il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posizione dell’albero</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Estremo sinistro al cursore</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursore all’estremo destro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Ruota il selettore sulla portata 20k: l’intera pista vale 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Tocca un piedino d’estremità e quello centrale, il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Ruota l’albero: la lettura segue il cursore.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Misurare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Come provare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Puntale rosso sul piedino +, nero sul −, poi scegli una portata in ohm e guarda il condensatore caricarsi.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Essiccato</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>In corto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Stato del condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Puntale rosso sul piedino + (il più lungo), nero sul piedino − (dal lato della striscia).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Ruota il selettore su una portata in ohm.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lettura sale mentre il condensatore si carica, poi indica fuori scala.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Misurare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Come provare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Scegli una portata in ohm e tocca due terminali dello stesso avvolgimento; prova anche un puntale per avvolgimento.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primario</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secondario</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Tocca i due estremi del primario: l’avvolgimento intero misura 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Un puntale per avvolgimento: nessuna lettura, gli avvolgimenti sono isolati.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Come provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sull’anodo e nero sul catodo, dal lato dell’anello; poi scambiali.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Catodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Puntale rosso sull’anodo, nero sul catodo, il lato con l’anello.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Un diodo buono segna 541 in questo verso e niente nell’altro.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Come provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sul piedino lungo e nero su quello corto: il LED si accende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Puntale rosso sul piedino più lungo, l’anodo; nero dal lato piatto, il catodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>Il display segna 541 e il LED si accende debolmente.</translation>
+    </message>
 </context>
 </TS>

@@ -1471,5 +1471,169 @@
         <source>divides by %1 and by %2</source>
         <translation>dzieli przez %1 i przez %2</translation>
     </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Pomiar potencjometru</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Jak zmierzyć potencjometr</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Dotknij sondami dwóch nóżek, wybierz zakres omów i obracaj ośką suwakiem.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Położenie ośki</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Lewy koniec – suwak</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Suwak – prawy koniec</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Ustaw pokrętło na zakres 20k: cała ścieżka ma 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Dotknij nóżki skrajnej i środkowej, czyli suwaka.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Obracaj ośką: odczyt podąża za suwakiem.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Pomiar kondensatora</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Jak sprawdzić kondensator</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Czerwona sonda na nóżkę +, czarna na −, potem wybierz zakres omów i patrz, jak kondensator się ładuje.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Sprawny</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Wyschnięty</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>Zwarty</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Stan kondensatora</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Czerwona sonda na dłuższą nóżkę +, czarna na nóżkę − po stronie paska.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Ustaw pokrętło na zakres omów.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>Odczyt rośnie, gdy kondensator się ładuje, a potem pokazuje przekroczenie zakresu.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Pomiar transformatora</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Jak sprawdzić transformator</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Wybierz zakres omów i dotknij dwóch wyprowadzeń jednego uzwojenia; spróbuj też po jednej sondzie na każdym uzwojeniu.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Uzwojenie pierwotne</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Uzwojenie wtórne</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Ustaw pokrętło na zakres 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Dotknij obu końców uzwojenia pierwotnego: całe uzwojenie ma 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Po jednej sondzie na każdym uzwojeniu: brak odczytu, uzwojenia są odizolowane.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Sprawdzanie diody</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Jak sprawdzić diodę</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Ustaw pokrętło na test diody, czerwona sonda na anodę, czarna na katodę (od strony paska); potem zamień je.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anoda</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Katoda</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Czerwona sonda na anodę, czarna na katodę, od strony paska.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Sprawna dioda pokazuje w tę stronę 541, a w drugą nic.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Sprawdzanie diody LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Jak sprawdzić diodę LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Ustaw pokrętło na test diody, czerwona sonda na dłuższą nóżkę, czarna na krótszą: dioda się zaświeci.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Czerwona sonda na dłuższą nóżkę (anoda), czarna od strony ścięcia (katoda).</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>Wyświetlacz pokazuje 541, a dioda lekko świeci.</translation>
+    </message>
 </context>
 </TS>

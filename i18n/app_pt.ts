@@ -1471,5 +1471,169 @@
         <source>divides by %1 and by %2</source>
         <translation>divide por %1 e por %2</translation>
     </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Medindo um potenciômetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Como medir um potenciômetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Toque duas pernas com as ponteiras, escolha uma escala de ohms e gire o eixo com o controle deslizante.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posição do eixo</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Extremo esquerdo ao cursor</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursor ao extremo direito</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Gire o seletor para a escala de 20k: a pista inteira tem 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Toque uma perna da ponta e a perna do meio, o cursor.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Gire o eixo: a leitura acompanha o cursor.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Medindo um capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Como testar um capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Ponteira vermelha no terminal +, preta no −; depois escolha uma escala de ohms e veja o capacitor carregar.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Ressecado</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>Em curto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Estado do capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Ponteira vermelha no terminal + (o mais longo), preta no terminal − (do lado da faixa).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Gire o seletor para uma escala de ohms.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>A leitura sobe enquanto o capacitor carrega e depois indica fora de escala.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Medindo um transformador</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Como testar um transformador</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Escolha uma escala de ohms e toque dois terminais do mesmo enrolamento; experimente também uma ponteira em cada enrolamento.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primário</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secundário</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Gire o seletor para a escala de 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Toque as duas pontas do primário: o enrolamento inteiro mede 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Uma ponteira em cada enrolamento: nenhuma leitura, os enrolamentos são isolados.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Testando um diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Como testar um diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Gire o seletor para o teste de diodo, ponteira vermelha no anodo e preta no catodo, do lado do anel; depois inverta.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Catodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire o seletor para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Ponteira vermelha no anodo, preta no catodo, o lado do anel.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Um diodo bom mostra 541 assim e nada no sentido inverso.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Testando um LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Como testar um LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Gire o seletor para o teste de diodo, ponteira vermelha na perna longa e preta na curta: o LED acende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire o seletor para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Ponteira vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>O visor mostra 541 e o LED acende fraquinho.</translation>
+    </message>
 </context>
 </TS>

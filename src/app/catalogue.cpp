@@ -26,6 +26,10 @@
 
 // lab
 #include "lab/medicoes.h"
+#include "lab/medicoes_capacitor.h"
+#include "lab/medicoes_diodo.h"
+#include "lab/medicoes_indutores.h"
+#include "lab/medicoes_potenciometro.h"
 
 // benches
 #include "benches/medicoes_FET.h"
@@ -122,11 +126,14 @@ const Row rows[] = {
 
     // Measurement benches
     {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
-    {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
-    {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
-    {"medicoes_indutores",     none, nullptr, "Menu_princ"},
-    {"medicoes_diodo",         none, nullptr, "Menu_princ"},
-    {"medicoes_Led",           none, nullptr, "Menu_2"},
+    {"medicoes_potenciometro", logic<medicoes_potenciometro>(), "src/lab/medicoes_potenciometro.qml", "Menu_princ"},
+    {"medicoes_capacitor",     logic<medicoes_capacitor>(),     "src/lab/medicoes_capacitor.qml",     "Menu_princ"},
+    {"medicoes_indutores",     logic<medicoes_indutores>(),     "src/lab/medicoes_indutores.qml",     "Menu_princ"},
+    // The diode and the LED bench share one logic class.
+    {"medicoes_diodo",         [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::diodo); },
+                               "src/lab/medicoes_diodo.qml", "Menu_princ"},
+    {"medicoes_Led",           [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::led); },
+                               "src/lab/medicoes_Led.qml", "Menu_2"},
     {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
     {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
     {"medicoes_SCR",           none, nullptr, "Menu_2"},

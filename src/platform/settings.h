@@ -37,6 +37,20 @@ inline const QString arduino_bluetooth_lampadas_url =
 // Calculators: the formulas screen's link to an online Ohm's law simulation.
 inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
 
+// Potentiometer, capacitor, transformer, diode and LED benches: their tutorial videos and the
+// capacitor's charge tick.
+inline const QString video_medicoes_potenciometro =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+potentiometer+with+a+multimeter");
+inline const QString video_medicoes_capacitor =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+capacitor+with+a+multimeter");
+inline const QString video_medicoes_indutores =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+transformer+with+a+multimeter");
+inline const QString video_medicoes_diodo =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+diode+with+a+multimeter");
+inline const QString video_medicoes_Led =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+led+with+a+multimeter");
+inline constexpr double capacitor_carga_seconds = 0.5;
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
