@@ -22,6 +22,8 @@
 #include "lab/medicoes.h"
 
 // benches
+#include "benches/medicoes_tiristor.h"
+#include "benches/medicoes_tju.h"
 
 // animations
 
@@ -116,9 +118,9 @@ const Row rows[] = {
     {"medicoes_Led",           none, nullptr, "Menu_2"},
     {"medicoes_transistor",    none, nullptr, "Menu_princ"},
     {"medicoes_FET",           none, nullptr, "Menu_2"},
-    {"medicoes_SCR",           none, nullptr, "Menu_2"},
-    {"medicoes_triac",         none, nullptr, "Menu_2"},
-    {"medicoes_tju",           none, nullptr, "Menu_2"},
+    {"medicoes_SCR",           logic<medicoes_SCR>(),   "src/benches/medicoes_SCR.qml",   "Menu_2"},
+    {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
+    {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
 
     // Animated demonstrations
     {"diodo_anim",     none, nullptr, "Menu_princ"},
