@@ -9,30 +9,30 @@ BancadaAnalogica {
     property string marca
     property var rotulos: []   // the names of a1, a2 and gate, as printed
 
+    // The component stands at the left, so that the probes on its legs hang over the
+    // infinity end of the scale and leave the marks where the needle stops in sight.
     TiristorArte {
         id: peca
-        x: 230; y: 222
+        x: 110; y: 222
         marca: tela.marca
     }
 
-    // Lamp across the main terminals.
-    FioCircuito { pontos: [Qt.point(150, 352), Qt.point(150, 456), Qt.point(240, 456)] }
-    FioCircuito { pontos: [Qt.point(168, 330), Qt.point(200, 330), Qt.point(200, 262), Qt.point(234, 262)] }
+    // The trigger bridge, from the anode's tab through the lamp to the switch, and from the
+    // gate to the switch's contact.
+    FioCircuito { pontos: [Qt.point(246, 262), Qt.point(290, 262), Qt.point(290, 354), Qt.point(330, 354), Qt.point(330, 338)] }
+    FioCircuito { pontos: [Qt.point(346, 320), Qt.point(400, 320), Qt.point(400, 262), Qt.point(610, 262), Qt.point(610, 300)] }
     LampadaTeste {
         objectName: "lampada"
-        x: 110; y: 236
+        x: 290; y: 222
         acesa: tela.logic.mult_analog.led
     }
-
-    // The trigger bridge: from the anode's tab to the switch, from the gate to its contact.
-    FioCircuito { pontos: [Qt.point(366, 262), Qt.point(610, 262), Qt.point(610, 300)] }
     Cabo {
         inicio: Qt.point(610, 300)
         fim: Qt.point(chave.x + 28, chave.y + 4)
         cor: "#b8733a"
         largura: 5
     }
-    FioCircuito { pontos: [Qt.point(360, 440), Qt.point(556, 440)] }
+    FioCircuito { pontos: [Qt.point(240, 440), Qt.point(556, 440)] }
     Rectangle {
         x: 548; y: 428; width: 24; height: 24; radius: 4
         color: "#c7ced4"
@@ -59,8 +59,8 @@ BancadaAnalogica {
     Button {
         id: disparo
         objectName: "disparo"
-        x: 408; y: 300
-        width: 176; height: 80
+        x: 420; y: 326
+        width: 168; height: 76
         focusPolicy: Qt.NoFocus
         Accessible.name: qsTrId("disparo_rotulo")
         onPressed: tela.logic.disparo_pressed()
@@ -84,7 +84,7 @@ BancadaAnalogica {
         }
     }
 
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; x: 218; y: 404 }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; x: 278; y: 404 }
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; x: 338; y: 404 }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; x: 98; y: 404 }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; x: 158; y: 404 }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; x: 218; y: 404 }
 }

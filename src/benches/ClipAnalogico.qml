@@ -8,6 +8,7 @@ import Bancada
 // Driven by the overlay's player (`animacao` given) or, without one, looping while shown.
 Item {
     id: clipe
+    objectName: "clipe"
     property var logic
     property string peca: "scr"       // scr, triac, tju
     property var passos: []

@@ -12,7 +12,8 @@ Item {
     // The needle's player, as the benches read it.
     property string animation: meter.ponteiro.current
     property string animation_log: meter.ponteiro.animation_log
-    property var pos_scala: meter.pos_scala
+    // Empty until the first choice of a position.
+    property string pos_scala: meter.pos_scala === undefined ? "" : String(meter.pos_scala)
     readonly property real raio_botoes: 244
     readonly property var cores_grupo: ({
         "off": "#c9ced6", "acv": "#ff8a80", "ohm": "#8fe388", "dca": "#ffb454", "dcv": "#f4f4f4"
@@ -143,7 +144,7 @@ Item {
         }
         // Ohm labels under their scale; the marks where the needle stops stand out.
         Repeater {
-            model: ["\u221E", 200, 100, 50, 20, 10, 4, 2, 0]
+            model: ["\u221E", 100, 50, 20, 10, 4, 2, 0]
             Text {
                 required property var modelData
                 readonly property real d: modelData === "\u221E" ? -0.05 : janela.deflexao_ohm(modelData)
@@ -152,7 +153,8 @@ Item {
                                               || modelData === 0 || modelData === "\u221E"
                 x: janela.cx + 236 * Math.cos(a) - width / 2
                 y: janela.cy + 236 * Math.sin(a) - height / 2
-                rotation: janela.angulo(d)
+                // Upright infinity: tilted, it would read as an 8.
+                rotation: modelData === "\u221E" ? 0 : janela.angulo(d)
                 text: modelData
                 color: "#14532d"
                 font.family: Theme.font_family
@@ -333,7 +335,7 @@ Item {
         Button {
             id: botao
             required property var modelData
-            readonly property bool escolhido: medidor.pos_scala === modelData.numero
+            readonly property bool escolhido: medidor.meter.pos_scala === modelData.numero
             readonly property color cor: medidor.cores_grupo[modelData.grupo]
             objectName: modelData.nome
             x: medidor.raio_botoes * Math.sin(modelData.angulo) - 32

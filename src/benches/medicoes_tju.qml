@@ -10,23 +10,23 @@ BancadaAnalogica {
     info_titulo: qsTrId("medicoes_tju_info_titulo")
     info_texto: qsTrId("medicoes_tju_info")
 
+    // At the left, so that the probes on its legs leave the scale's marks in sight.
     UjtArte {
-        x: 230; y: 222
+        x: 110; y: 222
     }
 
-    // Lamp across the two bases.
-    FioCircuito { pontos: [Qt.point(150, 352), Qt.point(150, 456), Qt.point(300, 456)] }
-    FioCircuito { pontos: [Qt.point(168, 330), Qt.point(200, 330), Qt.point(200, 200), Qt.point(470, 200),
-                           Qt.point(470, 456), Qt.point(360, 456)] }
+    // Lamp in the circuit of the bases: from B2, and back under the meter.
+    FioCircuito { pontos: [Qt.point(240, 440), Qt.point(330, 440), Qt.point(330, 338)] }
+    FioCircuito { pontos: [Qt.point(346, 320), Qt.point(420, 320), Qt.point(420, 480)] }
     LampadaTeste {
         objectName: "lampada"
-        x: 110; y: 236
+        x: 290; y: 222
         acesa: tela.logic.mult_analog.led
     }
 
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; x: 218; y: 404 }
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; x: 278; y: 404 }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; x: 338; y: 404 }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; x: 98; y: 404 }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; x: 158; y: 404 }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; x: 218; y: 404 }
 
     function passo(t, knob, agulha, verm, preta, texto) {
         return { t: t, knob: knob, agulha: agulha, verm: verm, preta: preta, chave: false, texto: texto }
