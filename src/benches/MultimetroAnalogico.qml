@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Bancada
 
 // The analog multimeter. Its origin is the centre of the knob. Above the knob, behind glass,
@@ -291,77 +290,24 @@ Item {
     }
 
     // The knob.
-    Item {
-        id: seletor
+    Seletor {
         objectName: "seletor"
-        property real angle: medidor.meter.angle
-        width: 0; height: 0
-        rotation: angle * 180 / Math.PI
-        Behavior on rotation { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
-
-        Rectangle {
-            x: -104; y: -104; width: 208; height: 208; radius: 104
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#59616b" }
-                GradientStop { position: 1; color: "#15191d" }
-            }
-            border.color: "#0c0e10"; border.width: 3
-        }
-        Repeater {
-            model: 30
-            Rectangle {
-                required property int index
-                x: -2; y: -102; width: 4; height: 10
-                color: "#0f1113"
-                transform: Rotation { origin.x: 2; origin.y: 102; angle: index * 12 }
-            }
-        }
-        Rectangle {
-            x: -26; y: -94; width: 52; height: 188; radius: 22
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#20242a" }
-                GradientStop { position: 0.5; color: "#66707a" }
-                GradientStop { position: 1; color: "#20242a" }
-            }
-        }
-        Rectangle { x: -3; y: -88; width: 6; height: 66; radius: 3; color: "#ffffff" }
-        Rectangle { x: -9; y: -100; width: 18; height: 18; rotation: 45; color: "#ffffff" }
+        raio: 104
+        angle: medidor.meter.angle
     }
 
     // The twenty position buttons, each where the knob points at its label.
     Repeater {
         model: medidor.meter.botoes
-        Button {
-            id: botao
+        BotaoDial {
             required property var modelData
-            readonly property bool escolhido: medidor.meter.pos_scala === modelData.numero
-            readonly property color cor: medidor.cores_grupo[modelData.grupo]
             objectName: modelData.nome
             x: medidor.raio_botoes * Math.sin(modelData.angulo) - 32
             y: -medidor.raio_botoes * Math.cos(modelData.angulo) - 32
-            width: 64; height: 64
-            padding: 4
-            focusPolicy: Qt.NoFocus
-            Accessible.name: modelData.rotulo
+            rotulo: modelData.rotulo
+            cor: medidor.cores_grupo[modelData.grupo]
+            escolhido: medidor.meter.pos_scala === modelData.numero
             onPressed: medidor.meter.botao_pressed(objectName)
-            contentItem: Text {
-                text: botao.modelData.rotulo
-                color: botao.escolhido ? "#1b1f23" : botao.cor
-                font.family: Theme.font_family
-                font.pixelSize: 18
-                font.bold: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 11
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 32
-                color: botao.escolhido ? "#f2b705" : (botao.down ? "#4b545e" : "#39414a")
-                border.color: botao.escolhido ? "#ffe9a0" : Qt.darker(botao.cor, 1.6)
-                border.width: botao.escolhido ? 3 : 2
-            }
         }
     }
 
@@ -379,25 +325,10 @@ Item {
             objectName: modelData.nome
             x: centro.x; y: centro.y
             width: 0; height: 0
-            Rectangle {
-                x: -30; y: -30; width: 60; height: 60; radius: 30
-                color: "#c4ccd3"
-                border.color: "#7d868f"; border.width: 3
-            }
-            Rectangle {
-                x: -21; y: -21; width: 42; height: 42; radius: 21
-                color: jack.modelData.cor
-                border.color: Qt.lighter(jack.modelData.cor, 1.8); border.width: 2
-                Rectangle { x: 9; y: 7; width: 12; height: 8; radius: 4; color: "#ffffff"; opacity: 0.35 }
-            }
-            Text {
-                y: 32
-                x: -width / 2
-                text: jack.modelData.rotulo
-                color: "#e9ecef"
-                font.family: Theme.font_family
-                font.pixelSize: 20
-                font.bold: true
+            Borne {
+                x: -30; y: -30
+                cor: jack.modelData.cor
+                rotulo: jack.modelData.rotulo
             }
         }
     }
