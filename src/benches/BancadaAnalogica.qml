@@ -132,8 +132,8 @@ TelaMedicao {
                     textFormat: Text.RichText
                     color: Theme.ink
                     font.family: Theme.font_family
-                    font.pixelSize: 25
-                    lineHeight: 1.15
+                    font.pixelSize: 23
+                    lineHeight: 1.1
                     wrapMode: Text.WordWrap
                 }
             }
