@@ -84,7 +84,7 @@ BancadaAnalogica {
         }
     }
 
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; x: 98; y: 404 }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; x: 158; y: 404 }
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; x: 218; y: 404 }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; ponta: Qt.point(120, 434) }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; ponta: Qt.point(180, 434) }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; ponta: Qt.point(240, 434) }
 }

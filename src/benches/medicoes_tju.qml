@@ -24,9 +24,9 @@ BancadaAnalogica {
         acesa: tela.logic.mult_analog.led
     }
 
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; x: 98; y: 404 }
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; x: 158; y: 404 }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; x: 218; y: 404 }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; ponta: Qt.point(120, 434) }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; ponta: Qt.point(180, 434) }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; ponta: Qt.point(240, 434) }
 
     function passo(t, knob, agulha, verm, preta, texto) {
         return { t: t, knob: knob, agulha: agulha, verm: verm, preta: preta, chave: false, texto: texto }
