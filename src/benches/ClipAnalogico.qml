@@ -63,8 +63,15 @@ Item {
         visible: clipe.peca !== "tju"
         FioCircuito { pontos: [Qt.point(366, 244), Qt.point(470, 244)] }
         Rectangle { x: 464; y: 236; width: 14; height: 16; radius: 3; color: "#c7ced4" }
-        FioCircuito { pontos: [Qt.point(372, 40), Qt.point(540, 40), Qt.point(540, 200)] }
+        FioCircuito { pontos: [Qt.point(372, 40), Qt.point(540, 40), Qt.point(540, 150)] }
+        Cabo {
+            inicio: Qt.point(540, 150)
+            fim: Qt.point(chave_clipe.x + 23, 200)
+            cor: "#b8733a"
+            largura: 5
+        }
         Rectangle {
+            id: chave_clipe
             x: clipe.atual.chave ? 470 : 508
             y: 196; width: 46; height: 30; radius: 6
             color: "#e0b53a"
