@@ -51,6 +51,16 @@ inline const QString video_medicoes_Led =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+led+with+a+multimeter");
 inline constexpr double capacitor_carga_seconds = 0.5;
 
+// Analog-meter benches: the tutorial video of each, and how long the SCR's captioned clip stays up.
+inline const QString video_medicoes_SCR =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+SCR+with+an+analog+multimeter");
+inline const QString video_medicoes_triac =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+TRIAC+with+an+analog+multimeter");
+inline const QString video_medicoes_tju =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+UJT+unijunction+transistor+with+a+multimeter");
+inline constexpr double bench_scr_video_seconds = 46.0;  // the overlay's clip, captions included
+inline constexpr double bench_scr_caption_seconds = 59.0;  // `Timer_legenda`
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
