@@ -1791,5 +1791,129 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Black probe on the emitter: nothing. The junction conducts one way only.</translation>
     </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Dial: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>diode test</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts DC</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 millivolts DC</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts AC</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kilohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, times %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 amps DC</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 milliamps DC</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microamps DC</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Display: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Display: blank</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Display: 1, out of range</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Needle: about %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Needle: infinite</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Red probe</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Black probe</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>on terminal %1 of %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>in its holder</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>on the bench</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Space moves it to the next terminal, then back to its holder.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1st digit</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2nd digit</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3rd digit</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplier</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolerance</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condition: %1</translation>
+    </message>
 </context>
 </TS>

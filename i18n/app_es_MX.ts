@@ -1791,5 +1791,129 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
     </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Selector: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>prueba de diodos</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts de corriente directa</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 milivolts de corriente directa</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts de corriente alterna</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kiloohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, por %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 amperes de corriente directa</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 miliamperes de corriente directa</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microamperes de corriente directa</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Pantalla: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Pantalla: en blanco</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Pantalla: 1, fuera de escala</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Aguja: cerca de %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Aguja: infinito</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Punta de prueba roja</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Punta de prueba negra</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>en la terminal %1 de %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>en su soporte</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>sobre la mesa de trabajo</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Espacio la lleva a la siguiente terminal y luego de vuelta a su soporte.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1er dígito</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2º dígito</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3er dígito</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolerancia</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condición: %1</translation>
+    </message>
 </context>
 </TS>

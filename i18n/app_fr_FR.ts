@@ -1791,5 +1791,129 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
     </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Sélecteur : %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>test de diode</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts continu</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 millivolts continu</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts alternatif</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kilohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, fois %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 ampères continu</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 milliampères continu</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microampères continu</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Afficheur : %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Afficheur : vide</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Afficheur : 1, hors calibre</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Aiguille : environ %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Aiguille : infini</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Pointe de touche rouge</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Pointe de touche noire</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>sur la borne %1 sur %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>dans son support</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>sur l'établi</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Espace la place sur la borne suivante, puis la ramène dans son support.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1er chiffre</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2e chiffre</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3e chiffre</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplicateur</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolérance</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>État : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1791,5 +1791,129 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Puntale nero sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
     </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Selettore: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>prova diodi</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volt in continua</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 millivolt in continua</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volt in alternata</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohm</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kiloohm</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohm, per %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 ampere in continua</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 milliampere in continua</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microampere in continua</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Display: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Display: spento</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Display: 1, fuori scala</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Lancetta: circa %1 ohm</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Lancetta: infinito</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Puntale rosso</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Puntale nero</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>sul terminale %1 di %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>nel suo supporto</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>sul banco</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Spazio la porta al terminale successivo, poi di nuovo nel supporto.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1ª cifra</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2ª cifra</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3ª cifra</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>moltiplicatore</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolleranza</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condizione: %1</translation>
+    </message>
 </context>
 </TS>

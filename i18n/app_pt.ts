@@ -1791,5 +1791,129 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Ponta preta no emissor: nada. A junção conduz num só sentido.</translation>
     </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Seletor: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>teste de diodo</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts contínua</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 milivolts contínua</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts alternada</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 quilo-ohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, vezes %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 ampères contínua</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 miliampères contínua</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microampères contínua</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Visor: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Visor: apagado</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Visor: 1, fora da escala</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Ponteiro: cerca de %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Ponteiro: infinito</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Ponta de prova vermelha</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Ponta de prova preta</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>no terminal %1 de %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>no suporte</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>sobre a bancada</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Espaço a leva ao próximo terminal e depois de volta ao suporte.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1º algarismo</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2º algarismo</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3º algarismo</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolerância</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condição: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "core/app_state.h"
+#include "platform/acesso.h"
 #include "platform/animation_player.h"
 #include "platform/save_storage.h"
 #include "platform/settings.h"
@@ -19,6 +20,8 @@ void register_qml_types() {
     qmlRegisterUncreatableType<AnimationPlayer>("Bancada.Platform", 1, 0, "AnimationPlayer",
                                                 QStringLiteral("owned by a screen's logic"));
     qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));
+    QQmlEngine::setObjectOwnership(&Acesso::instance(), QQmlEngine::CppOwnership);
+    qmlRegisterSingletonInstance("Bancada.Platform", 1, 0, "Acesso", &Acesso::instance());
 }
 
 App::App(const Options& options)
@@ -30,6 +33,11 @@ App::App(const Options& options)
         browser_ = std::make_unique<Desktop_browser>();
     }
 
+    // Scripts and tours draw at the designed size unless told otherwise, whatever the machine's font.
+    if (options_.escala_texto)
+        Acesso::instance().set_escala_texto(*options_.escala_texto);
+    else if (!options_.simulated)
+        Acesso::instance().set_escala_texto(Acesso::escala_da_plataforma());
     view_ = std::make_unique<QQuickView>();
     view_->setColor(QColor(0x1d, 0x26, 0x33));
     view_->setResizeMode(QQuickView::SizeRootObjectToView);

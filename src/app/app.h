@@ -26,6 +26,7 @@ struct Options {
     std::optional<double> quit_after;  // seconds of a normal run, then quit by itself
     bool real_time = false;            // a script on real time, as a person runs it
     int monkey = 0;                    // events of random input over every screen
+    std::optional<double> escala_texto;  // text size against the designed size; else the platform's
     bool simulated = false;  // scripts and tours: recorders for the outside world
     bool simulated_time() const { return simulated && !real_time; }
 };

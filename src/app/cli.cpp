@@ -35,6 +35,7 @@ static const char usage[] =
     "  --real-time      with --script: let time pass as it does for a person\n"
     "  --tour DIR       write DIR/<screen_id>.png of every screen\n"
     "  --quit-after S   end a normal run by itself after S seconds (exit 0)\n"
+    "  --text-scale S   draw texts S times their designed size (1 to 2; default: the system's font size)\n"
     "  --monkey N       about N random touches, drags and keys over every screen (with --seed to repeat)\n";
 
 Options parse_options(const QStringList& args, QString* error) {
@@ -78,6 +79,14 @@ Options parse_options(const QStringList& args, QString* error) {
             o.monkey = s.toInt(&ok);
             if ((!ok || o.monkey <= 0) && error->isEmpty())
                 *error = QStringLiteral("--monkey needs a number of events, got \"%1\"").arg(s);
+        } else if (a == QLatin1String("--text-scale")) {
+            QString s;
+            value(s);
+            bool ok = false;
+            const double e = s.toDouble(&ok);
+            if ((!ok || e < 1 || e > 2) && error->isEmpty())
+                *error = QStringLiteral("--text-scale needs a number from 1 to 2, got \"%1\"").arg(s);
+            o.escala_texto = e;
         } else if (a == QLatin1String("--real-time")) {
             o.real_time = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {

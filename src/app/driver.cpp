@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -187,8 +188,8 @@ void Driver::mouse(int type, QPointF scene, Qt::MouseButton button, Qt::MouseBut
     last_pointer_ = scene;
 }
 
-void Driver::key(int type, int k, const QString& text) {
-    QKeyEvent e(QEvent::Type(type), k, Qt::NoModifier, text);
+void Driver::key(int type, int k, const QString& text, Qt::KeyboardModifiers mods) {
+    QKeyEvent e(QEvent::Type(type), k, mods, text);
     QCoreApplication::sendEvent(&app_.view(), &e);
 }
 
@@ -349,7 +350,25 @@ bool Driver::run_line(int, const QStringList& w) {
             return true;
         }
         if (w[1] == QLatin1String("touch")) return hold(QStringLiteral("touch"), 0, &error) || fail(error);
-        return bad();
+        // A keyboard's keys, pressed and released on whatever holds the focus.
+        static const QHash<QString, std::pair<int, Qt::KeyboardModifiers>> teclas = {
+            {QStringLiteral("tab"), {Qt::Key_Tab, Qt::NoModifier}},
+            {QStringLiteral("backtab"), {Qt::Key_Backtab, Qt::ShiftModifier}},
+            {QStringLiteral("enter"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("space"), {Qt::Key_Space, Qt::NoModifier}},
+            {QStringLiteral("escape"), {Qt::Key_Escape, Qt::NoModifier}},
+            {QStringLiteral("left"), {Qt::Key_Left, Qt::NoModifier}},
+            {QStringLiteral("right"), {Qt::Key_Right, Qt::NoModifier}},
+            {QStringLiteral("up"), {Qt::Key_Up, Qt::NoModifier}},
+            {QStringLiteral("down"), {Qt::Key_Down, Qt::NoModifier}},
+        };
+        const auto t = teclas.constFind(w[1]);
+        if (t == teclas.constEnd()) return bad();
+        const QString texto = t->first == Qt::Key_Space ? QStringLiteral(" ")
+                              : t->first == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        key(QEvent::KeyPress, t->first, texto, t->second);
+        key(QEvent::KeyRelease, t->first, texto, t->second);
+        return true;
     }
     if (cmd == QLatin1String("hold") && n == 3) {
         bool ok = false;
@@ -367,6 +386,13 @@ bool Driver::run_line(int, const QStringList& w) {
     if (cmd == QLatin1String("expect") && n >= 2) {
         if (w[1] == QLatin1String("screen") && n == 3)
             return expect(QStringLiteral("screen"), app_.navigator().current_id(), w[2]);
+        if (w[1] == QLatin1String("focus") && n == 3) {
+            // The named element that holds the keyboard's focus, or holds the element that does.
+            QString nome;
+            for (QQuickItem* f = app_.view().activeFocusItem(); f && nome.isEmpty(); f = f->parentItem())
+                nome = f->objectName();
+            return expect(QStringLiteral("focus"), nome, w[2]);
+        }
         if (w[1] == QLatin1String("quit") && n == 2)
             return app_.navigator().quit_requested() || fail(QStringLiteral("quit: expected a request to quit"));
         if (w[1] == QLatin1String("app") && n == 4) {

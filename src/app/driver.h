@@ -40,7 +40,7 @@ private:
     QPointF centre_of(QQuickItem* item);
     void scroll_into_view(QQuickItem* item);
     void mouse(int type, QPointF scene, Qt::MouseButton button, Qt::MouseButtons held);
-    void key(int type, int key, const QString& text = {});
+    void key(int type, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier);
     bool hold(const QString& action, double seconds, QString* error);
     QString save_entry(const QString& key) const;
     bool fail(const QString& message);

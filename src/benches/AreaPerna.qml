@@ -14,6 +14,15 @@ OverlapArea {
     width: 56; height: 64
     onArea_entered: (other) => logic.area_entered(objectName, other.groups)
     onArea_exited: (other) => logic.area_exited(objectName, other.groups)
+    // Where keys put a probe on this terminal: its centre on the screen.
+    function informa_lugar() {
+        let raiz = area
+        while (raiz.parent && raiz.parent.objectName !== "stage") raiz = raiz.parent
+        logic.lugar_terminal(objectName, area.mapToItem(raiz, width / 2, height / 2))
+    }
+    Component.onCompleted: informa_lugar()
+    onXChanged: informa_lugar()
+    onYChanged: informa_lugar()
 
     Rectangle {
         anchors.centerIn: parent

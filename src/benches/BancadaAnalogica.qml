@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The frame of the benches with the analog multimeter: a bar with the way back to the lesson,
 // the condition drop-down and the information button; the meter; the information panel.
@@ -33,7 +34,11 @@ TelaMedicao {
         x: 512; y: 150
         z: 6
         width: Theme.touch_min; height: Theme.touch_min
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: Acesso.aciona(informacao)
+        Keys.onEnterPressed: Acesso.aciona(informacao)
+        Accessible.onPressAction: Acesso.aciona(informacao)
+        FocusRing {}
         Accessible.name: qsTrId("bancada_informacao")
         onReleased: tela.logic.informacao_released()
         contentItem: Text {
@@ -100,7 +105,11 @@ TelaMedicao {
                 objectName: "fechar_inf"
                 x: parent.width - width - 24; y: 24
                 width: Theme.touch; height: Theme.touch
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: Acesso.aciona(fechar_inf)
+                Keys.onEnterPressed: Acesso.aciona(fechar_inf)
+                Accessible.onPressAction: Acesso.aciona(fechar_inf)
+                FocusRing {}
                 Accessible.name: qsTrId("botao_fechar")
                 onReleased: tela.logic.fechar_inf_released()
                 contentItem: Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The bench of a thyristor in TO-220 (SCR or TRIAC): its three legs, the lamp of the test
 // circuit and the trigger that bridges the gate to the anode (MT2) for a moment.
@@ -61,7 +62,11 @@ BancadaAnalogica {
         objectName: "disparo"
         x: 420; y: 326
         width: 168; height: 76
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: Acesso.aciona(disparo)
+        Keys.onEnterPressed: Acesso.aciona(disparo)
+        Accessible.onPressAction: Acesso.aciona(disparo)
+        FocusRing {}
         Accessible.name: qsTrId("disparo_rotulo")
         onPressed: tela.logic.disparo_pressed()
         onReleased: tela.logic.disparo_released()

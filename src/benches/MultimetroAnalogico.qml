@@ -8,6 +8,11 @@ import Bancada
 Item {
     id: medidor
     property var meter
+    // Keys turn the knob: the focus goes with it to the chosen position's button.
+    function foca(nome) {
+        for (let i = 0; i < botoes_dial.count; ++i)
+            if (botoes_dial.itemAt(i).objectName === nome) botoes_dial.itemAt(i).forceActiveFocus(Qt.TabFocusReason)
+    }
     // The needle's player, as the benches read it.
     property string animation: meter.ponteiro.current
     property string animation_log: meter.ponteiro.animation_log
@@ -64,7 +69,7 @@ Item {
         // Where a resistance sits on the ohm scale: its centre mark is 20.
         function deflexao_ohm(r) { return 20 / (20 + r) }
         Accessible.role: Accessible.Indicator
-        Accessible.name: agulha.leitura
+        Accessible.name: medidor.meter.leitura_falada
 
         Rectangle {
             anchors.fill: parent
@@ -298,6 +303,7 @@ Item {
 
     // The twenty position buttons, each where the knob points at its label.
     Repeater {
+        id: botoes_dial
         model: medidor.meter.botoes
         BotaoDial {
             required property var modelData
@@ -305,6 +311,8 @@ Item {
             x: medidor.raio_botoes * Math.sin(modelData.angulo) - 32
             y: -medidor.raio_botoes * Math.cos(modelData.angulo) - 32
             rotulo: modelData.rotulo
+            falado: modelData.falado
+            onGira: (passos) => medidor.foca(medidor.meter.gira(passos))
             cor: medidor.cores_grupo[modelData.grupo]
             escolhido: medidor.meter.pos_scala === modelData.numero
             onPressed: medidor.meter.botao_pressed(objectName)

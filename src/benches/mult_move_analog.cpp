@@ -1,5 +1,9 @@
 #include "mult_move_analog.h"
 
+#include "lab/fala.h"
+
+#include <algorithm>
+
 #include <QVariantMap>
 
 // On the benches 5 to 10 are the resistance ranges, 10 the x1 range.
@@ -30,7 +34,23 @@ const Posicao_analog mult_move_analog::posicoes[num_posicoes] = {
 
 // The knob stands at off until the learner picks a position.
 mult_move_analog::mult_move_analog(Input& input, QObject* parent)
-    : Arrastavel(input, parent), angle_(angulo_de(posicao_off)) {}
+    : Arrastavel(input, parent), angle_(angulo_de(posicao_off)) {
+    connect(&ponteiro_, &AnimationPlayer::started, this, &mult_move_analog::leitura_falada_changed);
+}
+
+QString mult_move_analog::leitura_falada() const { return fala::agulha(ponteiro_.current()); }
+
+QString mult_move_analog::gira(int passos) {
+    // Clockwise is the order of the numbers; before any press the knob stands at off.
+    const int agora = pos_scala_.value_or(posicao_off);
+    int i = 0;
+    for (int k = 0; k < num_posicoes; ++k)
+        if (posicoes[k].numero == agora) i = k;
+    i = std::clamp(i + passos, 0, num_posicoes - 1);
+    const QString nome = QString::fromLatin1(posicoes[i].botao);
+    botao_pressed(nome);
+    return nome;
+}
 
 double mult_move_analog::angulo_de(int numero) {
     for (const Posicao_analog& p : posicoes)
@@ -74,7 +94,8 @@ QVariantList mult_move_analog::botoes() const {
                            {QStringLiteral("numero"), p.numero},
                            {QStringLiteral("angulo"), p.multiplicador * passo},
                            {QStringLiteral("rotulo"), rotulo},
-                           {QStringLiteral("grupo"), QString::fromLatin1(p.grupo)}};
+                           {QStringLiteral("grupo"), QString::fromLatin1(p.grupo)},
+                           {QStringLiteral("falado"), fala::posicao(QString::fromUtf8(p.rotulo), QString::fromLatin1(p.grupo))}};
     }
     return out;
 }

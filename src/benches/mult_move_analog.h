@@ -31,6 +31,8 @@ class mult_move_analog : public Arrastavel {
     Q_PROPERTY(QPointF positivo READ positivo CONSTANT)
     Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
     Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
+    // The needle as a screen reader says it: the mark it goes to.
+    Q_PROPERTY(QString leitura_falada READ leitura_falada NOTIFY leitura_falada_changed)
 public:
     static constexpr double passo = 0.33;
     static constexpr int num_posicoes = 20;
@@ -53,6 +55,9 @@ public:
 
     // A position button, by its name; acts on press, also when already selected.
     Q_INVOKABLE void botao_pressed(const QString& nome);
+    // The knob turned by keys, `passos` positions clockwise (negative: back), stopping at both
+    // ends; the position is chosen as its button's press would. Gives that button's name.
+    Q_INVOKABLE QString gira(int passos);
     // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
     Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
     Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
@@ -70,6 +75,7 @@ public:
     QPointF positivo() const { return {-232, 250}; }
     QPointF negativo() const { return {232, 250}; }
     QVariantList botoes() const;
+    QString leitura_falada() const;
 
 signals:
     // A position was chosen (again, maybe): `pos_scala` and the knob are already set.
@@ -77,6 +83,7 @@ signals:
     void angle_changed();
     void pos_scala_changed();
     void led_changed();
+    void leitura_falada_changed();
 
 private:
     double angle_;

@@ -25,4 +25,5 @@ TextField {
         border.width: campo.activeFocus ? 3 : 2
     }
     onTextChanged: logic.campo_text_changed(objectName, text)
+    FocusRing {}
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // One colour button: painted in its colour, with its value and the colour's name written on it,
 // so that it can be told apart without seeing colours. Acts on press.
@@ -9,10 +10,17 @@ Button {
     property var dados               // one entry of the logic's button table
     property bool escolhido: false   // the band's current colour
     objectName: dados.name
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: Acesso.aciona(control)
+    Keys.onEnterPressed: Acesso.aciona(control)
+    Accessible.onPressAction: Acesso.aciona(control)
+    FocusRing {}
     checked: escolhido
     padding: 0
-    Accessible.name: dados.nome_cor + ", " + (dados.ativo ? dados.legenda : qsTrId("calc_cores_sem_mult"))
+    Accessible.name: qsTrId("calc_botao_cor_falado").arg(dados.coluna).arg(dados.nome_cor)
+                     .arg(dados.ativo ? dados.legenda : qsTrId("calc_cores_sem_mult"))
+    Accessible.checkable: true
+    Accessible.checked: escolhido
 
     contentItem: Item {
         opacity: control.dados.ativo ? 1 : 0.5

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Bancada
+import Bancada.Platform
 
 // Formulas and small calculators: the tab `Cálculos` with its strip of five pages, the slider
 // and the sliding page menu; the tab `Fórmulas` with the 13 formula sheets.
@@ -51,6 +52,7 @@ Rectangle {
                     font.pixelSize: Theme.text_body
                     font.bold: true
                     Accessible.name: text
+                    FocusRing {}
                     contentItem: Text {
                         text: parent.text
                         font: parent.font
@@ -89,6 +91,10 @@ Rectangle {
                     from: 0; to: 2880; stepSize: 0
                     hoverEnabled: true
                     Accessible.name: qsTrId("formula_slider")
+                    FocusRing {}
+                    // Arrow keys turn one page, as a finger's slide that lets go would.
+                    Keys.onRightPressed: { value = Math.min(to, value + 720); root.logic.slider_mouse_exited() }
+                    Keys.onLeftPressed: { value = Math.max(from, value - 720); root.logic.slider_mouse_exited() }
                     onValueChanged: root.logic.slider_value_changed(value)
                     // Leaving the slider (or lifting the finger) snaps the strip to a page.
                     onPressedChanged: if (!pressed) root.logic.slider_mouse_exited()
@@ -128,12 +134,16 @@ Rectangle {
                     width: 720; height: 966
                     clip: true
 
-                    Row {
+                    // The strip of pages, side by side. Only a page in view is drawn and read out.
+                    Item {
                         id: telas
                         objectName: "telas"
                         x: root.logic.telas_x
                         y: 0
+                        width: 5 * 720; height: vista.height
                         SmdPagina {
+                            x: 0
+                            visible: telas.x + x < vista.width && telas.x + x + width > 0
                             objectName: "res_smd"
                             logic: root.logic
                             digitos: 3
@@ -145,6 +155,8 @@ Rectangle {
                             explica: qsTrId("smd_3_explica")
                         }
                         SmdPagina {
+                            x: 720
+                            visible: telas.x + x < vista.width && telas.x + x + width > 0
                             objectName: "res_smd1"
                             logic: root.logic
                             digitos: 4
@@ -155,9 +167,19 @@ Rectangle {
                             titulo: qsTrId("smd_4_titulo")
                             explica: qsTrId("smd_4_explica")
                         }
-                        FormulaLed { dec: root.dec }
-                        FormulaIndutor { logic: root.logic }
+                        FormulaLed {
+                            x: 1440
+                            visible: telas.x + x < vista.width && telas.x + x + width > 0
+                            dec: root.dec
+                        }
+                        FormulaIndutor {
+                            x: 2160
+                            visible: telas.x + x < vista.width && telas.x + x + width > 0
+                            logic: root.logic
+                        }
                         FormulaSeriePar {
+                            x: 2880
+                            visible: telas.x + x < vista.width && telas.x + x + width > 0
                             objectName: "res_serie_paral"
                             logic: root.logic
                         }
@@ -207,7 +229,11 @@ Rectangle {
                     objectName: "menu_butons"
                     x: 16; y: 6
                     width: 96; height: 76
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: Acesso.aciona(menu_butons)
+                    Keys.onEnterPressed: Acesso.aciona(menu_butons)
+                    Accessible.onPressAction: Acesso.aciona(menu_butons)
+                    FocusRing {}
                     Accessible.name: qsTrId("formula_paginas")
                     onReleased: root.logic.menu_butons_released(botoes.x)
                     contentItem: Item {
@@ -288,7 +314,11 @@ Rectangle {
                     objectName: "esquerda"
                     x: Theme.margin; y: 970
                     width: 120; height: 76
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: Acesso.aciona(esquerda)
+                    Keys.onEnterPressed: Acesso.aciona(esquerda)
+                    Accessible.onPressAction: Acesso.aciona(esquerda)
+                    FocusRing {}
                     Accessible.name: qsTrId("formulas_anterior")
                     onReleased: root.logic.esquerda_released()
                     contentItem: Text {
@@ -324,7 +354,11 @@ Rectangle {
                     objectName: "direita"
                     x: 720 - Theme.margin - 120; y: 970
                     width: 120; height: 76
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: Acesso.aciona(direita)
+                    Keys.onEnterPressed: Acesso.aciona(direita)
+                    Accessible.onPressAction: Acesso.aciona(direita)
+                    FocusRing {}
                     Accessible.name: qsTrId("formulas_seguinte")
                     onReleased: root.logic.direita_released()
                     contentItem: Text {

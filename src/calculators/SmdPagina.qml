@@ -111,6 +111,7 @@ Item {
         x: Theme.margin; y: 420
         width: 720 - 2 * Theme.margin; height: 72
         text: qsTrId("smd_sublinhado")
+        FocusRing {}
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small
         onToggled: pagina.logic[pagina.caixa + "_toggled"](checked)

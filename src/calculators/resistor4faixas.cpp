@@ -48,6 +48,10 @@ void resistor::opened() { app().banne_inf(); }
 void resistor::voltar_released() { nav().change_to(QString::fromLatin1(tabelas_.destino_voltar)); }
 
 QVariantList resistor::botoes() const {
+    // The column a button stands in, as a screen reader says it before the colour.
+    const QString colunas[n_faixas] = {qtTrId("calc_coluna_digito1"), qtTrId("calc_coluna_digito2"),
+                                       qtTrId("calc_coluna_digito3"), qtTrId("calc_coluna_multiplicador"),
+                                       qtTrId("calc_coluna_tolerancia")};
     QVariantList out;
     for (int f = 0; f < n_faixas; ++f) {
         for (const Cor_info& info : tabela_cores) {
@@ -65,6 +69,7 @@ QVariantList resistor::botoes() const {
                 {QStringLiteral("tinta_texto"), luz > 0.47 ? "#1f2a37" : "#ffffff"},
                 {QStringLiteral("legenda"), legenda(tabelas_, c, Faixa(f))},
                 {QStringLiteral("nome_cor"), nome_cor(c)},
+                {QStringLiteral("coluna"), colunas[f]},
                 {QStringLiteral("ativo"), ativo},
                 {QStringLiteral("metal"), c == dourado || c == prata},
             };

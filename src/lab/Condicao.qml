@@ -11,11 +11,23 @@ ComboBox {
     property var textos: logic.condicao_textos
     width: 320
     height: Theme.touch_min
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    FocusRing {}
     model: textos
     font.family: Theme.font_family
     font.pixelSize: Theme.text_small
     onActivated: (index) => logic.condicao_activated(index)
+    Accessible.name: qsTrId("condicao_falada").arg(displayText)
+    // The chosen entry as plain text: the control is not a field to type in.
+    contentItem: Text {
+        leftPadding: 16
+        text: condicao.displayText
+        font: condicao.font
+        color: Theme.ink
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
     delegate: ItemDelegate {
         required property var modelData
         required property int index

@@ -16,6 +16,15 @@ OverlapArea {
     height: lado
     onArea_entered: (other) => logic.area_entered(objectName, other.groups)
     onArea_exited: (other) => logic.area_exited(objectName, other.groups)
+    // Where keys put a probe on this terminal: its centre on the screen.
+    function informa_lugar() {
+        let raiz = terminal
+        while (raiz.parent && raiz.parent.objectName !== "stage") raiz = raiz.parent
+        logic.lugar_terminal(objectName, terminal.mapToItem(raiz, width / 2, height / 2))
+    }
+    Component.onCompleted: informa_lugar()
+    onXChanged: informa_lugar()
+    onYChanged: informa_lugar()
 
     // A dashed target that tells where a probe goes.
     Rectangle {

@@ -7,6 +7,11 @@ import Bancada
 Item {
     id: multimetro
     property var meter
+    // Keys turn the knob: the focus goes with it to the chosen position's button.
+    function foca(nome) {
+        for (let i = 0; i < botoes_dial.count; ++i)
+            if (botoes_dial.itemAt(i).objectName === nome) botoes_dial.itemAt(i).forceActiveFocus(Qt.TabFocusReason)
+    }
     readonly property real raio_botoes: 195
     readonly property var cores_grupo: ({
         "off": "#c9ced6", "dcv": "#f4f4f4", "ohm": "#8fe388",
@@ -60,7 +65,7 @@ Item {
                 property string text: multimetro.meter.valor_leitura
                 anchors.fill: parent
                 Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: multimetro.meter.leitura_falada
                 VisorLcd {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
@@ -112,6 +117,7 @@ Item {
 
     // The eighteen position buttons, each where the knob points at its label.
     Repeater {
+        id: botoes_dial
         model: multimetro.meter.botoes
         BotaoDial {
             required property var modelData
@@ -119,6 +125,8 @@ Item {
             x: multimetro.raio_botoes * Math.sin(modelData.angulo) - 32
             y: -multimetro.raio_botoes * Math.cos(modelData.angulo) - 32
             rotulo: modelData.rotulo
+            falado: modelData.falado
+            onGira: (passos) => multimetro.foca(multimetro.meter.gira(passos))
             cor: multimetro.cores_grupo[modelData.grupo]
             escolhido: multimetro.meter.detente === modelData.indice
             onPressed: multimetro.meter.botao_pressed(objectName)

@@ -12,6 +12,9 @@ Item {
     property string nome_peca
     property string nome_ponta
     property color cor
+    property string falada       // where it is, in words
+    // A key on the focused probe: on to the next terminal, or back to the holder.
+    signal proxima()
     width: 0; height: 0
 
     Item {
@@ -20,6 +23,14 @@ Item {
         x: ponteira.probe.pos.x
         y: ponteira.probe.pos.y
         width: 0; height: 0
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: ponteira.falada
+        Accessible.description: qsTrId("ponteira_dica")
+        Accessible.onPressAction: ponteira.proxima()
+        Keys.onSpacePressed: ponteira.proxima()
+        Keys.onReturnPressed: ponteira.proxima()
+        Keys.onEnterPressed: ponteira.proxima()
 
         // Shadow on the bench, a little lower and to the right.
         Rectangle {
@@ -50,6 +61,11 @@ Item {
         }
 
         // The whole probe takes the press, wide enough for a finger.
+        Item {
+            x: -34; y: -30
+            width: 68; height: 246
+            FocusRing { target: corpo }
+        }
         MouseArea {
             x: -34; y: -30
             width: 68; height: 246

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The frame of every measurement bench: the mat, the header with the menu button and the
 // video link, the probe holders, the leads, the probes and the tutorial-video overlay.
@@ -76,7 +77,11 @@ Rectangle {
             x: 720 - width - 24; y: 22
             width: Theme.touch; height: Theme.touch
             padding: 16
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: Acesso.aciona(link_video)
+            Keys.onEnterPressed: Acesso.aciona(link_video)
+            Accessible.onPressAction: Acesso.aciona(link_video)
+            FocusRing {}
             Accessible.name: qsTrId("bancada_link_video")
             onReleased: tela.logic.link_video_released()
             contentItem: Image {
@@ -100,6 +105,8 @@ Rectangle {
         nome_peca: "pontav"
         nome_ponta: "pontaV"
         cor: "#d32f2f"
+        falada: tela.logic.ponteira_verm_falada
+        onProxima: tela.logic.ponteira_proxima(probe.grupo)
     }
     Ponteira {
         objectName: "ponteiraPreta"
@@ -109,6 +116,8 @@ Rectangle {
         nome_peca: "cabo7"
         nome_ponta: "pontaP"
         cor: "#24272b"
+        falada: tela.logic.ponteira_preta_falada
+        onProxima: tela.logic.ponteira_proxima(probe.grupo)
     }
 
     VideoTutorial {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The tutorial-video overlay: up when the bench opens, it plays a short clip and goes away
 // by its timer ("video_out") or its close button. The bench waits behind it.
@@ -16,6 +17,8 @@ Item {
     width: 720; height: 1140
 
     MouseArea { anchors.fill: parent }
+    // Gone, it lets the keyboard go: Tab starts again from the bench's first control.
+    onVisibleChanged: if (!visible) fechar.focus = false
     Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.72 }
 
     Rectangle {
@@ -46,7 +49,16 @@ Item {
             objectName: "fechar_video"
             x: parent.width - width - 24; y: 24
             width: Theme.touch; height: Theme.touch
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            // The overlay holds the keyboard while it is up, as it holds the finger: its close
+            // button has the focus from the start and Tab stays on it.
+            focus: true
+            KeyNavigation.tab: video.visible ? fechar : null
+            KeyNavigation.backtab: video.visible ? fechar : null
+            Keys.onReturnPressed: Acesso.aciona(fechar)
+            Keys.onEnterPressed: Acesso.aciona(fechar)
+            Accessible.onPressAction: Acesso.aciona(fechar)
+            FocusRing {}
             Accessible.name: qsTrId("botao_fechar")
             onReleased: video.logic.fechar_video_released()
             contentItem: Text {

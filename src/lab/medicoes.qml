@@ -35,6 +35,15 @@ TelaMedicao {
                 width: 80; height: 64
                 onArea_entered: (other) => tela.logic.area_entered(objectName, other.groups)
                 onArea_exited: (other) => tela.logic.area_exited(objectName, other.groups)
+                // Where keys put a probe on this terminal: its centre on the screen.
+                function informa_lugar() {
+                    let raiz = lado
+                    while (raiz.parent && raiz.parent.objectName !== "stage") raiz = raiz.parent
+                    tela.logic.lugar_terminal(objectName, lado.mapToItem(raiz, width / 2, height / 2))
+                }
+                Component.onCompleted: informa_lugar()
+                onXChanged: informa_lugar()
+                onYChanged: informa_lugar()
 
                 // A glow while a probe counts on this lead.
                 Rectangle {

@@ -94,7 +94,8 @@ TelaMedicao {
         from: 0; to: 100; value: 0
         stepSize: 1
         snapMode: Slider.SnapAlways
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        FocusRing {}
         Accessible.name: qsTrId("medicoes_potenciometro_slider")
         onMoved: tela.logic.slider_value_changed(value)
         background: Rectangle {

@@ -1,8 +1,12 @@
 #include "mult_move.h"
 
+#include "fala.h"
+
 
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // clang-format off
 const Posicao_dial mult_move::posicoes[19] = {
@@ -90,6 +94,23 @@ void mult_move::botao_pressed(const QString& nome) {
     emit scala();
 }
 
+QString mult_move::gira(int passos) {
+    // The buttons in dial order; the one chosen now, or the nearest below the knob.
+    std::vector<const Posicao_dial*> ordem;
+    for (const Posicao_dial& p : posicoes)
+        if (p.botao) ordem.push_back(&p);
+    const int agora = detente();
+    int i = 0;
+    for (std::size_t k = 0; k < ordem.size(); ++k)
+        if (ordem[k]->indice <= agora) i = int(k);
+    i = std::clamp(i + passos, 0, int(ordem.size()) - 1);
+    const QString nome = QString::fromLatin1(ordem[std::size_t(i)]->botao);
+    botao_pressed(nome);
+    return nome;
+}
+
+QString mult_move::leitura_falada() const { return fala::visor(valor_leitura_); }
+
 void mult_move::set_angle(double a) {
     if (a == angle_) return;
     angle_ = a;
@@ -113,7 +134,8 @@ QVariantList mult_move::botoes() const {
                            {QStringLiteral("indice"), p.indice},
                            {QStringLiteral("angulo"), angulo_de(p.indice)},
                            {QStringLiteral("rotulo"), rotulo},
-                           {QStringLiteral("grupo"), QString::fromLatin1(p.grupo)}};
+                           {QStringLiteral("grupo"), QString::fromLatin1(p.grupo)},
+                           {QStringLiteral("falado"), fala::posicao(QString::fromUtf8(p.rotulo), QString::fromLatin1(p.grupo))}};
     }
     return out;
 }

@@ -26,6 +26,8 @@ class mult_move : public Arrastavel {
     Q_PROPERTY(int detente READ detente NOTIFY angle_changed)
     Q_PROPERTY(QString valor_leitura READ valor_leitura NOTIFY valor_leitura_changed)
     Q_PROPERTY(QVariantList visor READ visor NOTIFY valor_leitura_changed)
+    // The display as a screen reader says it.
+    Q_PROPERTY(QString leitura_falada READ leitura_falada NOTIFY valor_leitura_changed)
     Q_PROPERTY(QPointF proton READ proton CONSTANT)
     Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
     Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
@@ -58,6 +60,9 @@ public:
 
     // A position button, by its name; acts on press, also when already selected.
     Q_INVOKABLE void botao_pressed(const QString& nome);
+    // The knob turned by keys, `passos` positions clockwise (negative: back), stopping at both
+    // ends; the position is chosen as its button's press would. Gives that button's name.
+    Q_INVOKABLE QString gira(int passos);
     // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
     Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
     Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
@@ -68,6 +73,7 @@ public:
     QString valor_leitura() const { return valor_leitura_; }
     void set_valor_leitura(const QString& texto);
     QVariantList visor() const { return segmentos(valor_leitura_); }
+    QString leitura_falada() const;
     // The jacks' points, from the meter's origin (the centre of the knob).
     QPointF proton() const { return {-70, 268}; }
     QPointF negativo() const { return {70, 268}; }

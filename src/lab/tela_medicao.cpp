@@ -13,6 +13,8 @@ Tela_medicao::Tela_medicao(const Context& c, const Arranjo& arranjo, const QStri
       timer_video_(make_timer(lab_settings::video_segundos, true)) {
     verm_.set_pos(arranjo.suporte_verm);
     preta_.set_pos(arranjo.suporte_preta);
+    connect(&verm_, &Arrastavel::pos_changed, this, &Tela_medicao::lugares_changed);
+    connect(&preta_, &Arrastavel::pos_changed, this, &Tela_medicao::lugares_changed);
     connect(timer_video_, &Timer::timeout, this, [this] { anim_.play(QStringLiteral("video_out")); });
 }
 
@@ -115,3 +117,45 @@ void Tela_medicao::fechar_video_released() {
 void Tela_medicao::link_video_released() { open_url(video_url_); }
 
 void Tela_medicao::condicao_activated(int entrada) { condicao_escolhida(entrada); }
+
+void Tela_medicao::lugar_terminal(const QString& terminal, QPointF centro) {
+    const int i = indice_de(terminal);
+    if (i < 0) return;
+    terminais_[std::size_t(i)].centro = centro;
+    emit lugares_changed();
+}
+
+std::optional<int> Tela_medicao::terminal_da_ponta(const ponteiraP& p) const {
+    for (std::size_t i = 0; i < terminais_.size(); ++i)
+        if (terminais_[i].centro && *terminais_[i].centro == p.pos()) return int(i);
+    return std::nullopt;
+}
+
+void Tela_medicao::ponteira_proxima(const QString& grupo) {
+    ponteiraP* p = grupo == verm_.grupo() ? &verm_ : grupo == preta_.grupo() ? &preta_ : nullptr;
+    if (!p || p->arrastando()) return;
+    const ponteiraP& outra = p == &verm_ ? preta_ : verm_;
+    const std::optional<int> agora = terminal_da_ponta(*p);
+    const std::optional<int> ocupado = terminal_da_ponta(outra);
+    const QPointF suporte = p == &verm_ ? arranjo_.suporte_verm : arranjo_.suporte_preta;
+    // From the holder (or anywhere off the terminals) to the first terminal.
+    const int n = int(terminais_.size());
+    int i = agora ? *agora + 1 : 0;
+    if (!agora && p->pos() != suporte) i = 0;
+    for (; i < n; ++i)
+        if (terminais_[std::size_t(i)].centro && i != ocupado) break;
+    p->set_pos(i < n ? *terminais_[std::size_t(i)].centro : suporte);
+    atualiza_cabos();
+}
+
+QString Tela_medicao::falada(const ponteiraP& p, const QString& nome) const {
+    const QPointF suporte = &p == &verm_ ? arranjo_.suporte_verm : arranjo_.suporte_preta;
+    QString onde;
+    if (const auto t = terminal_da_ponta(p))
+        onde = qtTrId("ponteira_no_terminal").arg(*t + 1).arg(terminais_.size());
+    else if (p.pos() == suporte)
+        onde = qtTrId("ponteira_no_suporte");
+    else
+        onde = qtTrId("ponteira_na_bancada");
+    return qtTrId("ponteira_falada").arg(nome, onde);
+}

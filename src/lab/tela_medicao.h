@@ -36,6 +36,9 @@ class Tela_medicao : public Screen {
     Q_PROPERTY(Timer* timer_video READ timer_video CONSTANT)
     Q_PROPERTY(QString condicao_titulo READ condicao_titulo NOTIFY condicao_changed)
     Q_PROPERTY(QStringList condicao_textos READ condicao_textos NOTIFY condicao_changed)
+    // Where each probe is, as a screen reader says it.
+    Q_PROPERTY(QString ponteira_verm_falada READ ponteira_verm_falada NOTIFY lugares_changed)
+    Q_PROPERTY(QString ponteira_preta_falada READ ponteira_preta_falada NOTIFY lugares_changed)
 public:
     Tela_medicao(const Context& c, const Arranjo& arranjo, const QString& video_url);
 
@@ -49,6 +52,11 @@ public:
     Q_INVOKABLE void fechar_video_released();
     Q_INVOKABLE void link_video_released();
     Q_INVOKABLE void condicao_activated(int entrada);
+    // The layout tells where a terminal's centre is on the screen, so that keys can put a probe there.
+    Q_INVOKABLE void lugar_terminal(const QString& terminal, QPointF centro);
+    // A key on a probe: its tip goes to the next terminal the other probe is not on, in the
+    // bench's order, and after the last one back to its holder. Contacts follow, as for a drag.
+    Q_INVOKABLE void ponteira_proxima(const QString& grupo);
 
     ponteiraP* ponteira_verm() { return &verm_; }
     ponteiraP* ponteira_preta() { return &preta_; }
@@ -64,6 +72,8 @@ public:
     QString condicao_titulo() const { return condicao_titulo_; }
     QStringList condicao_textos() const { return condicao_textos_; }
     QString video_url() const { return video_url_; }
+    QString ponteira_verm_falada() const { return falada(verm_, qtTrId("ponteira_verm_nome")); }
+    QString ponteira_preta_falada() const { return falada(preta_, qtTrId("ponteira_preta_nome")); }
 
     // A terminal's contact flag (0 or 1); -1 for a name the bench does not have.
     int contato(const QString& terminal) const;
@@ -72,6 +82,7 @@ signals:
     void cabos_changed();
     void contatos_changed();
     void condicao_changed();
+    void lugares_changed();
 
 protected:
     // Declares a terminal and the probe groups whose entry sets its flag; gives its number.
@@ -106,8 +117,12 @@ private:
         QString nome;
         QStringList aceita;
         int flag = 0;
+        std::optional<QPointF> centro;  // known once the layout tells it
     };
     int indice_de(const QString& nome) const;
+    // The terminal whose centre the probe's tip is on, if any.
+    std::optional<int> terminal_da_ponta(const ponteiraP& p) const;
+    QString falada(const ponteiraP& p, const QString& nome) const;
 
     Arranjo arranjo_;
     QString video_url_;

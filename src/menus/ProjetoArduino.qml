@@ -77,7 +77,8 @@ Rectangle {
         from: 0
         to: root.logic.slider_maximo
         value: 0
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        FocusRing {}
         Accessible.name: qsTrId("ard_deslize_passos")
         onValueChanged: root.logic.slider_value_changed(value)
         background: Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The app's button: a rounded card with an optional icon and a caption.
 Button {
@@ -13,7 +14,11 @@ Button {
 
     implicitWidth: 300
     implicitHeight: Theme.touch
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: Acesso.aciona(control)
+    Keys.onEnterPressed: Acesso.aciona(control)
+    Accessible.onPressAction: Acesso.aciona(control)
+    FocusRing {}
     padding: 12
     font.family: Theme.font_family
     font.pixelSize: caption_size

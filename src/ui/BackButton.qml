@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // The round button that leads one step back.
 Button {
@@ -8,7 +9,11 @@ Button {
     objectName: "voltar"
     width: Theme.touch
     height: Theme.touch
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: Acesso.aciona(control)
+    Keys.onEnterPressed: Acesso.aciona(control)
+    Accessible.onPressAction: Acesso.aciona(control)
+    FocusRing {}
     Accessible.name: qsTrId("botao_voltar")
     contentItem: Image {
         source: "art/icons/back.svg"

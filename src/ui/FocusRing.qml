@@ -1,0 +1,26 @@
+import QtQuick
+import Bancada
+
+// The keyboard's focus on a control: drawn round its parent while `target` (the parent unless
+// told) holds the focus from Tab, never for a finger's tap.
+Rectangle {
+    property Item target: parent
+    readonly property bool shown: target !== null && target.activeFocus &&
+                                  (target.visualFocus === undefined || target.visualFocus)
+    anchors.fill: parent
+    anchors.margins: -6
+    radius: 12
+    color: "transparent"
+    border.color: Theme.focus
+    border.width: 5
+    visible: shown
+    z: 100
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: parent.radius + 2
+        color: "transparent"
+        border.color: Theme.focus_edge
+        border.width: 2
+    }
+}
