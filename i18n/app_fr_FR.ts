@@ -1915,5 +1915,9 @@
         <source>Condition: %1</source>
         <translation>État : %1</translation>
     </message>
+    <message id="calc_cores_resultado_falado">
+        <source>Value: %1, tolerance ± %2 %</source>
+        <translation>Valeur : %1, tolérance ± %2 %</translation>
+    </message>
 </context>
 </TS>

@@ -1915,5 +1915,9 @@
         <source>Condition: %1</source>
         <translation>Condição: %1</translation>
     </message>
+    <message id="calc_cores_resultado_falado">
+        <source>Value: %1, tolerance ± %2 %</source>
+        <translation>Valor: %1, tolerância ± %2 %</translation>
+    </message>
 </context>
 </TS>

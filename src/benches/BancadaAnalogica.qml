@@ -45,7 +45,7 @@ TelaMedicao {
             text: "i"
             color: "#ffffff"
             font.family: "DejaVu Serif"
-            font.pixelSize: 36
+            font.pixelSize: Theme.text_px(36)
             font.bold: true
             font.italic: true
             horizontalAlignment: Text.AlignHCenter
@@ -92,7 +92,7 @@ TelaMedicao {
                 text: tela.info_titulo
                 color: Theme.ink
                 font.family: Theme.font_family
-                font.pixelSize: 34
+                font.pixelSize: Theme.text_px(34)
                 font.bold: true
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
@@ -116,7 +116,7 @@ TelaMedicao {
                     text: "\u2715"
                     color: "#ffffff"
                     font.family: Theme.font_family
-                    font.pixelSize: 40
+                    font.pixelSize: Theme.text_px(40)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -141,7 +141,7 @@ TelaMedicao {
                     textFormat: Text.RichText
                     color: Theme.ink
                     font.family: Theme.font_family
-                    font.pixelSize: 23
+                    font.pixelSize: Theme.text_px(23)
                     lineHeight: 1.1
                     wrapMode: Text.WordWrap
                 }

@@ -75,7 +75,7 @@ BancadaAnalogica {
             text: qsTrId("disparo_rotulo")
             color: "#ffffff"
             font.family: Theme.font_family
-            font.pixelSize: 24
+            font.pixelSize: Theme.text_px(24)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

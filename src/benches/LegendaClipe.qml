@@ -25,7 +25,7 @@ Rectangle {
         text: legenda.textos[legenda.passo - 1] ?? ""
         color: "#ffffff"
         font.family: Theme.font_family
-        font.pixelSize: 26
+        font.pixelSize: Theme.text_px(26)
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit

@@ -22,7 +22,7 @@ TelaMedicao {
         text: qsTrId("medicoes_FET_dica")
         color: "#e8f1ee"
         font.family: Theme.font_family
-        font.pixelSize: 20
+        font.pixelSize: Theme.text_px(20)
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
@@ -44,7 +44,7 @@ TelaMedicao {
             text: "N-MOS"
             color: "#ffe9a8"
             font.family: Theme.font_family
-            font.pixelSize: 20
+            font.pixelSize: Theme.text_px(20)
             font.bold: true
         }
         Repeater {

@@ -22,7 +22,7 @@ TelaMedicao {
         text: qsTrId("medicoes_transistor_dica")
         color: "#e8f1ee"
         font.family: Theme.font_family
-        font.pixelSize: 20
+        font.pixelSize: Theme.text_px(20)
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
@@ -51,7 +51,7 @@ TelaMedicao {
                 text: transistor.modelData.polo
                 color: "#ffe9a8"
                 font.family: Theme.font_family
-                font.pixelSize: 20
+                font.pixelSize: Theme.text_px(20)
                 font.bold: true
             }
             Repeater {

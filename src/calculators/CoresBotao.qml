@@ -33,7 +33,7 @@ Button {
             text: control.dados.legenda
             color: control.dados.tinta_texto
             font.family: Theme.font_family
-            font.pixelSize: 27
+            font.pixelSize: Theme.text_px(27)
             font.bold: true
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 16
@@ -48,7 +48,7 @@ Button {
             color: control.dados.tinta_texto
             opacity: 0.85
             font.family: Theme.font_family
-            font.pixelSize: 15
+            font.pixelSize: Theme.text_px(15)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
             elide: Text.ElideRight

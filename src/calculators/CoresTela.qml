@@ -115,7 +115,7 @@ Rectangle {
         text: qsTrId("calc_cores_dica")
         color: Theme.primary_dark
         font.family: Theme.font_family
-        font.pixelSize: 20
+        font.pixelSize: Theme.text_px(20)
         font.italic: true
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 13
@@ -169,6 +169,11 @@ Rectangle {
 
         Item {
             objectName: leitura.nome_result
+            // Read out as one sentence; the pieces drawn below stay silent.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("calc_cores_resultado_falado")
+                             .arg(leitura.result.res_4faixasres + leitura.result.res_4faixamult + " " + tela.unidade)
+                             .arg(leitura.result.res_4faixas4)
             y: leitura.frente ? 48 : 38
             width: leitura.width
             height: leitura.frente ? 120 : 92
@@ -180,6 +185,7 @@ Rectangle {
                     objectName: "res_4faixasres"
                     text: leitura.result.res_4faixasres
                     color: Theme.ink
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.grande
                     font.bold: true
@@ -190,6 +196,7 @@ Rectangle {
                     anchors.baseline: numero.baseline
                     text: leitura.result.res_4faixamult
                     color: Theme.primary_dark
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.medio
                     font.bold: true
@@ -198,6 +205,7 @@ Rectangle {
                     anchors.baseline: numero.baseline
                     text: tela.unidade
                     color: Theme.primary_dark
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.medio
                     font.bold: true
@@ -210,6 +218,7 @@ Rectangle {
                 Text {
                     text: "\u00b1"
                     color: Theme.ink
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.pequeno + 2
                 }
@@ -217,6 +226,7 @@ Rectangle {
                     objectName: "res_4faixas4"
                     text: leitura.result.res_4faixas4
                     color: Theme.ink
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.pequeno + 2
                     font.bold: true
@@ -224,6 +234,7 @@ Rectangle {
                 Text {
                     text: "%"
                     color: Theme.ink
+                    Accessible.ignored: true
                     font.family: Theme.font_family
                     font.pixelSize: leitura.pequeno + 2
                 }
@@ -273,7 +284,7 @@ Rectangle {
             maximumLineCount: 2
             color: Theme.ink
             font.family: Theme.font_family
-            font.pixelSize: 17
+            font.pixelSize: Theme.text_px(17)
             font.bold: true
             fontSizeMode: Text.Fit
             minimumPixelSize: 11

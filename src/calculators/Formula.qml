@@ -294,7 +294,7 @@ Rectangle {
                             text: "V = R \u00b7 I"
                             color: Theme.primary
                             font.family: Theme.font_family
-                            font.pixelSize: 96
+                            font.pixelSize: Theme.text_px(96)
                             font.italic: true
                         }
                         Text {
@@ -324,7 +324,7 @@ Rectangle {
                     contentItem: Text {
                         text: "\u25c0"
                         color: "#ffffff"
-                        font.pixelSize: 36
+                        font.pixelSize: Theme.text_px(36)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -364,7 +364,7 @@ Rectangle {
                     contentItem: Text {
                         text: "\u25b6"
                         color: "#ffffff"
-                        font.pixelSize: 36
+                        font.pixelSize: Theme.text_px(36)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

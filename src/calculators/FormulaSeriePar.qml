@@ -93,7 +93,7 @@ Item {
                 text: cartao.index === 0 ? pagina.logic.resistencia_ser : pagina.logic.resistencia_p
                 color: Theme.ink
                 font.family: Theme.font_family
-                font.pixelSize: 52
+                font.pixelSize: Theme.text_px(52)
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

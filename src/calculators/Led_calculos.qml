@@ -100,6 +100,8 @@ Rectangle {
             color: Theme.ink_soft
             font.family: Theme.font_family
             font.pixelSize: Theme.text_body
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
             elide: Text.ElideRight
         }
         Text {
@@ -109,14 +111,14 @@ Rectangle {
             text: root.logic.res
             color: Theme.ink
             font.family: Theme.font_family
-            font.pixelSize: 72
+            font.pixelSize: Theme.text_px(72)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 28
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Accessible.name: qsTrId("led_calc_resultado") + ": " + text
         }
     }
 

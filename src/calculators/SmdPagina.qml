@@ -53,7 +53,7 @@ Item {
                 text: pagina.textos.join("")
                 color: "#f4f1ea"
                 font.family: Theme.font_family
-                font.pixelSize: 76
+                font.pixelSize: Theme.text_px(76)
                 font.underline: caixa_item.checked
                 width: parent.width - 20
                 horizontalAlignment: Text.AlignHCenter
@@ -128,7 +128,7 @@ Item {
                 visible: caixa_item.checked
                 text: "\u2713"
                 color: "#ffffff"
-                font.pixelSize: 32
+                font.pixelSize: Theme.text_px(32)
                 font.bold: true
             }
         }
@@ -168,7 +168,7 @@ Item {
             text: pagina.resultado
             color: Theme.ink
             font.family: Theme.font_family
-            font.pixelSize: 64
+            font.pixelSize: Theme.text_px(64)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -129,7 +129,7 @@ Rectangle {
                         text: modelData.valor
                         color: Theme.ink
                         font.family: Theme.font_family
-                        font.pixelSize: 38
+                        font.pixelSize: Theme.text_px(38)
                         font.bold: true
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
@@ -228,7 +228,7 @@ Rectangle {
                 textFormat: Text.RichText
                 color: Theme.ink
                 font.family: Theme.font_family
-                font.pixelSize: 34
+                font.pixelSize: Theme.text_px(34)
                 lineHeight: 1.5
                 text: "I<sub>Z max</sub> = P<sub>Z</sub> / V<sub>Z</sub><br>"
                       + "I<sub>Z min</sub> = I<sub>Z max</sub> / 10<br>"

@@ -40,8 +40,8 @@ Rectangle {
         spacing: Theme.gap
         Repeater {
             model: [
-                { name: "conceitos", key: "menu_conceitos", icon: "conceitos", tint: "#3a7bd5" },
-                { name: "resistor", key: "menu_resistor", icon: "resistor", tint: "#b7791f" },
+                { name: "conceitos", key: "menu_conceitos", icon: "conceitos", tint: "#2f6fc9" },
+                { name: "resistor", key: "menu_resistor", icon: "resistor", tint: "#96600f" },
                 { name: "capacitor", key: "menu_capacitor", icon: "capacitor", tint: "#2f5fb3" },
                 { name: "diodos", key: "menu_diodos", icon: "diode", tint: "#4a5568" },
                 { name: "potenciometros", key: "menu_potenciometros", icon: "potentiometer", tint: "#2f855a" },
@@ -49,7 +49,7 @@ Rectangle {
                 { name: "fontes", key: "menu_fontes", icon: "source_ac", tint: "#c53030" },
                 { name: "indutores", key: "menu_indutores", icon: "inductor", tint: "#c05621" },
                 { name: "CI", key: "menu_CI", icon: "chip", tint: "#2d3748" },
-                { name: "medicoes", key: "menu_medicoes", icon: "multimeter", tint: "#b7950b" },
+                { name: "medicoes", key: "menu_medicoes", icon: "multimeter", tint: "#8a6d05" },
                 { name: "Formulas", key: "menu_Formulas", icon: "formulas", tint: "#2b6cb0" },
                 { name: "proximo", key: "menu_proximo", icon: "next", tint: "#1f6f78" }
             ]

@@ -21,7 +21,7 @@ Rectangle {
         text: "Bancada"
         color: "#ffffff"
         font.family: Theme.font_family
-        font.pixelSize: 96
+        font.pixelSize: Theme.text_px(96)
         font.bold: true
     }
     Text {

@@ -107,7 +107,7 @@ Item {
         style: Text.Outline
         styleColor: "#1f2a37"
         font.family: Theme.font_family
-        font.pixelSize: 150
+        font.pixelSize: Theme.text_px(150)
         font.bold: true
     }
 
@@ -143,7 +143,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2605"
                 color: Theme.accent
-                font.pixelSize: 44
+                font.pixelSize: Theme.text_px(44)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -158,7 +158,7 @@ Item {
                 text: root.logic.highscore
                 color: "#ffffff"
                 font.family: Theme.font_family
-                font.pixelSize: 44
+                font.pixelSize: Theme.text_px(44)
                 font.bold: true
             }
         }

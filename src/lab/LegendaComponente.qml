@@ -7,7 +7,7 @@ Text {
     width: 660; height: 60
     color: "#e8f1ee"
     font.family: Theme.font_family
-    font.pixelSize: 21
+    font.pixelSize: Theme.text_px(21)
     wrapMode: Text.WordWrap
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -23,14 +23,6 @@ Item {
         x: ponteira.probe.pos.x
         y: ponteira.probe.pos.y
         width: 0; height: 0
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: ponteira.falada
-        Accessible.description: qsTrId("ponteira_dica")
-        Accessible.onPressAction: ponteira.proxima()
-        Keys.onSpacePressed: ponteira.proxima()
-        Keys.onReturnPressed: ponteira.proxima()
-        Keys.onEnterPressed: ponteira.proxima()
 
         // Shadow on the bench, a little lower and to the right.
         Rectangle {
@@ -61,10 +53,20 @@ Item {
         }
 
         // The whole probe takes the press, wide enough for a finger.
+        // The handle: what Tab and a screen reader reach.
         Item {
+            id: pega
             x: -34; y: -30
             width: 68; height: 246
-            FocusRing { target: corpo }
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: ponteira.falada
+            Accessible.description: qsTrId("ponteira_dica")
+            Accessible.onPressAction: ponteira.proxima()
+            Keys.onSpacePressed: ponteira.proxima()
+            Keys.onReturnPressed: ponteira.proxima()
+            Keys.onEnterPressed: ponteira.proxima()
+            FocusRing {}
         }
         MouseArea {
             x: -34; y: -30

@@ -36,7 +36,7 @@ Item {
             text: video.titulo
             color: Theme.ink
             font.family: Theme.font_family
-            font.pixelSize: 34
+            font.pixelSize: Theme.text_px(34)
             font.bold: true
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
@@ -58,14 +58,14 @@ Item {
             Keys.onReturnPressed: Acesso.aciona(fechar)
             Keys.onEnterPressed: Acesso.aciona(fechar)
             Accessible.onPressAction: Acesso.aciona(fechar)
-            FocusRing {}
+            FocusRing { always: true }
             Accessible.name: qsTrId("botao_fechar")
             onReleased: video.logic.fechar_video_released()
             contentItem: Text {
                 text: "\u2715"
                 color: "#ffffff"
                 font.family: Theme.font_family
-                font.pixelSize: 40
+                font.pixelSize: Theme.text_px(40)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -63,7 +63,7 @@ TelaMedicao {
         text: qsTrId("medicoes_dica")
         color: "#e8f1ee"
         font.family: Theme.font_family
-        font.pixelSize: 22
+        font.pixelSize: Theme.text_px(22)
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.Fit

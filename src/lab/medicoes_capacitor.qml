@@ -22,7 +22,7 @@ TelaMedicao {
             text: "+"
             color: "#ffb3b3"
             font.family: Theme.font_family
-            font.pixelSize: 30
+            font.pixelSize: Theme.text_px(30)
             font.bold: true
         }
         Text {
@@ -30,7 +30,7 @@ TelaMedicao {
             text: "\u2212"
             color: "#c9ced6"
             font.family: Theme.font_family
-            font.pixelSize: 30
+            font.pixelSize: Theme.text_px(30)
             font.bold: true
         }
 
@@ -55,7 +55,7 @@ TelaMedicao {
         text: qsTrId("medicoes_capacitor_condicao")
         color: "#e8f1ee"
         font.family: Theme.font_family
-        font.pixelSize: 20
+        font.pixelSize: Theme.text_px(20)
         fontSizeMode: Text.Fit
         minimumPixelSize: 14
         verticalAlignment: Text.AlignVCenter

@@ -34,7 +34,7 @@ TelaMedicao {
                     text: qsTrId(modelData.chave)
                     color: "#ffffff"
                     font.family: Theme.font_family
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.text_px(22)
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     fontSizeMode: Text.Fit

@@ -57,7 +57,7 @@ TelaMedicao {
                     wrapMode: Text.WordWrap
                     color: "#e8f1ee"
                     font.family: Theme.font_family
-                    font.pixelSize: 19
+                    font.pixelSize: Theme.text_px(19)
                     fontSizeMode: Text.Fit
                     minimumPixelSize: 13
                     verticalAlignment: Text.AlignVCenter
@@ -71,7 +71,7 @@ TelaMedicao {
                         text: String(tela.logic[modelData.nome])
                         color: modelData.cor
                         font.family: Theme.font_family
-                        font.pixelSize: 40
+                        font.pixelSize: Theme.text_px(40)
                         font.bold: true
                     }
                     Text {
@@ -79,7 +79,7 @@ TelaMedicao {
                         text: "%"
                         color: modelData.cor
                         font.family: Theme.font_family
-                        font.pixelSize: 28
+                        font.pixelSize: Theme.text_px(28)
                     }
                 }
             }

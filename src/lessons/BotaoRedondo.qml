@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // A round button with a picture, a finger's size; checkable ones show their pressed state.
 Button {
@@ -11,7 +12,11 @@ Button {
     property color cor_marcado: Theme.primary
     width: Theme.touch
     height: Theme.touch
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: Acesso.aciona(control)
+    Keys.onEnterPressed: Acesso.aciona(control)
+    Accessible.onPressAction: Acesso.aciona(control)
+    FocusRing {}
     padding: 16
     contentItem: Image {
         source: control.checked ? control.icone_marcado : control.icone

@@ -14,7 +14,7 @@ MenuLayout {
         { name: "scr", key: "comp_scr", icon: "scr", tint: "#c53030" },
         { name: "diac", key: "comp_diac", icon: "diac", tint: "#2b6cb0" },
         { name: "microfone", key: "comp_microfone", icon: "microphone", tint: "#4a5568" },
-        { name: "fototransistor", key: "comp_fototransistor", icon: "phototransistor", tint: "#b7791f" },
+        { name: "fototransistor", key: "comp_fototransistor", icon: "phototransistor", tint: "#96600f" },
         { name: "capacitor_var", key: "comp_capacitor_var", icon: "capacitor_var", tint: "#2f5fb3" },
         { name: "tuj", key: "comp_ujt", icon: "ujt", tint: "#2d3748" },
         { name: "led", key: "comp_led", icon: "led", tint: "#b83280" },

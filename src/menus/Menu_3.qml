@@ -14,12 +14,12 @@ MenuLayout {
         { name: "sensor_vibra", key: "proj_vibracao", icon: "vibration", tint: "#c05621" },
         { name: "lm35", key: "proj_lm35", icon: "lm35", tint: "#c53030" },
         { name: "sensor_hall", key: "proj_hall", icon: "hall", tint: "#2b6cb0" },
-        { name: "Dht11", key: "proj_dht11", icon: "dht11", tint: "#3a7bd5" },
+        { name: "Dht11", key: "proj_dht11", icon: "dht11", tint: "#2f6fc9" },
         { name: "IR_obst", key: "proj_bluetooth", icon: "bluetooth", tint: "#2f5fb3" },
         { name: "relay", key: "proj_rele", icon: "relay", tint: "#2f855a" },
-        { name: "sensor_temp", key: "proj_ntc", icon: "ntc", tint: "#b7791f" },
+        { name: "sensor_temp", key: "proj_ntc", icon: "ntc", tint: "#96600f" },
         { name: "menu2", key: "menu_voltar_componentes", icon: "back", tint: "#4a5568" },
-        { name: "menu4", key: "menu_jogo_creditos", icon: "gamepad", tint: "#b7950b" }
+        { name: "menu4", key: "menu_jogo_creditos", icon: "gamepad", tint: "#8a6d05" }
     ]
 
     BackButton {

@@ -8,7 +8,7 @@ MenuLayout {
     title: qsTrId("menu_medicoes")
     subtitle: qsTrId("medicoes_subtitulo")
     entries: [
-        { name: "res", key: "comp_resistor", icon: "resistor", tint: "#b7791f" },
+        { name: "res", key: "comp_resistor", icon: "resistor", tint: "#96600f" },
         { name: "cap", key: "comp_capacitor", icon: "capacitor", tint: "#2f5fb3" },
         { name: "transist", key: "comp_transistor_bipolar", icon: "transistor", tint: "#553c9a" },
         { name: "trafo", key: "comp_transformador", icon: "transformer", tint: "#c05621" },

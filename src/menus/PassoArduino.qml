@@ -47,7 +47,7 @@ Rectangle {
                 id: mono
                 textFormat: Text.PlainText
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: 17
+                font.pixelSize: Theme.text_px(17)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -193,7 +193,7 @@ Rectangle {
                     elide: Text.ElideRight
                     color: Theme.ink
                     font.family: Theme.font_family
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.text_px(20)
                     font.bold: true
                 }
             }

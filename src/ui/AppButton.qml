@@ -53,7 +53,6 @@ Button {
             verticalAlignment: Text.AlignVCenter
             height: control.availableHeight
             anchors.verticalCenter: parent.verticalCenter
-            maximumLineCount: 2
             fontSizeMode: Text.Fit
             minimumPixelSize: 18
         }

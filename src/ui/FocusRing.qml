@@ -5,8 +5,10 @@ import Bancada
 // told) holds the focus from Tab, never for a finger's tap.
 Rectangle {
     property Item target: parent
+    // Also for a focus given without a key (a control that holds the keyboard from the start).
+    property bool always: false
     readonly property bool shown: target !== null && target.activeFocus &&
-                                  (target.visualFocus === undefined || target.visualFocus)
+                                  (always || target.visualFocus === undefined || target.visualFocus)
     anchors.fill: parent
     anchors.margins: -6
     radius: 12

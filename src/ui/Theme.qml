@@ -12,7 +12,7 @@ QtObject {
     readonly property color primary_dark: "#174ea6"
     readonly property color accent: "#f2b705"
     readonly property color danger: "#c53030"
-    readonly property color ok: "#2e9e5b"
+    readonly property color ok: "#23804a"
     readonly property color line: "#d9d4c7"
     readonly property color header: "#203449"
     readonly property color header_ink: "#ffffff"
@@ -32,6 +32,7 @@ QtObject {
         { name: "white on primary", ink: "#ffffff", ground: primary },
         { name: "white on primary dark", ink: "#ffffff", ground: primary_dark },
         { name: "white on danger", ink: "#ffffff", ground: danger },
+        { name: "white on ok", ink: "#ffffff", ground: ok },
         { name: "ink on accent", ink: ink, ground: accent },
         { name: "bench ink on bench", ink: bench_ink, ground: bench },
         { name: "white on bench", ink: "#ffffff", ground: bench },

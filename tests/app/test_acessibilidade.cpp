@@ -6,6 +6,9 @@
 #include "app/sim_clock.h"
 #include "platform/navigator.h"
 #include "platform/stage.h"
+#include "platform/acesso.h"
+#include "benches/tela_medicao_analog.h"
+#include "lab/tela_medicao_digital.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -16,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,15 +88,25 @@ void percorre(QAccessibleInterface* iface, QList<QAccessibleInterface*>& out, in
 QAccessibleInterface* por_objeto(QQuickView& view, const QString& nome) {
     QList<QAccessibleInterface*> todos;
     percorre(QAccessible::queryAccessibleInterface(&view), todos);
+    // The element of that name, or an unnamed one inside it that stands for it.
     for (QAccessibleInterface* i : todos)
         if (i->object() && i->object()->objectName() == nome) return i;
+    for (QAccessibleInterface* i : todos) {
+        auto* item = qobject_cast<QQuickItem*>(i->object());
+        if (!item || !item->objectName().isEmpty()) continue;
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+            if (!p->objectName().isEmpty()) {
+                if (p->objectName() == nome) return i;
+                break;
+            }
+    }
     return nullptr;
 }
 
 // Change events the bridge would have passed on to Orca or TalkBack.
 struct Evento {
     QAccessible::Event tipo;
-    QObject* objeto;
+    QPointer<QObject> objeto;
 };
 QList<Evento> eventos;
 void guarda_evento(QAccessibleEvent* e) { eventos.append({e->type(), e->object()}); }
@@ -135,6 +149,26 @@ class Test_acessibilidade : public QObject {
         };
         anda(app_->view().contentItem());
         return n;
+    }
+    QObject* logica() { return app_->navigator().current(); }
+    QString nome_de(const QString& objeto) {
+        QAccessibleInterface* i = por_objeto(app_->view(), objeto);
+        return i ? i->text(QAccessible::Name) : QStringLiteral("(not in the tree)");
+    }
+    // An element's name, or for an unnamed one that of the element it stands for.
+    static QString nome_proprio(QObject* o) {
+        auto* item = qobject_cast<QQuickItem*>(o);
+        if (!o->objectName().isEmpty() || !item) return o->objectName();
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+            if (!p->objectName().isEmpty()) return p->objectName();
+        return {};
+    }
+    bool anunciado(const QString& objeto) {
+        for (const Evento& e : eventos)
+            if ((e.tipo == QAccessible::NameChanged || e.tipo == QAccessible::DescriptionChanged) && e.objeto &&
+                nome_proprio(e.objeto) == objeto)
+                return true;
+        return false;
     }
     void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QKeyEvent p(QEvent::KeyPress, k, m);
@@ -179,6 +213,16 @@ private slots:
         QFETCH(QString, tela);
         abre(tela);
         QCOMPARE(app_->navigator().current_id(), tela);
+        // Something that holds the keyboard from the start (a bench's tutorial) is closed by Enter.
+        if (QQuickItem* f = app_->view().activeFocusItem(); f && f != app_->view().contentItem()) {
+            tecla(Qt::Key_Tab);
+            QCOMPARE(app_->view().activeFocusItem(), f);  // Tab stays in it
+            QCOMPARE(aneis_acesos(), 1);
+            tecla(Qt::Key_Return);
+            driver_->frames(60);
+            QVERIFY2(!app_->view().activeFocusItem() || app_->view().activeFocusItem() == app_->view().contentItem(),
+                     "Enter did not let the keyboard go");
+        }
         const QList<Controle> cs = controles();
         QStringList sem_nome, repetidos;
         QSet<QString> vistos;
@@ -220,6 +264,144 @@ private slots:
             tecla(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(app_->view().activeFocusItem(), ida.at(ida.size() - 2));
         }
+    }
+
+    // The digital display and the probes speak what the bench shows, and each change is sent
+    // to the reader as it happens.
+    void leituras_da_bancada() {
+        abre(QStringLiteral("medicoes"));
+        auto* tela = qobject_cast<Tela_medicao_digital*>(logica());
+        QVERIFY(tela);
+        tela->fechar_video_released();
+        driver_->frames(40);
+        QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: blank"));
+        QCOMPARE(nome_de(QStringLiteral("ponteiraVerm")), QStringLiteral("Red probe: in its holder"));
+
+        eventos.clear();
+        tela->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        driver_->frames(2);
+        QVERIFY(anunciado(QStringLiteral("valor_leitura")));
+        QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 1, out of range"));
+        QCOMPARE(nome_de(QStringLiteral("2000_ohm")), QStringLiteral("Dial: 2000 ohms"));
+
+        eventos.clear();
+        tela->ponteira_proxima(ponteiraP::grupo_verm);
+        tela->ponteira_proxima(ponteiraP::grupo_preta);
+        driver_->frames(2);
+        QVERIFY(anunciado(QStringLiteral("ponteiraVerm")));
+        QCOMPARE(nome_de(QStringLiteral("ponteiraVerm")), QStringLiteral("Red probe: on terminal 1 of 2"));
+        QCOMPARE(nome_de(QStringLiteral("ponteiraPreta")), QStringLiteral("Black probe: on terminal 2 of 2"));
+        QVERIFY(anunciado(QStringLiteral("valor_leitura")));
+        QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 339"));
+
+        eventos.clear();
+        tela->multimetro()->botao_pressed(QStringLiteral("20k_ohm"));
+        driver_->frames(2);
+        QVERIFY(anunciado(QStringLiteral("valor_leitura")));
+        QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 0.339"));
+    }
+
+    // The needle is spoken as the mark it goes to.
+    void agulha_falada() {
+        abre(QStringLiteral("medicoes_SCR"));
+        auto* tela = qobject_cast<Tela_medicao_analog*>(logica());
+        QVERIFY(tela);
+        QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: infinite"));
+        eventos.clear();
+        tela->mult_analog()->anima(mult_move_analog::dez_ohm);
+        driver_->frames(2);
+        QVERIFY(anunciado(QStringLiteral("escala")));
+        QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: about 10 ohms"));
+        tela->mult_analog()->anima(mult_move_analog::cinquenta_a_zero);
+        driver_->frames(2);
+        QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: infinite"));
+    }
+
+    // A calculator's result is announced when it changes.
+    void resultado_anunciado() {
+        abre(QStringLiteral("Led_calculos"));
+        const QString antes = nome_de(QStringLiteral("res"));
+        eventos.clear();
+        QVERIFY(driver_->command({QStringLiteral("type"), QStringLiteral("fundo/vcc"), QStringLiteral("12")}));
+        QVERIFY(driver_->command({QStringLiteral("tap"), QStringLiteral("calculo")}));
+        driver_->frames(2);
+        const QString res = logica()->property("res").toString();
+        QVERIFY(!res.trimmed().isEmpty());
+        QVERIFY(anunciado(QStringLiteral("res")));
+        QCOMPARE(nome_de(QStringLiteral("res")), QStringLiteral("Resistor in series with the LED: ") + res);
+        QVERIFY(nome_de(QStringLiteral("res")) != antes);
+    }
+
+    // Every text colour of the Theme on its ground, and every tinted button's white caption,
+    // reach WCAG AA (4.5:1).
+    void contraste() {
+        QQmlComponent c(app_->view().engine());
+        c.setData("import QtQuick\nimport Bancada\nQtObject { property var p: Theme.text_pairs }", QUrl());
+        std::unique_ptr<QObject> tema(c.create());
+        QVERIFY2(tema, qPrintable(c.errorString()));
+        const QVariantList pares = tema->property("p").toList();
+        QVERIFY(pares.size() >= 10);
+        QStringList fracos;
+        auto razao = [](const QColor& a, const QColor& b) {
+            const double la = luminancia(a), lb = luminancia(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        for (const QVariant& v : pares) {
+            const QVariantMap m = v.toMap();
+            const double r = razao(m.value("ink").value<QColor>(), m.value("ground").value<QColor>());
+            if (r < 4.5) fracos << QStringLiteral("%1 %2:1").arg(m.value("name").toString()).arg(r, 0, 'f', 2);
+        }
+        // The tints of the picture buttons, on every screen that has them.
+        for (const QString& id : app_->navigator().ids()) {
+            abre(id);
+            std::function<void(QQuickItem*)> anda = [&](QQuickItem* i) {
+                const QVariant tint = i->property("tint"), plano = i->property("flat_style");
+                if (i->isVisible() && tint.isValid() && plano.isValid() && !plano.toBool()) {
+                    const double r = razao(tint.value<QColor>(), QColor(Qt::white));
+                    if (r < 4.5) fracos << QStringLiteral("%1/%2 %3:1").arg(id, i->objectName()).arg(r, 0, 'f', 2);
+                }
+                for (QQuickItem* c : i->childItems()) anda(c);
+            };
+            anda(app_->view().contentItem());
+        }
+        QVERIFY2(fracos.isEmpty(), qPrintable(QStringLiteral("below 4.5:1: ") + fracos.join(", ")));
+    }
+
+    // With texts half as large again, no text that says something is cut short or leaves the screen.
+    void texto_ampliado_data() { cada_tela_data(); }
+    void texto_ampliado() {
+        QFETCH(QString, tela);
+        Acesso::instance().set_escala_texto(1.5);
+        abre(tela);
+        driver_->frames(120);  // what slides in at the opening has arrived
+        QStringList cortados;
+        const QRectF janela(-1, -1, Stage::design_width + 2, Stage::design_height + 2);
+        QQuickItem* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        QVERIFY(raiz);
+        // Inside a scrolling view a text may run past the screen: the learner scrolls to it.
+        std::function<void(QQuickItem*, bool)> anda = [&](QQuickItem* i, bool rola) {
+            if (!i->isVisible() || i->opacity() == 0) return;
+            rola = rola || i->inherits("QQuickFlickable");
+            const QString texto = i->property("text").toString();
+            if (QByteArray(i->metaObject()->className()).startsWith("QQuickText") && !texto.trimmed().isEmpty() &&
+                !i->inherits("QQuickTextInput") && !i->inherits("QQuickTextEdit")) {
+                const bool truncado = i->property("truncated").toBool();
+                // Where the letters are drawn, within the text's box, by its alignment.
+                const double cw = i->property("contentWidth").toDouble(), ch = i->property("contentHeight").toDouble();
+                const int ha = i->property("horizontalAlignment").toInt(), va = i->property("verticalAlignment").toInt();
+                const double dx = ha == Qt::AlignRight ? i->width() - cw : ha == Qt::AlignHCenter ? (i->width() - cw) / 2 : 0;
+                const double dy = va == Qt::AlignBottom ? i->height() - ch : va == Qt::AlignVCenter ? (i->height() - ch) / 2 : 0;
+                const QRectF r = i->mapRectToItem(raiz, QRectF(dx, dy, cw, ch));
+                const QString onde = QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(texto.left(40)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+                if (truncado) cortados << QStringLiteral("cut: ") + onde;
+                else if (!rola && !janela.contains(r) && r.intersects(janela))
+                    cortados << QStringLiteral("off screen: ") + onde;
+            }
+            for (QQuickItem* c : i->childItems()) anda(c, rola);
+        };
+        anda(raiz, false);
+        Acesso::instance().set_escala_texto(1.0);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 };
 
