@@ -51,6 +51,7 @@ App::App(const Options& options)
     stage_ = new Stage(*view_->engine(), stage_item, this);
     input_.set_design_item(stage_item);
     view_->installEventFilter(&input_);
+    view_->installEventFilter(&Acesso::instance());
 
     // Overlap reports come after the frame's work, and screen changes after them.
     loop_.add_end_of_frame(&overlaps_, [this] { overlaps_.update(); });

@@ -45,7 +45,7 @@ TelaMedicao {
             text: "i"
             color: "#ffffff"
             font.family: "DejaVu Serif"
-            font.pixelSize: Theme.text_px(36)
+            font.pixelSize: 36  // a sign, not a text
             font.bold: true
             font.italic: true
             horizontalAlignment: Text.AlignHCenter

@@ -27,11 +27,16 @@ Rectangle {
     Text {
         x: Theme.margin; y: 156
         width: 720 - 2 * Theme.margin
+        height: 44
         text: qsTrId("menu_subtitulo")
         color: Theme.ink_soft
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small
         wrapMode: Text.WordWrap
+        // Above the buttons whatever the text size: a long line shrinks rather than run under them.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+        verticalAlignment: Text.AlignVCenter
     }
 
     Grid {

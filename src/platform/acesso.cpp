@@ -1,5 +1,6 @@
 #include "acesso.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QMetaMethod>
@@ -28,6 +29,17 @@ void Acesso::set_escala_texto(double e) {
     if (e == escala_) return;
     escala_ = e;
     emit escala_texto_changed();
+}
+
+bool Acesso::eventFilter(QObject* o, QEvent* e) {
+    bool agora = teclado_;
+    if (e->type() == QEvent::KeyPress) agora = true;
+    else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) agora = false;
+    if (agora != teclado_) {
+        teclado_ = agora;
+        emit teclado_changed();
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void Acesso::aciona(QObject* botao) {

@@ -7,6 +7,8 @@
 class Acesso : public QObject {
     Q_OBJECT
     Q_PROPERTY(double escala_texto READ escala_texto WRITE set_escala_texto NOTIFY escala_texto_changed)
+    // The learner is using keys: since the last key press, no touch or click.
+    Q_PROPERTY(bool teclado READ teclado NOTIFY teclado_changed)
 public:
     // Texts are never drawn smaller than designed, nor more than twice as large.
     static constexpr double escala_min = 1.0;
@@ -21,12 +23,18 @@ public:
     double escala_texto() const { return escala_; }
     void set_escala_texto(double e);
 
+    bool teclado() const { return teclado_; }
+    // Watches the window's input for `teclado`.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
     // pressed, released, clicked, as a tap gives them.
     Q_INVOKABLE static void aciona(QObject* botao);
 
 signals:
     void escala_texto_changed();
+    void teclado_changed();
 
 private:
     double escala_ = 1.0;
+    bool teclado_ = false;
 };

@@ -1,14 +1,16 @@
 import QtQuick
 import Bancada
+import Bancada.Platform
 
 // The keyboard's focus on a control: drawn round its parent while `target` (the parent unless
 // told) holds the focus from Tab, never for a finger's tap.
 Rectangle {
     property Item target: parent
-    // Also for a focus given without a key (a control that holds the keyboard from the start).
+    // Also for a focus given without a key (a control that holds the keyboard from the start),
+    // once the learner uses keys.
     property bool always: false
     readonly property bool shown: target !== null && target.activeFocus &&
-                                  (always || target.visualFocus === undefined || target.visualFocus)
+                                  (always ? Acesso.teclado : target.visualFocus === undefined || target.visualFocus)
     anchors.fill: parent
     anchors.margins: -6
     radius: 12

@@ -394,6 +394,8 @@ private slots:
                 const QRectF r = i->mapRectToItem(raiz, QRectF(dx, dy, cw, ch));
                 const QString onde = QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(texto.left(40)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
                 if (truncado) cortados << QStringLiteral("cut: ") + onde;
+                else if (!rola && i->height() > 0 && ch > i->height() + 2 && i->height() != i->implicitHeight())
+                    cortados << QStringLiteral("taller than its box: ") + onde;
                 else if (!rola && !janela.contains(r) && r.intersects(janela))
                     cortados << QStringLiteral("off screen: ") + onde;
             }
