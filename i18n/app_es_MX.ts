@@ -1919,5 +1919,9 @@
         <source>Value: %1, tolerance ± %2 %</source>
         <translation>Valor: %1, tolerancia ± %2 %</translation>
     </message>
+    <message id="game_pontos_falado">
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
 </context>
 </TS>

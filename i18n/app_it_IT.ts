@@ -1919,5 +1919,9 @@
         <source>Value: %1, tolerance ± %2 %</source>
         <translation>Valore: %1, tolleranza ± %2 %</translation>
     </message>
+    <message id="game_pontos_falado">
+        <source>Score: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1919,5 +1919,9 @@
         <source>Value: %1, tolerance ± %2 %</source>
         <translation>Wartość: %1, tolerancja ± %2 %</translation>
     </message>
+    <message id="game_pontos_falado">
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
 </context>
 </TS>

@@ -103,6 +103,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
         text: root.logic.pontos_texto
+        // Spoken at every point scored.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTrId("game_pontos_falado").arg(root.logic.pontos)
         color: "#ffffff"
         style: Text.Outline
         styleColor: "#1f2a37"
@@ -142,6 +145,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2605"
+                Accessible.ignored: true
                 color: Theme.accent
                 font.pixelSize: Theme.text_px(44)
             }

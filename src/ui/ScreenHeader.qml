@@ -9,6 +9,8 @@ Rectangle {
     color: Theme.header
     Text {
         id: caption
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         anchors.centerIn: parent
         width: parent.width - 260
         horizontalAlignment: Text.AlignHCenter

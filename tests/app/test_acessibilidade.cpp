@@ -8,6 +8,7 @@
 #include "platform/stage.h"
 #include "platform/acesso.h"
 #include "benches/tela_medicao_analog.h"
+#include "lab/fala.h"
 #include "lab/tela_medicao_digital.h"
 
 #include <QAccessible>
@@ -299,6 +300,45 @@ private slots:
         driver_->frames(2);
         QVERIFY(anunciado(QStringLiteral("valor_leitura")));
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 0.339"));
+    }
+
+    // Dial positions, displays and needles in words, for both meters' printed labels.
+    void falas_data() {
+        QTest::addColumn<QString>("falado");
+        QTest::addColumn<QString>("esperado");
+        auto pos = [](const char* r, const char* g) { return fala::posicao(QString::fromUtf8(r), QString::fromLatin1(g)); };
+        QTest::newRow("off") << pos("", "off") << "Dial: off";
+        QTest::newRow("1000 V") << pos("1000", "dcv") << "Dial: 1000 volts DC";
+        QTest::newRow("200 mV") << pos("200m", "dcv") << "Dial: 200 millivolts DC";
+        QTest::newRow("2000 kohm") << pos("2000k", "ohm") << "Dial: 2000 kilohms";
+        QTest::newRow("200 ohm") << pos("200", "ohm") << "Dial: 200 ohms";
+        QTest::newRow("diode") << pos("\u25B6|", "diodo") << "Dial: diode test";
+        QTest::newRow("10 A") << pos("10A", "dca") << "Dial: 10 amps DC";
+        QTest::newRow("200 mA") << pos("200m", "dca") << "Dial: 200 milliamps DC";
+        QTest::newRow("2000 uA") << pos("2000\u00B5", "dca") << "Dial: 2000 microamps DC";
+        QTest::newRow("750 V AC") << pos("750", "acv") << "Dial: 750 volts AC";
+        QTest::newRow("x100k") << pos("\u00D7100k", "ohm") << "Dial: ohms, times 100k";
+        QTest::newRow("display opening") << fala::visor(QStringLiteral(" ")) << "Display: blank";
+        QTest::newRow("display off") << fala::visor(QString()) << "Display: blank";
+        QTest::newRow("display over") << fala::visor(QStringLiteral("1________")) << "Display: 1, out of range";
+        QTest::newRow("display 1") << fala::visor(QStringLiteral("1")) << "Display: 1";
+        QTest::newRow("display 0.00") << fala::visor(QStringLiteral("0.00")) << "Display: 0.00";
+        QTest::newRow("needle 0") << fala::agulha(QStringLiteral("0ohm")) << "Needle: about 0 ohms";
+        QTest::newRow("needle 50") << fala::agulha(QStringLiteral("50ohm")) << "Needle: about 50 ohms";
+        QTest::newRow("needle rest") << fala::agulha(QString()) << "Needle: infinite";
+        QTest::newRow("needle back") << fala::agulha(QStringLiteral("50_a_0ohm")) << "Needle: infinite";
+    }
+    void falas() {
+        QFETCH(QString, falado);
+        QFETCH(QString, esperado);
+        QCOMPARE(falado, esperado);
+    }
+
+    // The mini-game's score is spoken from the game's own count.
+    void pontos_do_jogo() {
+        abre(QStringLiteral("game"));
+        QCOMPARE(nome_de(QStringLiteral("pontos")),
+                 QStringLiteral("Score: %1").arg(logica()->property("pontos").toInt()));
     }
 
     // The needle is spoken as the mark it goes to.
