@@ -106,17 +106,21 @@ TelaMedicao {
                 x: parent.width - width - 24; y: 24
                 width: Theme.touch; height: Theme.touch
                 focusPolicy: Qt.TabFocus
+                // While the panel is up it holds the keyboard, as it holds the finger.
+                focus: painel.visible
+                KeyNavigation.tab: painel.visible ? fechar_inf : null
+                KeyNavigation.backtab: painel.visible ? fechar_inf : null
                 Keys.onReturnPressed: Acesso.aciona(fechar_inf)
                 Keys.onEnterPressed: Acesso.aciona(fechar_inf)
                 Accessible.onPressAction: Acesso.aciona(fechar_inf)
-                FocusRing {}
+                FocusRing { always: true }
                 Accessible.name: qsTrId("botao_fechar")
                 onReleased: tela.logic.fechar_inf_released()
                 contentItem: Text {
                     text: "\u2715"
                     color: "#ffffff"
                     font.family: Theme.font_family
-                    font.pixelSize: Theme.text_px(40)
+                    font.pixelSize: 40
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

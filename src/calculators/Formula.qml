@@ -193,6 +193,8 @@ Rectangle {
                     property string animation: root.logic.anim.current
                     property string animation_log: root.logic.anim.animation_log
                     x: -400; y: 90
+                    // Slid out of view, its buttons are out of the keyboard's and the reader's way.
+                    visible: x > -width
                     width: 380; height: coluna_botoes.height + 32
                     radius: Theme.radius
                     color: Theme.surface

@@ -21,6 +21,8 @@ Rectangle {
         icon_tile: false
         tint: Theme.primary
         Accessible.name: qsTrId("config_titulo")
+        // Behind the open panel, out of the keyboard's reach too.
+        enabled: panel.x >= 720
         onReleased: logic.Config_released()
     }
 
@@ -40,6 +42,7 @@ Rectangle {
     }
 
     Grid {
+        enabled: panel.x >= 720
         x: Theme.margin; y: 204
         columns: 2
         spacing: Theme.gap
@@ -88,6 +91,8 @@ Rectangle {
         y: 0
         width: 660
         height: 1280
+        // Closed, off to the right: neither Tab nor a screen reader finds its buttons.
+        visible: x < 720
         color: Theme.surface
 
         Rectangle { width: 6; height: parent.height; color: Theme.accent }

@@ -65,7 +65,7 @@ Item {
                 text: "\u2715"
                 color: "#ffffff"
                 font.family: Theme.font_family
-                font.pixelSize: Theme.text_px(40)
+                font.pixelSize: 40
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

@@ -236,6 +236,18 @@ private slots:
             if (auto* item = qobject_cast<QQuickItem*>(c.objeto); item && item->isEnabled()) alvos.insert(item);
         }
         QVERIFY2(sem_nome.isEmpty(), qPrintable(QStringLiteral("controls without a name: ") + sem_nome.join(", ")));
+        // A control the reader lists or Tab reaches is on the screen (or in a view that scrolls to it).
+        QStringList fora_da_tela;
+        const QRectF janela(0, 0, app_->view().width(), app_->view().height());
+        for (const Controle& c : cs) {
+            auto* item = qobject_cast<QQuickItem*>(c.objeto);
+            if (!item) continue;
+            bool rola = false;
+            for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) rola = rola || p->inherits("QQuickFlickable");
+            if (!rola && !item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(janela))
+                fora_da_tela << (item->objectName().isEmpty() ? c.nome : item->objectName());
+        }
+        QVERIFY2(fora_da_tela.isEmpty(), qPrintable(QStringLiteral("controls off the screen: ") + fora_da_tela.join(", ")));
         QVERIFY2(repetidos.isEmpty(), qPrintable(QStringLiteral("names used twice: ") + repetidos.join(" | ")));
 
         // Tab from nothing focused round the whole chain, then the same way back.
