@@ -48,7 +48,6 @@ Rectangle {
                 font.pixelSize: Theme.text_small
                 font.bold: true
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
                 verticalAlignment: Text.AlignBottom
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 16
@@ -118,7 +117,6 @@ Rectangle {
                         font.family: Theme.font_family
                         font.pixelSize: Theme.text_small
                         wrapMode: Text.WordWrap
-                        maximumLineCount: 2
                         verticalAlignment: Text.AlignVCenter
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 15

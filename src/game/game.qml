@@ -183,6 +183,10 @@ Item {
         Text {
             id: hint
             anchors.horizontalCenter: parent.horizontalCenter
+            width: 640
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 28
             text: qsTrId("game_toque")
             color: "#ffffff"
             style: Text.Outline

@@ -25,6 +25,8 @@ ComboBox {
         font: condicao.font
         color: Theme.ink
         verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         elide: Text.ElideRight
         Accessible.ignored: true
     }

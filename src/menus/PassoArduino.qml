@@ -190,6 +190,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 32
                     text: sec.modelData.titulo + "  ·  9600 baud"
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
                     elide: Text.ElideRight
                     color: Theme.ink
                     font.family: Theme.font_family

@@ -420,9 +420,19 @@ private slots:
     }
 
     // With texts half as large again, no text that says something is cut short or leaves the screen.
-    void texto_ampliado_data() { cada_tela_data(); }
+    // In English and in the language whose texts run longest.
+    void texto_ampliado_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("lingua");
+        for (const char* l : {"Set_ingles", "Set_polones"})
+            for (const QString& id : app_->navigator().ids())
+                QTest::newRow(qPrintable(id + QLatin1Char(' ') + QLatin1String(l))) << id << QString::fromLatin1(l);
+    }
     void texto_ampliado() {
         QFETCH(QString, tela);
+        QFETCH(QString, lingua);
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, lingua));
         Acesso::instance().set_escala_texto(1.5);
         abre(tela);
         driver_->frames(120);  // what slides in at the opening has arrived
@@ -455,6 +465,8 @@ private slots:
         };
         anda(raiz, false);
         Acesso::instance().set_escala_texto(1.0);
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, QStringLiteral("Set_ingles")));
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
 };
