@@ -138,10 +138,9 @@ void Tela_medicao::ponteira_proxima(const QString& grupo) {
     const std::optional<int> agora = terminal_da_ponta(*p);
     const std::optional<int> ocupado = terminal_da_ponta(outra);
     const QPointF suporte = p == &verm_ ? arranjo_.suporte_verm : arranjo_.suporte_preta;
-    // From the holder (or anywhere off the terminals) to the first terminal.
+    // From the holder, or anywhere off the terminals, to the first terminal.
     const int n = int(terminais_.size());
     int i = agora ? *agora + 1 : 0;
-    if (!agora && p->pos() != suporte) i = 0;
     for (; i < n; ++i)
         if (terminais_[std::size_t(i)].centro && i != ocupado) break;
     p->set_pos(i < n ? *terminais_[std::size_t(i)].centro : suporte);

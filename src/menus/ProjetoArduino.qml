@@ -80,6 +80,9 @@ Rectangle {
         focusPolicy: Qt.TabFocus
         FocusRing {}
         Accessible.name: qsTrId("ard_deslize_passos")
+        // Arrow keys move a tenth of the way; a finger slides freely.
+        Keys.onRightPressed: value = Math.min(to, value + (to - from) / 10)
+        Keys.onLeftPressed: value = Math.max(from, value - (to - from) / 10)
         onValueChanged: root.logic.slider_value_changed(value)
         background: Rectangle {
             x: slider.leftPadding

@@ -121,6 +121,31 @@ class Test_benches_analog : public QObject {
 private slots:
     // --- the meter
 
+    // Arrow keys walk the twenty positions in number order, from off before any press.
+    void gira_data() {
+        QTest::addColumn<QString>("de");  // "" : no press yet
+        QTest::addColumn<int>("passos");
+        QTest::addColumn<int>("pos");
+        QTest::newRow("first step") << "" << 1 << 2;
+        QTest::newRow("back from off") << "" << -1 << 1;
+        QTest::newRow("x1") << "diodo" << 2 << 10;
+        QTest::newRow("down") << "2000_ohm" << -1 << 9;
+        QTest::newRow("last") << "1000_V" << 3 << 20;
+    }
+    void gira() {
+        QFETCH(QString, de);
+        QFETCH(int, passos);
+        QFETCH(int, pos);
+        Input input;
+        mult_move_analog m(input, nullptr);
+        if (!de.isEmpty()) m.botao_pressed(de);
+        QSignalSpy scala(&m, &mult_move_analog::scala);
+        m.gira(passos);
+        QCOMPARE(m.pos_scala(), std::optional<int>(pos));
+        QCOMPARE(m.angle(), mult_move_analog::angulo_de(pos));
+        QCOMPARE(scala.count(), 1);
+    }
+
     void posicoes_data() {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<int>("numero");

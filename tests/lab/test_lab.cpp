@@ -79,6 +79,70 @@ class Test_lab : public QObject {
 private slots:
     // --- the dial
 
+    // A key on a probe: the next terminal whose place the layout told, skipping the one the other
+    // probe is on, then the holder; the contacts follow through the overlaps, not here.
+    void ponteira_por_tecla() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        QVERIFY(s);
+        ponteiraP* v = s->ponteira_verm();
+        ponteiraP* p = s->ponteira_preta();
+        const QPointF suporte_v = s->suporte_verm(), suporte_p = s->suporte_preta();
+        // No place known yet: the probe stays in its holder.
+        s->ponteira_proxima(ponteiraP::grupo_verm);
+        QCOMPARE(v->pos(), suporte_v);
+        const QPointF esq(90, 235), dir(630, 235);
+        s->lugar_terminal(QStringLiteral("Lado_esq"), esq);
+        s->lugar_terminal(QStringLiteral("Lado_dir"), dir);
+        s->lugar_terminal(QStringLiteral("nao_existe"), QPointF(1, 1));  // ignored
+        s->ponteira_proxima(ponteiraP::grupo_verm);
+        QCOMPARE(v->pos(), esq);
+        s->ponteira_proxima(ponteiraP::grupo_preta);
+        QCOMPARE(p->pos(), dir);  // the left lead is taken
+        s->ponteira_proxima(ponteiraP::grupo_verm);
+        QCOMPARE(v->pos(), suporte_v);  // the right one too: back home
+        s->ponteira_proxima(ponteiraP::grupo_preta);
+        QCOMPARE(p->pos(), suporte_p);
+        s->ponteira_proxima(ponteiraP::grupo_preta);
+        QCOMPARE(p->pos(), esq);
+        // Dropped by a finger somewhere else: the next key starts from the first terminal.
+        v->set_pos(QPointF(300, 700));
+        s->ponteira_proxima(ponteiraP::grupo_verm);
+        QCOMPARE(v->pos(), dir);
+        s->ponteira_proxima(QStringLiteral("no_such_group"));  // nothing moves
+        QCOMPARE(v->pos(), dir);
+        QCOMPARE(p->pos(), esq);
+    }
+
+    // Arrow keys: one button a step, clockwise up, stopping at both ends; the detent without a
+    // button is passed over, and every step notifies the screen as a press does.
+    void gira_data() {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<int>("passos");
+        QTest::addColumn<QString>("para");
+        QTest::newRow("off to 1000 V") << "off" << 1 << "1000_V";
+        QTest::newRow("off back stays") << "off" << -1 << "off";
+        QTest::newRow("off to 2000 ohm") << "off" << 9 << "2000_ohm";
+        QTest::newRow("over the empty detent") << "diodo" << 1 << "A_10";
+        QTest::newRow("and back") << "A_10" << -1 << "diodo";
+        QTest::newRow("A_20m has a button") << "A_200m" << 1 << "A_20m";
+        QTest::newRow("last stays") << "AC_750" << 1 << "AC_750";
+        QTest::newRow("far past the end") << "20_V" << 40 << "AC_750";
+    }
+    void gira() {
+        QFETCH(QString, de);
+        QFETCH(int, passos);
+        QFETCH(QString, para);
+        Input input;
+        mult_move m(input, nullptr);
+        m.botao_pressed(de);
+        QSignalSpy scala(&m, &mult_move::scala);
+        QCOMPARE(m.gira(passos), para);
+        QCOMPARE(m.angle(), mult_move::angulo_de(mult_move::posicao_do_botao(para)->indice));
+        QCOMPARE(scala.count(), 1);
+    }
+
     void janelas_data() {
         QTest::addColumn<int>("indice");
         QTest::addColumn<bool>("reconhecida");
