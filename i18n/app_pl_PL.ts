@@ -1023,5 +1023,141 @@
         <source>divides by %1 and by %2</source>
         <translation>dzieli przez %1 i przez %2</translation>
     </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Prawo Ohma</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Moc i energia</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Rezystory: szeregowo i równolegle</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Dzielniki napięcia i prądu</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Kondensatory: szeregowo i równolegle</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Reaktancja pojemnościowa, stała czasowa RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Cewki, reaktancja indukcyjna</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedancja i rezonans (szeregowy RLC)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Przekładnia transformatora</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Rezystor szeregowy diody LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Stabilizator z diodą Zenera</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Kod barwny rezystorów</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Przedrostki SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Przykład</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>dwa szeregowo:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>równolegle:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>szeregowo:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctg</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>cyfra</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Brak paska</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>mili</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>mikro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>piko</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>wejście</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>wyjście</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>wejście/wyjście</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analogowe, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>zasilanie</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>masa</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,9 @@ QString Formulas::nome_imagem(int n) { return QStringLiteral("Capturar%1.JPG").a
 
 void Formulas::carrega_imagem() {
     imagem_ = nome_imagem(select_);
+    // Taken at each load, so a language chosen meanwhile shows from the next page turn on.
+    const QString idioma = translator().locale();
+    idioma_imagem_ = Translator::known(idioma) ? idioma : QStringLiteral("en");
     emit imagem_changed();
 }
 

@@ -16,6 +16,8 @@ class Formulas final : public Screen {
     Q_PROPERTY(int select READ select NOTIFY imagem_changed)
     // The formula sheet's file name, "" until a pager press loads one.
     Q_PROPERTY(QString imagem READ imagem NOTIFY imagem_changed)
+    // The language of the sheet loaded: each language has its own drawing of every sheet.
+    Q_PROPERTY(QString idioma_imagem READ idioma_imagem NOTIFY imagem_changed)
     Q_PROPERTY(double telas_x READ telas_x NOTIFY telas_x_changed)
     Q_PROPERTY(bool sublinhado READ sublinhado NOTIFY resultados_changed)
     Q_PROPERTY(bool sublinhado2 READ sublinhado2 NOTIFY resultados_changed)
@@ -63,6 +65,7 @@ public:
     QStringList titulos() const { return titulos_; }
     int select() const { return select_; }
     QString imagem() const { return imagem_; }
+    QString idioma_imagem() const { return idioma_imagem_; }
     double telas_x() const { return telas_x_; }
     double tela_pos() const { return tela_pos_; }
     double tela_pos_decimal() const { return tela_pos_decimal_; }
@@ -93,6 +96,7 @@ private:
     QStringList titulos_;
     int select_ = 1;
     QString imagem_;
+    QString idioma_imagem_;
     double telas_x_ = 0;
     double tela_pos_ = 0;
     double tela_pos_decimal_ = 0;

@@ -252,7 +252,7 @@ Rectangle {
                     Image {
                         anchors.fill: parent
                         visible: imagem.image !== ""
-                        source: imagem.image !== "" ? "qrc:/assets/Formulas/" + imagem.image : ""
+                        source: imagem.image !== "" ? "qrc:/assets/Formulas/" + root.logic.idioma_imagem + "/" + imagem.image : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: false
                     }
