@@ -250,6 +250,8 @@ Rectangle {
                     width: 720; height: 960
                     color: Theme.surface
                     Image {
+                        // The sheet drawn in the language in force when it was loaded.
+                        objectName: "folha"
                         anchors.fill: parent
                         visible: imagem.image !== ""
                         source: imagem.image !== "" ? "qrc:/assets/Formulas/" + root.logic.idioma_imagem + "/" + imagem.image : ""

@@ -387,6 +387,24 @@ private slots:
         QCOMPARE(outra.s->imagem(), QString("Capturar2.JPG"));
     }
 
+    // The sheet keeps its file name in every language; the language of its drawing is the one in
+    // force at each load, so a change shows from the next page turn and not before.
+    void pager_loads_the_sheet_of_the_language_in_force() {
+        Tela<Formulas> t(QStringLiteral("Formula"), "fr_FR");
+        t.s->direita_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar2.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("fr_FR"));
+        t.translator.set_locale(QStringLiteral("es_MX"));
+        QCOMPARE(t.s->idioma_imagem(), QString("fr_FR"));
+        t.s->direita_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar3.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("es_MX"));
+        t.translator.set_locale(QStringLiteral("xx"));  // unknown codes read as English
+        t.s->esquerda_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar2.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("en"));
+    }
+
     void opening_titles_banner_and_page_menu() {
         Tela<Formulas> t(QStringLiteral("Formula"));
         QCOMPARE(t.s->titulos(), (QStringList{qtTrId("Calculos"), qtTrId("Formulas")}));

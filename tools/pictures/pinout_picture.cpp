@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pictures {
@@ -139,7 +140,10 @@ QImage draw_pinout(const Chip &chip)
     const double area_bottom = picture_height - 60;
     const double pitch = std::min(70.0, (area_bottom - area_top) / (rows + 0.6));
     const double body_height = pitch * (rows + 0.5);
-    const double body_top = area_top + ((area_bottom - area_top) - body_height) / 2;
+    // The pin-out pages first show the picture's top 840 units: a package that fits there, with its
+    // label, stands in the middle of them; a taller one starts at the top and is scrolled.
+    const double first_view = 840;
+    const double body_top = std::max(area_top, (first_view - body_height - 40) / 2);
     const double body_width = 236;
     const double body_left = (picture_width - body_width) / 2;
     const double body_right = body_left + body_width;
