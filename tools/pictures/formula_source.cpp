@@ -10,6 +10,13 @@ namespace pictures {
 
 namespace {
 
+// A translation key as the catalogues spell them: "Formula_t_ohm".
+bool is_key(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return key.match(text).hasMatch();
+}
+
 class MathReader {
 public:
     explicit MathReader(const QString &text) : text_(text) {}
@@ -152,15 +159,6 @@ private:
 
     static bool is_latin(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-public:
-    static bool is_key(const QString &text)
-    {
-        static const QRegularExpression key(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-        return key.match(text).hasMatch();
-    }
-
-private:
-
     static MathNode text_node(const QString &text, bool upright)
     {
         MathNode node;
@@ -209,7 +207,7 @@ std::vector<Sheet> parse_formula_source(const QString &text, const QString &sour
         if (keyword == u"sheet") {
             if (rest.isEmpty())
                 fail(QStringLiteral("a sheet needs a title"));
-            if (!MathReader::is_key(rest))
+            if (!is_key(rest))
                 fail(QStringLiteral("a sheet's title is a translation key, not \"%1\"").arg(rest));
             Sheet sheet;
             sheet.key = rest;

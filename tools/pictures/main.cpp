@@ -30,7 +30,7 @@ using namespace pictures;
 
 namespace {
 
-// Flat colours and thin strokes: below this, rings show around the text.
+// Flat colours and thin strokes: a high quality keeps the edges of the text clean.
 constexpr int jpeg_quality = 92;
 
 struct Job {
