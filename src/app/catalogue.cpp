@@ -24,6 +24,10 @@
 // benches
 
 // animations
+#include "animations/SCR_anim.h"
+#include "animations/Triacs_anim.h"
+#include "animations/capacitor_anim.h"
+#include "animations/diodo_anim.h"
 
 // game
 #include "game/game.h"
@@ -121,10 +125,10 @@ const Row rows[] = {
     {"medicoes_tju",           none, nullptr, "Menu_2"},
 
     // Animated demonstrations
-    {"diodo_anim",     none, nullptr, "Menu_princ"},
-    {"SCR_anim",       none, nullptr, "Menu_2"},
-    {"Triacs_anim",    none, nullptr, "Menu_2"},
-    {"capacitor_anim", none, nullptr, "Menu_princ"},
+    {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},
+    {"SCR_anim",       logic<SCR_anim>(),       "src/animations/SCR_anim.qml",       "Menu_2"},
+    {"Triacs_anim",    logic<Triacs_anim>(),    "src/animations/Triacs_anim.qml",    "Menu_2"},
+    {"capacitor_anim", logic<capacitor_anim>(), "src/animations/capacitor_anim.qml", "Menu_princ"},
 
     // Mini-game
     {"game", logic<game>(), "src/game/game.qml", ""},

@@ -29,6 +29,12 @@ inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overl
 inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
 inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
 
+// Animated demonstrations: the rectifier's own advertising units and the demonstrations' timers.
+inline const QString ads_banner_unit_diodo_anim = QStringLiteral("bancada-banner-diodo-anim");
+inline const QString ads_interstitial_unit_diodo_anim = QStringLiteral("bancada-interstitial-diodo-anim");
+inline constexpr double diodo_anim_spawn_seconds = 0.5;  // a new electron on each path
+inline constexpr double scr_senoide_seconds = 0.05;      // one step of the SCR's scrolling wave
+
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
 inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
