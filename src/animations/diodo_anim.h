@@ -98,7 +98,7 @@ public:
     static constexpr double velocidade = 0.3;
     // The three waves: two cycles across this width, this peak height.
     static constexpr double largura = 560;
-    static constexpr double amplitude = 46;
+    static constexpr double amplitude = 44;
 
     explicit diodo_anim(const Context& c);
 

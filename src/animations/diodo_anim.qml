@@ -8,7 +8,7 @@ DemoTela {
     id: tela
     titulo: qsTrId("diodo_anim_titulo")
     explicacao: qsTrId("Diodo_explicacao")
-    altura_texto: 250
+    altura_texto: 290
 
     readonly property color fio: "#33414f"
 
@@ -28,14 +28,15 @@ DemoTela {
     }
 
     // The circuit.
+    // Drawn in its own units from y 424; set below the explanation.
     Item {
         objectName: "circuito"
-        x: 0; y: 0
+        x: 0; y: 30
         width: 720; height: 1280
 
         Rectangle {
             x: Theme.margin; y: 424
-            width: 720 - 2 * Theme.margin; height: 346
+            width: 720 - 2 * Theme.margin; height: 316
             radius: Theme.radius
             color: "#fbfaf6"
             border.color: Theme.line; border.width: 2
@@ -163,7 +164,8 @@ DemoTela {
         }
     }
 
-    // One wave: its panel, its label, its axis from the start marker, and the curve.
+    // One wave: its panel, its label, its axis from the start marker, and the curve, all still
+    // and drawn once into a layer, since the electrons pass over them every frame.
     component Onda: Item {
         id: onda
         property point marca
@@ -175,48 +177,60 @@ DemoTela {
         x: 0; y: 0
         width: 720; height: 1280
 
+        // Opaque all over: a layer's clear corners would come out black.
         Rectangle {
-            x: Theme.margin; y: onda.marca.y - 88
+            id: painel
+            x: Theme.margin; y: onda.marca.y - 80
             width: 720 - 2 * Theme.margin; height: 128
-            radius: 14
-            color: Theme.surface
-            border.color: Theme.line; border.width: 2
+            color: Theme.background
+            layer.enabled: true
+            // The marker's place inside the panel.
+            readonly property real mx: onda.marca.x - x
+            readonly property real my: onda.marca.y - y
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 14
+                color: Theme.surface
+                border.color: Theme.line; border.width: 2
+            }
+            Text {
+                x: 16; y: 4
+                width: parent.width - 32
+                text: onda.rotulo
+                color: onda.cor
+                font.family: Theme.font_family
+                font.pixelSize: Theme.text_small
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Rectangle {
+                x: painel.mx; y: painel.my - 1
+                width: 560; height: 2
+                color: Theme.line
+            }
+            Rectangle { x: painel.mx - 4; y: painel.my - 14; width: 4; height: 28; color: Theme.ink_soft }
+            Shape {
+                x: painel.mx; y: painel.my
+                ShapePath {
+                    strokeColor: onda.fantasma ? "#c9d1da" : "transparent"
+                    strokeWidth: 2
+                    fillColor: "transparent"
+                    PathPolyline { path: onda.fantasma ?? [] }
+                }
+                ShapePath {
+                    strokeColor: onda.cor
+                    strokeWidth: 4
+                    fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    PathPolyline { path: onda.curva }
+                }
+            }
         }
-        Text {
-            x: Theme.margin + 16; y: onda.marca.y - 84
-            width: 720 - 2 * Theme.margin - 32
-            text: onda.rotulo
-            color: onda.cor
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_small
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        Rectangle {
-            x: onda.marca.x; y: onda.marca.y - 1
-            width: 560; height: 2
-            color: Theme.line
-        }
+        // The start marker, where each new electron's path begins.
         Item {
             objectName: onda.nome_marca
             x: onda.marca.x; y: onda.marca.y
-            Rectangle { x: -4; y: -14; width: 4; height: 28; color: Theme.ink_soft }
-        }
-        Shape {
-            x: onda.marca.x; y: onda.marca.y
-            ShapePath {
-                strokeColor: onda.fantasma ? "#c9d1da" : "transparent"
-                strokeWidth: 2
-                fillColor: "transparent"
-                PathPolyline { path: onda.fantasma ?? [] }
-            }
-            ShapePath {
-                strokeColor: onda.cor
-                strokeWidth: 4
-                fillColor: "transparent"
-                joinStyle: ShapePath.RoundJoin
-                PathPolyline { path: onda.curva }
-            }
         }
     }
 
@@ -251,20 +265,15 @@ DemoTela {
         width: 720; height: 1280
         Repeater {
             model: tela.logic.eletrons
-            Rectangle {
+            Image {
                 required property var model
                 readonly property var e: model.eletron
                 // Null for the moment its row is taken away.
-                x: e ? e.x - 10 : -100
-                y: e ? e.y - 10 : -100
-                width: 20; height: 20; radius: 10
-                color: "#0b4fb3"
-                border.color: "#ffffff"; border.width: 2
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 8; height: 2
-                    color: "#ffffff"
-                }
+                x: e ? e.x - 11 : -100
+                y: e ? e.y - 11 : -100
+                width: 22; height: 22
+                source: "../ui/art/animations/eletron.svg"
+                sourceSize: Qt.size(22, 22)
             }
         }
     }
