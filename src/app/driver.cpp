@@ -7,6 +7,10 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,12 +24,24 @@
 #include <cstdio>
 #include <deque>
 
-Driver::Driver(App& app, Sim_clock& clock) : app_(app), clock_(clock) {}
+Driver::Driver(App& app, Sim_clock* clock) : app_(app), clock_(clock) {}
 
 void Driver::frame() {
+    if (!clock_) {
+        // The Loop and the animations run on their own clocks; this only lets the time pass,
+        // against the wall clock so that waits do not drift.
+        if (!wall_.isValid()) wall_.start();
+        ++wall_frames_;
+        const qint64 left = wall_frames_ * 1000 / 60 - wall_.elapsed();
+        QEventLoop wait;
+        QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, left)), Qt::PreciseTimer, &wait,
+                           &QEventLoop::quit);
+        wait.exec();
+        return;
+    }
     QCoreApplication::processEvents();
     app_.loop().advance(1.0 / 60.0);
-    clock_.advance_frame();
+    clock_->advance_frame();
     QCoreApplication::processEvents();
 }
 
@@ -300,8 +316,15 @@ bool Driver::run_line(int, const QStringList& w) {
         QQuickItem* item = find(w[1], &error);
         if (!item) return fail(error);
         if (!item->property("text").isValid()) return fail(QStringLiteral("%1 is not a text field").arg(w[1]));
-        centre_of(item);
-        item->forceActiveFocus();
+        // A finger taps the field before typing: a hidden or covered field never gets the keys,
+        // not even one that held the focus before something came over it.
+        const QPointF c = centre_of(item);
+        item->setFocus(false);
+        mouse(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+        frame();
+        mouse(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+        if (!item->hasActiveFocus())
+            return fail(QStringLiteral("%1 does not take the typing: the tap at its centre did not reach it").arg(w[1]));
         QMetaObject::invokeMethod(item, "selectAll");
         key(QEvent::KeyPress, Qt::Key_Backspace);
         key(QEvent::KeyRelease, Qt::Key_Backspace);

@@ -1,5 +1,6 @@
 #pragma once
 // Runs scripts: one command a line, input through the real window, one frame after each command.
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@ class Sim_clock;
 
 class Driver {
 public:
-    Driver(App& app, Sim_clock& clock);
+    // Without a clock the script runs on real time: a frame is 1/60 s of the wall clock.
+    Driver(App& app, Sim_clock* clock);
 
     // Exit code: 0 when every expect held, 1 at the first failure or error.
     int run_file(const QString& path);
@@ -41,7 +43,9 @@ private:
     bool fail(const QString& message);
 
     App& app_;
-    Sim_clock& clock_;
+    Sim_clock* clock_;
+    QElapsedTimer wall_;  // real-time runs
+    qint64 wall_frames_ = 0;
     int line_ = 0;
     QPointF last_pointer_;
     quint64 stamp_ = 1000;

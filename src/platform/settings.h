@@ -23,11 +23,23 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// The tutorial videos of the transistor and FET benches.
+inline const QString video_medicoes_transistor = QStringLiteral(
+    "https://www.youtube.com/results?search_query=how+to+test+a+transistor+with+a+multimeter+diode+test");
+inline const QString video_medicoes_FET =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
+
+// Calculators: the formulas screen's link to an online Ohm's law simulation.
+inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
 inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
 inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
+
+// Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
+inline constexpr double swipe_threshold = 6.0;
 
 // Animated demonstrations: the rectifier's own advertising units and the demonstrations' timers.
 inline const QString ads_banner_unit_diodo_anim = QStringLiteral("bancada-banner-diodo-anim");
