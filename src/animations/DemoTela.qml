@@ -36,6 +36,7 @@ Rectangle {
             contentHeight: texto.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            ScrollIndicator.vertical: ScrollIndicator { }
             Text {
                 id: texto
                 objectName: "explicacao"
@@ -48,6 +49,17 @@ Rectangle {
                 font.pixelSize: Theme.text_small
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+            }
+        }
+        // More text below: the last line fades out instead of being cut.
+        Rectangle {
+            visible: !rolagem.atYEnd
+            x: 2; y: parent.height - height - 2
+            width: parent.width - 4; height: 40
+            radius: Theme.radius
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#00ffffff" }
+                GradientStop { position: 1.0; color: Theme.surface }
             }
         }
     }
