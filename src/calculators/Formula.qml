@@ -257,6 +257,8 @@ Rectangle {
                         source: imagem.image !== "" ? "qrc:/assets/Formulas/" + root.logic.idioma_imagem + "/" + imagem.image : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: false
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: root.logic.titulo_imagem
                     }
                     // Before the first page turn: what the sheets are and how to page them.
                     Column {
