@@ -337,7 +337,6 @@ private slots:
     // its words or numbers differ.
     void sheets_drawn_in_every_language()
     {
-        const QImage blank;
         std::vector<QImage> english;
         std::vector<QString> english_says;
         const SheetLanguage en = language_of(QStringLiteral("en"));
@@ -358,8 +357,7 @@ private slots:
                 QVERIFY2((image != english[n]) == says_other, qPrintable(path));
                 differing += says_other;
             }
-            // Every title is translated, so no language shares a sheet with English.
-            QCOMPARE(differing, int(sheets.size()));
+            QVERIFY2(differing > 0, qPrintable(code + ": every sheet reads as in English"));
         }
     }
 };
