@@ -136,14 +136,14 @@ QImage draw_pinout(const Chip &chip)
 
     // Only the package and its pins: the chip's name, function and colour legend are the layout's.
     const int rows = chip.pin_count / 2;
-    const double area_top = 40;
-    const double area_bottom = picture_height - 60;
-    const double pitch = std::min(70.0, (area_bottom - area_top) / (rows + 0.6));
-    const double body_height = pitch * (rows + 0.5);
-    // The pin-out pages first show the picture's top 840 units: a package that fits there, with its
-    // label, stands in the middle of them; a taller one starts at the top and is scrolled.
+    // The pin-out pages first show the picture's top 840 units, unmagnified: the package and its
+    // label fit there, up to 24 pins, and stand in their middle.
     const double first_view = 840;
-    const double body_top = std::max(area_top, (first_view - body_height - 40) / 2);
+    const double margin_top = 40;
+    const double label_room = 40;
+    const double pitch = std::min(70.0, (first_view - 2 * margin_top) / (rows + 0.5));
+    const double body_height = pitch * (rows + 0.5);
+    const double body_top = std::max(margin_top, (first_view - body_height - label_room) / 2);
     const double body_width = 236;
     const double body_left = (picture_width - body_width) / 2;
     const double body_right = body_left + body_width;
