@@ -23,6 +23,16 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// Lessons: the interactive simulations their link buttons open, and the generator's timers.
+inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
+inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
+inline const QString licao_faraday = QStringLiteral("https://phet.colorado.edu/en/simulations/faradays-law");
+inline const QString licao_eletricidade_estatica =
+    QStringLiteral("https://phet.colorado.edu/en/simulations/balloons-and-static-electricity");
+inline const QString licao_monte_atomo = QStringLiteral("https://phet.colorado.edu/en/simulations/build-an-atom");
+inline constexpr double gerador_ciclo_seconds = 6.28;       // one turn of the generator, one swing of the needle
+inline constexpr double gerador_passo_seconds = 1.0 / 30.0;  // how often the electrons and the needle move
+
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
