@@ -7,7 +7,7 @@ import Bancada
 // past breakover it conducts and the voltage across it collapses.
 Licao {
     id: root
-    demonstracao_altura: 560
+    demonstracao_altura: 620
 
     Rectangle {
         objectName: "demo"
@@ -23,25 +23,25 @@ Licao {
             objectName: "teste_diac"
             x: 20; y: 20
             width: parent.width - 40
-            height: 360
+            height: 400
 
             // The wire loop.
             Rectangle {
-                x: 120; y: 60
-                width: 440; height: 240
+                x: 120; y: 40
+                width: 440; height: 220
                 color: "transparent"
                 border.color: "#b7791f"
                 border.width: 5
             }
 
-            // The adjustable supply: a knob turned by the slider.
+            // The adjustable supply on the left wire: a knob turned by the slider.
             Rectangle {
-                x: 20; y: 110
-                width: 200; height: 140
+                x: 40; y: 80
+                width: 160; height: 140
                 radius: 16
                 color: "#2d3748"
                 Text {
-                    x: 10; y: 8
+                    x: 12; y: 8
                     text: "0\u201360 V"
                     color: "white"
                     font.family: Theme.font_family
@@ -51,7 +51,7 @@ Licao {
                     id: knob
                     objectName: "potenciometro"
                     readonly property real angle: root.logic.angle
-                    x: 100 - 44; y: 30
+                    x: 80 - 44; y: 36
                     width: 88; height: 88
                     rotation: angle * 180 / Math.PI
                     Rectangle {
@@ -71,27 +71,28 @@ Licao {
                 }
             }
 
-            // The DIAC on the top wire: two diodes back to back between two bars.
-            Rectangle { x: 300; y: 30; width: 120; height: 64; color: Theme.surface }
+            // The DIAC in the top wire, drawn across it.
+            Rectangle { x: 290; y: 20; width: 100; height: 44; color: Theme.surface }
             Image {
-                x: 300; y: 22
-                width: 120; height: 80
+                x: 280; y: -8
+                width: 120; height: 100
+                rotation: 90
                 source: "../ui/art/lessons/diac_simbolo.svg"
-                sourceSize: Qt.size(240, 160)
+                sourceSize: Qt.size(240, 200)
                 fillMode: Image.PreserveAspectFit
             }
             Text {
-                x: 330; y: 104
+                x: 310; y: 80
                 text: "DIAC"
                 color: Theme.ink
                 font.family: Theme.font_family
-                font.pixelSize: 20
+                font.pixelSize: 22
                 font.bold: true
             }
 
             // The lamp on the right wire; it lights once the DIAC conducts.
             Rectangle {
-                x: 520; y: 140
+                x: 520; y: 110
                 width: 80; height: 80
                 radius: 40
                 color: root.logic.conduz ? "#ffe066" : "#f7f4ec"
@@ -103,16 +104,16 @@ Licao {
 
             // The two readings: the supply, and the voltage across the DIAC.
             Column {
-                x: 200; y: 170
-                spacing: 10
+                x: 40; y: 284
+                spacing: 8
                 Text {
                     text: qsTrId("diac_fonte")
                     color: Theme.ink_soft
                     font.family: Theme.font_family
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.text_small
                 }
                 Rectangle {
-                    width: 150; height: 56
+                    width: 260; height: 72
                     radius: 8
                     color: "#c8d8b0"
                     border.color: "#2d3748"
@@ -123,22 +124,22 @@ Licao {
                         text: root.logic.tensao1
                         color: "#1a202c"
                         font.family: "DejaVu Sans Mono"
-                        font.pixelSize: 30
+                        font.pixelSize: 40
                         font.bold: true
                     }
                 }
             }
             Column {
-                x: 370; y: 170
-                spacing: 10
+                x: 340; y: 284
+                spacing: 8
                 Text {
                     text: qsTrId("diac_sobre")
                     color: Theme.ink_soft
                     font.family: Theme.font_family
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.text_small
                 }
                 Rectangle {
-                    width: 130; height: 56
+                    width: 260; height: 72
                     radius: 8
                     color: "#c8d8b0"
                     border.color: "#2d3748"
@@ -149,7 +150,7 @@ Licao {
                         text: root.logic.tensao
                         color: "#1a202c"
                         font.family: "DejaVu Sans Mono"
-                        font.pixelSize: 30
+                        font.pixelSize: 40
                         font.bold: true
                     }
                 }
@@ -157,7 +158,7 @@ Licao {
         }
 
         Text {
-            x: 28; y: 392
+            x: 28; y: 432
             width: parent.width - 56
             text: qsTrId("diac_dica")
             wrapMode: Text.WordWrap
@@ -168,7 +169,7 @@ Licao {
 
         Slider {
             objectName: "slider"
-            x: 28; y: 460
+            x: 28; y: 520
             width: parent.width - 56
             height: 80
             from: 0

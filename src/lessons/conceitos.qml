@@ -108,6 +108,7 @@ Licao {
             id: barra
             width: parent.width
             height: 84
+            contentHeight: 84
             background: Rectangle { color: Theme.background }
             Aba { objectName: "aba0"; text: root.logic.titulos[0] ?? "" }
             Aba { objectName: "aba1"; text: root.logic.titulos[1] ?? "" }
@@ -180,7 +181,7 @@ Licao {
                     logic: root.logic
                     nome: "corrente"
                     x: (parent.width - width) / 2; y: 10
-                    carga: "resistor"
+                    carga: "lampada"
                     medidor: "A"
                 }
             }

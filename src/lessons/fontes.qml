@@ -6,7 +6,7 @@ import Bancada
 // electrons in its two wires back and forth, and the voltmeter's needle swings with them.
 Licao {
     id: root
-    demonstracao_altura: 580
+    demonstracao_altura: 630
 
     Rectangle {
         objectName: "gerador"
@@ -40,15 +40,15 @@ Licao {
                 Rectangle {
                     required property int index
                     readonly property real a: (index - 3) * 0.5
-                    x: 120 + Math.sin(a) * 118 - 2
-                    y: 160 - Math.cos(a) * 118 - 10
+                    x: 120 + Math.sin(a) * 104 - 2
+                    y: 160 - Math.cos(a) * 104 - 9
                     width: 4; height: 18
                     rotation: a * 180 / Math.PI
                     color: index === 3 ? Theme.ink : Theme.ink_soft
                 }
             }
-            Text { x: 26; y: 98; text: "\u2212"; color: "#2b6cb0"; font.pixelSize: 30; font.bold: true }
-            Text { x: 200; y: 98; text: "+"; color: "#d64545"; font.pixelSize: 30; font.bold: true }
+            Text { x: 18; y: 6; text: "\u2212"; color: "#2b6cb0"; font.pixelSize: 30; font.bold: true }
+            Text { x: 200; y: 6; text: "+"; color: "#d64545"; font.pixelSize: 30; font.bold: true }
             Text {
                 x: 104; y: 118
                 text: "V"
@@ -64,8 +64,8 @@ Licao {
                 width: 0; height: 0
                 rotation: angle * 180 / Math.PI
                 Rectangle {
-                    x: -3; y: -120
-                    width: 6; height: 124
+                    x: -3; y: -96
+                    width: 6; height: 100
                     radius: 3
                     color: "#d64545"
                     antialiasing: true
@@ -97,15 +97,14 @@ Licao {
         Rectangle { x: 282; y: 454; width: 8; height: 6; color: "#b7791f" }
         Rectangle { x: 374; y: 454; width: 8; height: 6; color: "#b7791f" }
         Text {
-            x: 20; y: 538
-            width: parent.width - 40
+            x: 28; y: 540
+            width: parent.width - 56
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("gerador_legenda")
+            wrapMode: Text.WordWrap
             color: Theme.ink_soft
             font.family: Theme.font_family
             font.pixelSize: Theme.text_small - 2
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 14
         }
 
         // The electrons, one on each wire, moved from their anchors.
