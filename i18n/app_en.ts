@@ -775,5 +775,557 @@
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>LED series resistor</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Supply voltage (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>in volts (V), e.g. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistor in series with the LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Zener regulator</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Zener power (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Zener voltage (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Largest Zener current (Iz max)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Smallest Zener current (Iz min)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Smallest series resistor (Rs min)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Largest series resistor (Rs max)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Suggested series resistor (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Measure a diode</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Rectifier animation</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>The regulator's formulas</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Formulas and calculators</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Calculations</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Formulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Move through the pages</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Page menu</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>SMD code, 3 digits</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>SMD code, 4 digits</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>LED table</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Inductor colour code</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Series and parallel</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>3-digit SMD resistor</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>4-digit SMD resistor</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Digit%1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Underlined marking (the digits are the value)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs by colour</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrared</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Inductor colour code</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Open the inductor calculator</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistors in series and in parallel</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Previous sheet</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Next sheet</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Ohm's law simulation (online)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Testing transistors</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Finding the base of a transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Turn the dial to the diode test.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Hold the red probe on one leg and touch another leg with the black probe.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Testing a FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Testing a MOSFET with the diode test</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Turn the dial to the diode test.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Red probe on the gate, black on the source: the meter gives a reading.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Move the red probe to the drain: drain and source read each other, either way round.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>With the black probe on the gate nothing reads.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Good transistor</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Burned-out transistor</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Shorted transistor</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Condition of the part</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Integrated circuits</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Previous chip</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Next chip</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Magnify</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Reduce</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Hold the picture still</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>%1-input %2 gate</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inverter</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>%1-bit bus transceiver</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>%1-to-%2 line decoder/demultiplexer</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>BCD-to-decimal decoder</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>BCD to 7-segment decoder/driver</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>%1-to-%2 line priority encoder</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>%1-to-1 multiplexer</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>%1-channel analog multiplexer/demultiplexer</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>JK flip-flop</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>D flip-flop</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>%1-bit latch</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>%1-bit register</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>register file, %1 words of %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>%1-bit shift register</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>decade (BCD) counter</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>%1-bit binary counter</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>divide-by-%1 counter</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>%1-bit full adder</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>%1-bit magnitude comparator</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>%1-bit identity comparator</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>%1-bit arithmetic logic unit (ALU)</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>look-ahead carry generator</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>%1-bit parity generator/checker</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>monostable multivibrator</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>open-collector outputs</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>open-collector outputs up to %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>3-state outputs</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>Schmitt-trigger inputs</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>inverting outputs</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>high-current outputs</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>active-low outputs</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>active-high outputs</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>active-low enable</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>active-high enable</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>with reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>with set and reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>shared clock and reset</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchronous</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>ripple (asynchronous)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>counts up or down</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>separate up and down clocks</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>parallel load</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>serial in, parallel out</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>shifts left or right</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>with output register</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>with address latch</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>addressable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>with storage</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>retriggerable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divides by %1 and by %2</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,557 @@
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;LED&lt;/b&gt; (diodo emisor de luz) es un diodo que emite luz cuando la corriente lo atraviesa en directa, del &lt;b&gt;ánodo (A)&lt;/b&gt; al &lt;b&gt;cátodo (K)&lt;/b&gt;. El color depende del semiconductor, y también su &lt;b&gt;voltaje directo&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;rojo: unos 1.8–2.0 V; amarillo y verde: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;azul y blanco: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un LED común de 5 mm trabaja con &lt;b&gt;10–20 mA&lt;/b&gt;. En inversa solo aguanta unos 5 V.&lt;/p&gt;&lt;h3&gt;Cómo identificar las terminales&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;terminal más larga es el ánodo&lt;/b&gt;; el cátodo es la más corta, del lado donde el borde del cuerpo es plano.&lt;/p&gt;&lt;h3&gt;Siempre con resistor&lt;/h3&gt;&lt;p&gt;Un LED conectado directo a una batería toma demasiada corriente y se quema. Un resistor en serie fija la corriente: &lt;b&gt;R = (V&lt;sub&gt;fuente&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Ejemplo: un LED rojo en 5 V con 15 mA necesita (5 − 2) / 0.015 = 200 Ω; usa 220 Ω. La calculadora hace la cuenta.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;Indicadores, displays, iluminación y controles remotos infrarrojos.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo, punta roja en el ánodo: el medidor marca su voltaje directo y el LED puede encender tenuemente. Al revés, marca abierto.&lt;/p&gt;</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Resistencia para LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>La calculadora supone un LED típico: 2 V entre sus terminales y 10 mA de corriente. Escribe el voltaje de la fuente y toca Calcular para saber qué resistencia poner en serie.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Voltaje de la fuente (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>en volts (V), p. ej. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistencia en serie con el LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Regulador con diodo Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Potencia del Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Voltaje del Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Corriente máxima del Zener (Iz máx)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Corriente mínima del Zener (Iz mín)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Resistencia en serie mínima (Rs mín)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Resistencia en serie máxima (Rs máx)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Resistencia en serie sugerida (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Cómo se calcula el regulador.&lt;/b&gt; El diodo Zener mantiene su voltaje Vz mientras lo atraviesa una corriente en sentido inverso. Su potencia Pz fija la corriente máxima que soporta: Iz máx = Pz / Vz. Por debajo de una décima parte de esa corriente ya no regula bien, así que Iz mín = Iz máx / 10. La resistencia en serie Rs se queda con el resto del voltaje de la fuente, Vcc − Vz: la más pequeña deja pasar Iz máx y la más grande Iz mín. Un valor intermedio protege al diodo y lo mantiene regulando; elige el valor comercial más cercano y revisa su potencia, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Las corrientes están en amperes (A) y las resistencias en ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Medir un diodo</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animación del rectificador</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Fórmulas del regulador</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Fórmulas y calculadoras</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Recorrer las páginas</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menú de páginas</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Código SMD de 3 dígitos</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Código SMD de 4 dígitos</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabla de LEDs</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Serie y paralelo</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Resistencia SMD de 3 dígitos</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Resistencia SMD de 4 dígitos</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marcado subrayado (los dígitos son el valor)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Los dos primeros dígitos dan el valor y el tercero cuántos ceros agregar: 472 = 47 seguido de 2 ceros = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4,7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs por color</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrarrojo</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valores típicos de LEDs comunes de 3 mm y 5 mm; la hoja de datos da los exactos. La resistencia en serie es R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Ejemplo: con 9 V y un LED rojo de 2 V y 20 mA, R = 7 V / 0,02 A = 350 Ω; usa el valor comercial siguiente, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0,1 y plateado ×0,01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Abrir la calculadora de inductores</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistencias en serie y en paralelo</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Paralelo</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Trece hojas de fórmulas, de la ley de Ohm a los prefijos del SI. Pásalas con ◀ y ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Hoja anterior</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Hoja siguiente</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulación de la ley de Ohm (en línea)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Probando transistores</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Cómo encontrar la base de un transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Un NPN en buen estado, en prueba de diodo: roja en la base y negra en el emisor o el colector marcan unos 0.5–0.7 V. Al revés no marca nada.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodo.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Deja la punta roja en una pata y toca otra pata con la punta negra.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Las otras dos patas marcan unos 0.6 V: la roja está en la base, así que es un NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Al revés no marca nada. Si marca con la negra en la base, es un PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Probando un FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Probar un MOSFET con la prueba de diodo</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>En prueba de diodo, un FET en buen estado marca de la compuerta (punta roja) al drenaje o a la fuente, y entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodo.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Punta roja en la compuerta, negra en la fuente: el multímetro marca un valor.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Pasa la roja al drenaje: drenaje y fuente conducen entre sí, en ambos sentidos.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Con la punta negra en la compuerta no marca nada.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Transistor en buen estado</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Transistor quemado</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Transistor en corto</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Estado del componente</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuitos integrados</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip anterior</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Chip siguiente</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Acercar</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Alejar</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Bloquear la imagen</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>compuerta %2 de %1 entradas</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inversor</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>búfer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>transceptor de bus de %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificador/demultiplexor de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificador de BCD a decimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificador/controlador de BCD a 7 segmentos</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificador de prioridad de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexor de %1 a 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexor/demultiplexor analógico de %1 canales</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch de %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registro de %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco de registros, %1 palabras de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registro de desplazamiento de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contador de décadas (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contador binario de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contador divisor entre %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>sumador completo de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparador de magnitud de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparador de igualdad de %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unidad aritmético-lógica (ALU) de %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generador de acarreo anticipado</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>generador/verificador de paridad de %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrador monoestable</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>salidas de colector abierto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>salidas de colector abierto hasta %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>salidas de tres estados</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entradas con disparador Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>salidas invertidas</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>salidas de alta corriente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>salidas activas en bajo</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>salidas activas en alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>habilitación activa en bajo</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>habilitación activa en alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>con reinicio (reset)</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>con set y reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>reloj y reset comunes</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>síncrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asíncrono (de rizo)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>cuenta ascendente o descendente</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>relojes separados para contar hacia arriba y hacia abajo</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>carga en paralelo</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrada en serie, salida en paralelo</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>desplaza a la izquierda o a la derecha</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>con registro de salida</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>con latch de dirección</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>direccionable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>con almacenamiento</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redisparable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide entre %1 y entre %2</translation>
+    </message>
 </context>
 </TS>

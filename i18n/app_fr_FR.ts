@@ -775,5 +775,557 @@
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;LED&lt;/b&gt; (diode électroluminescente) est une diode qui émet de la lumière quand le courant la traverse en direct, de l'&lt;b&gt;anode (A)&lt;/b&gt; vers la &lt;b&gt;cathode (K)&lt;/b&gt;. La couleur dépend du semi-conducteur, de même que sa &lt;b&gt;tension directe&lt;/b&gt; :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;rouge : environ 1,8–2,0 V ; jaune et verte : 2,0–2,2 V ;&lt;/li&gt;&lt;li&gt;bleue et blanche : 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Une LED classique de 5 mm fonctionne sous &lt;b&gt;10–20 mA&lt;/b&gt;. En inverse, elle ne supporte qu'environ 5 V.&lt;/p&gt;&lt;h3&gt;Repérer les pattes&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;patte la plus longue est l'anode&lt;/b&gt; ; la cathode est la plus courte, du côté où la collerette du boîtier présente un méplat.&lt;/p&gt;&lt;h3&gt;Toujours avec une résistance&lt;/h3&gt;&lt;p&gt;Une LED branchée directement sur une pile consomme trop de courant et grille. Une résistance série fixe le courant : &lt;b&gt;R = (U&lt;sub&gt;alim&lt;/sub&gt; − U&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Exemple : une LED rouge sous 5 V à 15 mA demande (5 − 2) / 0,015 = 200 Ω ; on prend 220 Ω. Le calculateur fait le calcul.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;p&gt;Voyants, afficheurs, éclairage et télécommandes infrarouges.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;Sur le calibre diode, pointe rouge sur l'anode : l'appareil affiche sa tension directe et la LED peut s'éclairer faiblement. À l'envers, il indique un circuit ouvert.&lt;/p&gt;</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Résistance pour LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>Le calcul suppose une LED courante : 2 V à ses bornes et 10 mA qui la traversent. Saisissez la tension d'alimentation et touchez Calculer pour obtenir la résistance à placer en série.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Tension d'alimentation (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>en volts (V), ex. : 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Résistance en série avec la LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Régulateur à diode Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Puissance de la Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Tension Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Courant Zener maximal (Iz max)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Courant Zener minimal (Iz min)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Résistance série minimale (Rs min)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Résistance série maximale (Rs max)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Résistance série conseillée (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Dimensionner le régulateur.&lt;/b&gt; La diode Zener maintient sa tension Vz tant qu'un courant la traverse en sens inverse. Sa puissance Pz fixe le courant le plus fort qu'elle supporte : Iz max = Pz / Vz. En dessous d'environ un dixième de ce courant, elle régule mal, d'où Iz min = Iz max / 10. La résistance série Rs reçoit le reste de la tension d'alimentation, Vcc − Vz : la plus petite laisse passer Iz max, la plus grande Iz min. Une valeur à mi-chemin protège la diode tout en la laissant réguler ; prenez la valeur normalisée la plus proche et vérifiez sa puissance, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Les courants sont en ampères (A) et les résistances en ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Mesurer une diode</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animation du redresseur</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Les formules du régulateur</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Formules et calculateurs</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Calculs</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Formules</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Parcourir les pages</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menu des pages</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Code CMS à 3 chiffres</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Code CMS à 4 chiffres</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tableau des LED</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Code couleur des inductances</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Série et parallèle</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Résistance CMS à 3 chiffres</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Résistance CMS à 4 chiffres</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Chiffre %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marquage souligné (les chiffres sont la valeur)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Les deux premiers chiffres donnent la valeur et le troisième le nombre de zéros à ajouter : 472 = 47 suivi de 2 zéros = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Les trois premiers chiffres donnent la valeur et le quatrième le nombre de zéros à ajouter : 4701 = 470 suivi d'un zéro = 4700 Ω = 4,7 kΩ. Les résistances de précision (1 %) utilisent ce code.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>Les LED par couleur</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valeurs typiques des LED courantes de 3 mm et 5 mm ; la fiche technique donne les valeurs exactes. La résistance série vaut R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Exemple : 9 V et une LED rouge à 2 V et 20 mA donnent R = 7 V / 0,02 A = 350 Ω ; prenez la valeur normalisée suivante, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Code couleur des inductances</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Les petites inductances moulées portent des anneaux de couleur qui se lisent comme ceux d'une résistance, la valeur étant en microhenrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1er et 2e anneaux :&lt;/b&gt; les deux chiffres de la valeur.&lt;br&gt;&lt;b&gt;3e anneau :&lt;/b&gt; le multiplicateur : noir ×1, marron ×10, rouge ×100, orange ×1000… ; or vaut ×0,1 et argent ×0,01.&lt;br&gt;&lt;b&gt;4e anneau :&lt;/b&gt; la tolérance : noir ±20 %, or ±5 %, argent ±10 %.&lt;br&gt;&lt;br&gt;Jaune, violet, marron, argent : 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Ouvrir le calculateur d'inductances</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Résistances en série et en parallèle</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Parallèle</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Treize fiches de formules, de la loi d'Ohm aux préfixes du SI. Feuilletez-les avec ◀ et ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Fiche précédente</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Fiche suivante</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulation de la loi d'Ohm (en ligne)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Tester des transistors</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Trouver la base d'un transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Un NPN en bon état, en test diode : rouge sur la base, noire sur l'émetteur ou le collecteur, il affiche environ 0,5–0,7 V. Dans l'autre sens, rien ne s'affiche.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Tournez le sélecteur sur le test diode.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Gardez la pointe rouge sur une patte et touchez une autre patte avec la pointe noire.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Les deux autres pattes affichent environ 0,6 V : la rouge est sur la base, c'est donc un NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>À l'envers, rien ne s'affiche. Si une valeur apparaît avec la noire sur la base, c'est un PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Tester un FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Tester un MOSFET en test diode</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>En test diode, un FET en bon état affiche une valeur de la grille (pointe rouge) vers le drain ou la source, et entre drain et source dans les deux sens. Noire sur la grille : rien.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Tournez le sélecteur sur le test diode.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Pointe rouge sur la grille, noire sur la source : le multimètre affiche une valeur.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Passez la rouge sur le drain : drain et source conduisent entre eux, dans les deux sens.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Avec la pointe noire sur la grille, rien ne s'affiche.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Transistor en bon état</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Transistor grillé</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Transistor en court-circuit</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>État du composant</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuits intégrés</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Puce précédente</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Puce suivante</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Bloquer l'image</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>porte %2 à %1 entrées</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inverseur</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>tampon (buffer)</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>émetteur-récepteur de bus %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>décodeur/démultiplexeur %1 vers %2 lignes</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>décodeur BCD vers décimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>décodeur/pilote BCD vers 7 segments</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>encodeur de priorité %1 vers %2 lignes</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexeur %1 vers 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexeur/démultiplexeur analogique à %1 canaux</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>bascule JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>bascule D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>verrou (latch) %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registre %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banc de registres, %1 mots de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registre à décalage %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>compteur décimal (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>compteur binaire %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>compteur diviseur par %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>additionneur complet %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparateur de grandeur %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparateur d'égalité %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unité arithmétique et logique (UAL) %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>générateur de retenue anticipée</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>générateur/contrôleur de parité %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrateur monostable</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>sorties à collecteur ouvert</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>sorties à collecteur ouvert jusqu'à %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>sorties trois états</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entrées à trigger de Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>sorties inverseuses</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>sorties à fort courant</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>sorties actives à l'état bas</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>sorties actives à l'état haut</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>validation active à l'état bas</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>validation active à l'état haut</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>avec remise à zéro</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>avec mise à un et remise à zéro</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>horloge et remise à zéro communes</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchrone</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asynchrone</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>comptage ou décomptage</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>horloges séparées de comptage et de décomptage</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>chargement parallèle</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrée série, sortie parallèle</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>décalage à gauche ou à droite</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>avec registre de sortie</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>avec verrou d'adresse</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>adressable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>avec mémorisation</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redéclenchable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divise par %1 et par %2</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,557 @@
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dioda LED&lt;/b&gt; (dioda elektroluminescencyjna) świeci, gdy płynie przez nią prąd w kierunku przewodzenia, od &lt;b&gt;anody (A)&lt;/b&gt; do &lt;b&gt;katody (K)&lt;/b&gt;. Kolor zależy od półprzewodnika, podobnie jak jej &lt;b&gt;napięcie przewodzenia&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;czerwona: około 1,8–2,0 V; żółta i zielona: 2,0–2,2 V;&lt;/li&gt;&lt;li&gt;niebieska i biała: 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Typowa dioda 5 mm pracuje przy &lt;b&gt;10–20 mA&lt;/b&gt;. W kierunku zaporowym wytrzymuje tylko około 5 V.&lt;/p&gt;&lt;h3&gt;Rozpoznawanie nóżek&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dłuższa nóżka to anoda&lt;/b&gt;; katoda jest krótsza, po tej stronie, gdzie kołnierz obudowy jest ścięty.&lt;/p&gt;&lt;h3&gt;Zawsze z rezystorem&lt;/h3&gt;&lt;p&gt;Dioda podłączona wprost do baterii pobiera zbyt duży prąd i się przepala. Prąd ustala rezystor szeregowy: &lt;b&gt;R = (U&lt;sub&gt;zas&lt;/sub&gt; − U&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Przykład: czerwona dioda przy 5 V i 15 mA wymaga (5 − 2) / 0,015 = 200 Ω; wybieramy 220 Ω. Kalkulator zrobi rachunek za ciebie.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;p&gt;Kontrolki, wyświetlacze, oświetlenie i piloty na podczerwień.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Na zakresie diody, czerwona sonda na anodzie: miernik pokazuje napięcie przewodzenia, a dioda może słabo zaświecić. Odwrotnie pokazuje przerwę.&lt;/p&gt;</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Rezystor do diody LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>Kalkulator przyjmuje typową diodę LED: 2 V napięcia na niej i 10 mA prądu. Wpisz napięcie zasilania i dotknij Oblicz, aby poznać rezystor, który trzeba połączyć szeregowo.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Napięcie zasilania (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>w woltach (V), np. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Rezystor szeregowy z diodą LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Stabilizator z diodą Zenera</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Moc diody Zenera (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Napięcie Zenera (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>waty (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>wolty (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Największy prąd Zenera (Iz max)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Najmniejszy prąd Zenera (Iz min)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Najmniejszy rezystor szeregowy (Rs min)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Największy rezystor szeregowy (Rs max)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Zalecany rezystor szeregowy (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Jak dobrać stabilizator.&lt;/b&gt; Dioda Zenera utrzymuje swoje napięcie Vz, dopóki płynie przez nią prąd w kierunku zaporowym. Moc Pz wyznacza największy prąd, jaki wytrzyma: Iz max = Pz / Vz. Poniżej mniej więcej jednej dziesiątej tej wartości dioda słabo stabilizuje, więc Iz min = Iz max / 10. Na rezystorze szeregowym Rs odkłada się reszta napięcia zasilania, Vcc − Vz: najmniejszy rezystor przepuszcza Iz max, największy Iz min. Wartość pośrodku chroni diodę i pozwala jej stabilizować; wybierz najbliższą wartość z szeregu i sprawdź jego moc, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Prądy podano w amperach (A), a rezystancje w omach (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Zmierz diodę</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animacja prostownika</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Wzory stabilizatora</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Wzory i kalkulatory</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Wzory</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Przewijaj strony</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menu stron</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Kod SMD, 3 cyfry</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Kod SMD, 4 cyfry</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabela diod LED</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Kod barwny cewek</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Szeregowo i równolegle</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Rezystor SMD z kodem 3-cyfrowym</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Rezystor SMD z kodem 4-cyfrowym</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Cyfra %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Mnożnik</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Oznaczenie podkreślone (cyfry to wartość)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Dwie pierwsze cyfry to wartość, a trzecia mówi, ile zer dopisać: 472 = 47 i 2 zera = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Trzy pierwsze cyfry to wartość, a czwarta mówi, ile zer dopisać: 4701 = 470 i 1 zero = 4700 Ω = 4,7 kΩ. Tego kodu używają rezystory precyzyjne (1 %).</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>Diody LED według koloru</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Napięcie</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Prąd</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Podczerwony</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Typowe wartości dla zwykłych diod LED 3 mm i 5 mm; dokładne podaje nota katalogowa. Rezystor szeregowy to R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Przykład: 9 V i czerwona dioda 2 V, 20 mA dają R = 7 V / 0,02 A = 350 Ω; wybierz następną wartość z szeregu, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Kod barwny cewek</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Małe cewki w obudowie z tworzywa mają barwne paski, które czyta się jak na rezystorze; wartość podaje się w mikrohenrach (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1. i 2. pasek:&lt;/b&gt; dwie cyfry wartości.&lt;br&gt;&lt;b&gt;3. pasek:&lt;/b&gt; mnożnik: czarny ×1, brązowy ×10, czerwony ×100, pomarańczowy ×1000…; złoty to ×0,1, a srebrny ×0,01.&lt;br&gt;&lt;b&gt;4. pasek:&lt;/b&gt; tolerancja: czarny ±20 %, złoty ±5 %, srebrny ±10 %.&lt;br&gt;&lt;br&gt;Żółty, fioletowy, brązowy, srebrny: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Otwórz kalkulator cewek</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Rezystory szeregowo i równolegle</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Szeregowo</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Równolegle</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Trzynaście kart ze wzorami, od prawa Ohma po przedrostki układu SI. Przewijaj je przyciskami ◀ i ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Poprzednia karta</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Następna karta</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Symulacja prawa Ohma (online)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Sprawdzanie tranzystorów</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Jak znaleźć bazę tranzystora</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Sprawny NPN w teście diody: czerwona na bazie, czarna na emiterze lub kolektorze daje około 0,5–0,7 V. W odwrotnym kierunku nic nie pokazuje.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Trzymaj czerwoną sondę na jednej nóżce, a czarną dotknij innej.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Obie pozostałe nóżki pokazują około 0,6 V: czerwona jest na bazie, więc to NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Odwrotnie nic się nie pokazuje. Jeśli odczyt pojawia się z czarną na bazie, to PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Sprawdzanie tranzystora FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Sprawdzanie MOSFET-a testem diody</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>W teście diody sprawny FET pokazuje odczyt od bramki (czerwona sonda) do drenu lub źródła oraz między drenem a źródłem w obu kierunkach. Czarna na bramce: nic.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Czerwona sonda na bramce, czarna na źródle: miernik pokazuje odczyt.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Przenieś czerwoną na dren: dren i źródło przewodzą między sobą w obu kierunkach.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Z czarną sondą na bramce nic się nie pokazuje.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Sprawny tranzystor</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Spalony tranzystor</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Zwarty tranzystor</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Stan elementu</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Układy scalone</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Poprzedni układ</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Następny układ</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Zablokuj obraz</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>bramka %2 o %1 wejściach</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inwerter</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>bufor</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>%1-bitowy nadajnik-odbiornik magistrali</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>dekoder/demultiplekser %1 na %2</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>dekoder BCD na kod dziesiętny</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>dekoder/sterownik BCD dla wyświetlacza 7-segmentowego</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>koder priorytetowy %1 na %2</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplekser %1 na 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>analogowy multiplekser/demultiplekser %1-kanałowy</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>przerzutnik JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>przerzutnik D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>%1-bitowy zatrzask (latch)</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>%1-bitowy rejestr</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>blok rejestrów, %1 słowa po %2 bity</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>%1-bitowy rejestr przesuwny</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>licznik dziesiętny (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>%1-bitowy licznik binarny</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>licznik dzielący przez %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>%1-bitowy sumator pełny</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>%1-bitowy komparator wielkości</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>%1-bitowy komparator równości</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>%1-bitowa jednostka arytmetyczno-logiczna (ALU)</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generator przeniesień równoległych</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>%1-bitowy generator/tester parzystości</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>przerzutnik monostabilny</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>wyjścia z otwartym kolektorem</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>wyjścia z otwartym kolektorem do %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>wyjścia trójstanowe</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>wejścia z przerzutnikiem Schmitta</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>wyjścia odwracające</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>wyjścia wysokoprądowe</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>wyjścia aktywne stanem niskim</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>wyjścia aktywne stanem wysokim</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>wejście zezwalające aktywne stanem niskim</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>wejście zezwalające aktywne stanem wysokim</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>z zerowaniem</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>z ustawianiem i zerowaniem</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>wspólny zegar i zerowanie</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchroniczny</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asynchroniczny</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>liczy w górę lub w dół</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>oddzielne zegary liczenia w górę i w dół</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>wpis równoległy</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>wejście szeregowe, wyjście równoległe</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>przesuw w lewo lub w prawo</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>z rejestrem wyjściowym</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>z zatrzaskiem adresu</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>adresowany</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>z pamięcią</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>z możliwością ponownego wyzwolenia</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>dzieli przez %1 i przez %2</translation>
+    </message>
 </context>
 </TS>

@@ -775,5 +775,557 @@
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;O que é&lt;/h3&gt;&lt;p&gt;O &lt;b&gt;LED&lt;/b&gt; (diodo emissor de luz) é um diodo que emite luz quando a corrente passa por ele no sentido direto, do &lt;b&gt;anodo (A)&lt;/b&gt; para o &lt;b&gt;catodo (K)&lt;/b&gt;. A cor depende do semicondutor, e a sua &lt;b&gt;tensão direta&lt;/b&gt; também:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;vermelho: cerca de 1,8–2,0 V; amarelo e verde: 2,0–2,2 V;&lt;/li&gt;&lt;li&gt;azul e branco: 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Um LED comum de 5 mm trabalha com &lt;b&gt;10–20 mA&lt;/b&gt;. No sentido reverso ele aguenta só cerca de 5 V.&lt;/p&gt;&lt;h3&gt;Identificando os terminais&lt;/h3&gt;&lt;p&gt;O &lt;b&gt;terminal mais longo é o anodo&lt;/b&gt;; o catodo é o mais curto, do lado em que a borda do corpo é chanfrada (reta).&lt;/p&gt;&lt;h3&gt;Sempre com resistor&lt;/h3&gt;&lt;p&gt;Um LED ligado direto numa bateria puxa corrente demais e queima. Um resistor em série define a corrente: &lt;b&gt;R = (V&lt;sub&gt;fonte&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Exemplo: um LED vermelho em 5 V com 15 mA precisa de (5 − 2) / 0,015 = 200 Ω; use 220 Ω. A calculadora faz a conta.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;Indicadores, displays, lâmpadas e controles remotos infravermelhos.&lt;/p&gt;&lt;h3&gt;Teste&lt;/h3&gt;&lt;p&gt;Na escala de diodo, ponta vermelha no anodo: o medidor mostra a tensão direta e o LED pode acender fraquinho. Invertido, dá aberto.&lt;/p&gt;</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Resistor para LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>A calculadora considera um LED típico: 2 V sobre ele e 10 mA passando por ele. Digite a tensão da fonte e toque em Calcular para saber o resistor a ligar em série.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Tensão da fonte (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>em volts (V), ex.: 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistor em série com o LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Regulador com Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Potência do Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Tensão do Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Corrente máxima no Zener (Iz máx)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Corrente mínima no Zener (Iz mín)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Resistor série mínimo (Rs mín)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Resistor série máximo (Rs máx)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Resistor série sugerido (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Como dimensionar o regulador.&lt;/b&gt; O diodo Zener mantém a sua tensão Vz enquanto uma corrente o atravessa no sentido inverso. A potência Pz define a maior corrente que ele suporta: Iz máx = Pz / Vz. Abaixo de cerca de um décimo disso ele já não regula bem, por isso Iz mín = Iz máx / 10. O resistor em série Rs fica com o resto da tensão da fonte, Vcc − Vz: o menor resistor deixa passar Iz máx e o maior deixa passar Iz mín. Um valor no meio do caminho mantém o diodo protegido e regulando; escolha o valor comercial mais próximo e confira a potência dele, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;As correntes estão em ampères (A) e as resistências em ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Medir um diodo</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animação do retificador</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Fórmulas do regulador</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Fórmulas e calculadoras</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Percorrer as páginas</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menu de páginas</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Código SMD de 3 dígitos</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Código SMD de 4 dígitos</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabela de LEDs</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Série e paralelo</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Resistor SMD de 3 dígitos</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Resistor SMD de 4 dígitos</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marcação sublinhada (os dígitos são o valor)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Os dois primeiros dígitos dão o valor e o terceiro, quantos zeros acrescentar: 472 = 47 seguido de 2 zeros = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Os três primeiros dígitos dão o valor e o quarto, quantos zeros acrescentar: 4701 = 470 seguido de 1 zero = 4700 Ω = 4,7 kΩ. Os resistores de precisão (1 %) usam este código.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs por cor</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Tensão</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infravermelho</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valores típicos de LEDs comuns de 3 mm e 5 mm; a folha de dados traz os exatos. O resistor em série é R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Exemplo: 9 V e um LED vermelho de 2 V e 20 mA dão R = 7 V / 0,02 A = 350 Ω; use o valor comercial seguinte, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Código de cores de indutores</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Abrir a calculadora de indutores</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistores em série e em paralelo</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Paralelo</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Treze folhas de fórmulas, da lei de Ohm aos prefixos do SI. Passe as páginas com ◀ e ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Folha anterior</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Próxima folha</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulação da lei de Ohm (online)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Testando transistores</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Como achar a base de um transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Um NPN bom no teste de diodo: vermelha na base e preta no emissor ou no coletor mostram cerca de 0,5–0,7 V. Invertendo as pontas, nada aparece.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire a chave para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Deixe a ponta vermelha numa perna e toque outra perna com a ponta preta.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>As duas outras pernas mostram cerca de 0,6 V: a vermelha está na base, então é um NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Invertendo, nada aparece. Se a leitura vier com a preta na base, é um PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Testando um FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Testando um MOSFET no teste de diodo</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>No teste de diodo, um FET bom mostra leitura do gate (ponta vermelha) para o dreno ou a fonte, e entre dreno e fonte nos dois sentidos. Com a preta no gate, nada aparece.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire a chave para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Ponta vermelha no gate, preta na fonte: o multímetro mostra uma leitura.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Passe a vermelha para o dreno: dreno e fonte conduzem entre si, nos dois sentidos.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Com a ponta preta no gate, nada aparece.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Transistor bom</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Transistor queimado</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Transistor em curto</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Estado do componente</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuitos integrados</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip anterior</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Próximo chip</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Travar a imagem</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>porta %2 de %1 entradas</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inversor</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>transceptor de barramento de %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificador/demultiplexador de %1 para %2 linhas</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificador de BCD para decimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificador/driver de BCD para 7 segmentos</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificador de prioridade de %1 para %2 linhas</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexador de %1 para 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexador/demultiplexador analógico de %1 canais</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch de %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registrador de %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco de registradores, %1 palavras de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registrador de deslocamento de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contador de década (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contador binário de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contador divisor por %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>somador completo de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparador de magnitude de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparador de igualdade de %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unidade lógica e aritmética (ULA) de %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>gerador de vai-um antecipado (carry look-ahead)</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>gerador/verificador de paridade de %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrador monoestável</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>saídas em coletor aberto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>saídas em coletor aberto até %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>saídas de três estados</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entradas com disparador Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>saídas invertidas</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>saídas de alta corrente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>saídas ativas em nível baixo</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>saídas ativas em nível alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>habilitação ativa em nível baixo</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>habilitação ativa em nível alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>com reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>com set e reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>clock e reset comuns</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>síncrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>assíncrono (ondulação)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>contagem crescente ou decrescente</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>clocks separados para contar para cima e para baixo</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>carga paralela</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrada serial, saída paralela</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>desloca para a esquerda ou para a direita</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>com registrador de saída</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>com latch de endereço</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>endereçável</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>com armazenamento</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redisparável</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide por %1 e por %2</translation>
+    </message>
 </context>
 </TS>

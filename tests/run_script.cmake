@@ -4,6 +4,8 @@
 #   # expect-output TEXT     the output must contain TEXT
 #   # args ARGS              extra command-line arguments (before --script)
 #   # run-before FILE        a script (relative to this one) run first on the same data directory
+# A Qt warning on stderr (a binding loop, a TypeError, a picture that did not load) fails the run.
+include(${CMAKE_CURRENT_LIST_DIR}/qt_warnings.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} lines)
@@ -34,6 +36,10 @@ execute_process(COMMAND ${APP} --data-dir ${WORK} ${args} --script ${SCRIPT} WOR
 message("${out}")
 if(NOT rc EQUAL expect_exit)
   message(FATAL_ERROR "exit code ${rc}, expected ${expect_exit}\n${out}\n${err}")
+endif()
+bancada_qt_warnings("${err}" warnings)
+if(warnings)
+  message(FATAL_ERROR "Qt warnings:\n${warnings}")
 endif()
 foreach(o IN LISTS outputs)
   string(FIND "${out}" "${o}" at)

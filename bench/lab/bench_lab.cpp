@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     m.app->view().resize(720, 1280);
     m.app->view().show();
     m.app->start();
-    m.driver = std::make_unique<Driver>(*m.app, *m.clock);
+    m.driver = std::make_unique<Driver>(*m.app, m.clock);
     m.driver->frames(2);
 
     benchmark::Initialize(&argc, argv);

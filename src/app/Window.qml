@@ -11,7 +11,8 @@ Rectangle {
         width: 720
         height: 1280
         anchors.centerIn: parent
-        scale: Math.min(root.width / 720, root.height / 1280)
+        // Never 0, even for a window squeezed to nothing: a singular scale breaks the software renderer.
+        scale: Math.max(0.05, Math.min(root.width / 720, root.height / 1280))
         clip: true
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/save_storage.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/swipe.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -16,6 +17,7 @@
 
 void register_qml_types() {
     qmlRegisterType<OverlapArea>("Bancada.Platform", 1, 0, "OverlapArea");
+    qmlRegisterType<Swipe_detector>("Bancada.Platform", 1, 0, "SwipeDetector");
     qmlRegisterUncreatableType<AnimationPlayer>("Bancada.Platform", 1, 0, "AnimationPlayer",
                                                 QStringLiteral("owned by a screen's logic"));
     qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));
@@ -38,6 +40,7 @@ App::App(const Options& options)
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view_->setTitle(QStringLiteral("Bancada"));
+    view_->setMinimumSize(QSize(180, 320));
     translator_.set_engine(view_->engine());
     view_->setSource(layout_url("src/app/Window.qml"));
     if (view_->status() == QQuickView::Error) qFatal("The window layout did not load");
@@ -69,7 +72,7 @@ void App::start() {
     const QString first = options_.screen.isEmpty() ? settings::start_screen : options_.screen;
     navigator_->change_to(first);
     navigator_->apply_pending();
-    if (options_.simulated) return;
+    if (options_.simulated_time()) return;
     loop_.run_real_time();
     // A phone that puts the app in the background gets no wake-ups from it.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {

@@ -14,6 +14,8 @@
 // lessons
 #include "lessons/Diac.h"
 #include "lessons/capacitor_variavel.h"
+#include "lessons/circuitos_integ.h"
+#include "lessons/circuitos_integ_smd.h"
 #include "lessons/conceitos.h"
 #include "lessons/fontes.h"
 #include "lessons/fontes_DC.h"
@@ -21,6 +23,9 @@
 #include "lessons/microfone.h"
 
 // calculators
+#include "calculators/Formula.h"
+#include "calculators/Led_calculos.h"
+#include "calculators/diodos_zener_calc.h"
 #include "calculators/indutores_resist.h"
 #include "calculators/resistor4faixas.h"
 #include "calculators/resistor5Faixas.h"
@@ -29,6 +34,8 @@
 #include "lab/medicoes.h"
 
 // benches
+#include "benches/medicoes_FET.h"
+#include "benches/medicoes_transistor.h"
 
 // animations
 
@@ -81,8 +88,8 @@ const Row rows[] = {
     {"fontes",              logic<fontes>(), "src/lessons/fontes.qml", "Menu_princ"},
     {"fontes_DC",           logic<fontes_DC>(), "src/lessons/fontes.qml", "Menu_princ"},
     {"indutores",           logic<indutores>(), "src/lessons/Licao.qml", "Menu_princ"},
-    {"circuitos_integ",     none, nullptr, "Menu_princ"},
-    {"circuitos_integ_smd", none, nullptr, "Menu_princ"},
+    {"circuitos_integ",     logic<circuitos_integ>(),     "src/lessons/circuitos_integ.qml", "Menu_princ"},
+    {"circuitos_integ_smd", logic<circuitos_integ_smd>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"diodos_zener",        logic<diodo_zener>(), "src/lessons/Licao.qml", "Menu_2"},
     {"Triacs",              logic<triacs>(), "src/lessons/Licao.qml", "Menu_2"},
     {"fet",                 logic<fet>(), "src/lessons/Licao.qml", "Menu_2"},
@@ -110,9 +117,9 @@ const Row rows[] = {
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
     {"resistor5Faixas",   logic<resistor_5faixas>(), "src/calculators/resistor5Faixas.qml",  "Menu_princ"},
     {"indutores_resist",  logic<indutor_resist>(),   "src/calculators/indutores_resist.qml", "Menu_princ"},
-    {"Led_calculos",      none, nullptr, "Menu_2"},
-    {"diodos_zener_calc", none, nullptr, "Menu_2"},
-    {"Formula",           none, nullptr, "Menu_princ"},
+    {"Led_calculos",      logic<Led_calculos>(),     "src/calculators/Led_calculos.qml",      "Menu_2"},
+    {"diodos_zener_calc", logic<diodo_zener_calc>(), "src/calculators/diodos_zener_calc.qml", "Menu_2"},
+    {"Formula",           logic<Formulas>(),         "src/calculators/Formula.qml",           "Menu_princ"},
 
     // Measurement benches
     {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
@@ -121,8 +128,8 @@ const Row rows[] = {
     {"medicoes_indutores",     none, nullptr, "Menu_princ"},
     {"medicoes_diodo",         none, nullptr, "Menu_princ"},
     {"medicoes_Led",           none, nullptr, "Menu_2"},
-    {"medicoes_transistor",    none, nullptr, "Menu_princ"},
-    {"medicoes_FET",           none, nullptr, "Menu_2"},
+    {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
+    {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
     {"medicoes_SCR",           none, nullptr, "Menu_2"},
     {"medicoes_triac",         none, nullptr, "Menu_2"},
     {"medicoes_tju",           none, nullptr, "Menu_2"},

@@ -1,5 +1,6 @@
 #pragma once
 // Runs scripts: one command a line, input through the real window, one frame after each command.
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@ class Sim_clock;
 
 class Driver {
 public:
-    Driver(App& app, Sim_clock& clock);
+    // Without a clock the script runs on real time: a frame is 1/60 s of the wall clock.
+    Driver(App& app, Sim_clock* clock);
 
     // Exit code: 0 when every expect held, 1 at the first failure or error.
     int run_file(const QString& path);
@@ -20,6 +22,9 @@ public:
     // One frame of 1/60 s: events, the Loop, the animation clock, then drawing.
     void frame();
     void frames(int n);
+    // One command and its frame, as a script line; a refusal (no such element, a bad value) is
+    // silent here and only returns false.
+    bool command(const QStringList& words);
     App& app() { return app_; }
 
     // Splits a line into words; quoted words keep spaces; a `#` that starts the line or stands
@@ -41,8 +46,11 @@ private:
     bool fail(const QString& message);
 
     App& app_;
-    Sim_clock& clock_;
+    Sim_clock* clock_;
+    QElapsedTimer wall_;  // real-time runs
+    qint64 wall_frames_ = 0;
     int line_ = 0;
+    bool quiet_ = false;
     QPointF last_pointer_;
     quint64 stamp_ = 1000;
 };

@@ -44,18 +44,28 @@ void App_State::start() {
 }
 
 void App_State::create_save() {
-    console_line(QStringLiteral("criou file"));
     dict_ = defaults();
-    storage_.write(dict_);
+    write(QStringLiteral("criou file"));
+}
+
+void App_State::write(const QString& done) {
+    // A failed write leaves the old file as it was; the learner plays on, and the console says why
+    // rather than claiming a save that did not happen.
+    QString why;
+    console_line(storage_.write(dict_, &why) ? done : QStringLiteral("nao salvou file: ") + why);
 }
 
 void App_State::read() {
     console_line(QStringLiteral("leu file"));
     const auto read = storage_.read();
     if (!read) {
-        // Keep the unreadable file beside a fresh one rather than losing it silently.
-        storage_.keep_aside();
-        create_save();
+        // Keep the unreadable file beside a fresh one rather than losing it silently. Where it cannot
+        // be moved aside (a read-only folder, a folder in its place) it stays as it is, and the run
+        // goes on with the defaults.
+        if (storage_.keep_aside())
+            create_save();
+        else
+            dict_ = defaults();
         return;
     }
     dict_ = *read;
@@ -68,11 +78,10 @@ void App_State::read() {
 }
 
 void App_State::save() {
-    console_line(QStringLiteral("salvou file"));
     dict_.insert(QStringLiteral("fase"), fase_completada_);
     dict_.insert(QStringLiteral("idioma"), idioma_ativo_);
     dict_.insert(QStringLiteral("highscore"), pontuacao_);
-    storage_.write(dict_);
+    write(QStringLiteral("salvou file"));
 }
 
 void App_State::set_idioma_ativo(const QString& code) {

@@ -49,6 +49,8 @@ signals:
 
 private:
     void create_save();
+    // Writes the dictionary; the console gets `done`, or why it failed.
+    void write(const QString& done);
     void read();
     void poll();
 

@@ -39,13 +39,18 @@ Item {
             color: "#b0bec5"
             opacity: 0.45
         }
+        // The turn is drawn as the blade's seen length, -1 to 1 of its full 44 units. A scale
+        // transform through 0 would be singular, which Qt 6.4's software renderer cannot draw.
         Rectangle {
-            x: 128; y: 24
-            width: 7; height: 44
-            radius: 3.5
+            id: blade
+            property real spin: 1
+            x: 128
+            width: 7
+            height: Math.max(2, Math.abs(spin) * 44)
+            y: 46 - height / 2
+            radius: Math.min(3.5, height / 2)
             color: "#37474f"
             opacity: 0.85
-            transform: Scale { id: spin; origin.y: 22 }
         }
 
         Repeater {
@@ -70,8 +75,8 @@ Item {
         loops: Animation.Infinite
         SequentialAnimation {
             loops: 8
-            NumberAnimation { target: spin; property: "yScale"; from: 1; to: -1; duration: 70 }
-            NumberAnimation { target: spin; property: "yScale"; from: -1; to: 1; duration: 70 }
+            NumberAnimation { target: blade; property: "spin"; from: 1; to: -1; duration: 70 }
+            NumberAnimation { target: blade; property: "spin"; from: -1; to: 1; duration: 70 }
         }
         SequentialAnimation {
             NumberAnimation { target: picture; property: "y"; from: 0; to: -5; duration: 560; easing.type: Easing.InOutSine }
@@ -82,7 +87,7 @@ Item {
     ParallelAnimation {
         id: falling
         NumberAnimation { target: picture; property: "rotation"; from: 0; to: 400; duration: 1100; easing.type: Easing.OutCubic }
-        NumberAnimation { target: spin; property: "yScale"; to: 0.3; duration: 300 }
+        NumberAnimation { target: blade; property: "spin"; to: 0.3; duration: 300 }
         NumberAnimation { target: picture; property: "smoke"; from: 0.01; to: 1.45; duration: 1300 }
     }
 

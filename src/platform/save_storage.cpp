@@ -21,15 +21,29 @@ std::optional<QVariantMap> Save_storage::read() const {
     return doc.object().toVariantMap();
 }
 
-bool Save_storage::write(const QVariantMap& dict) const {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+bool Save_storage::write(const QVariantMap& dict, QString* error) const {
+    auto failed = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QString dir = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(dir)) return failed(QStringLiteral("cannot make the folder %1").arg(dir));
+    // A folder in the file's place stays; QSaveFile would only find out at the very end.
+    if (QFileInfo(path_).isDir()) return failed(QStringLiteral("%1 is a folder").arg(path_));
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QJsonDocument(QJsonObject::fromVariantMap(dict)).toJson(QJsonDocument::Indented));
-    return f.commit();
+    if (!f.open(QIODevice::WriteOnly)) return failed(f.errorString());
+    const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(dict)).toJson(QJsonDocument::Indented);
+    if (f.write(bytes) != bytes.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return failed(why);
+    }
+    if (!f.commit()) return failed(f.errorString());
+    return true;
 }
 
 bool Save_storage::keep_aside(const QString& suffix) const {
+    if (!QFileInfo(path_).isFile()) return false;
     const QString aside = path_ + suffix;
     QFile::remove(aside);
     return QFile::rename(path_, aside);

@@ -11,9 +11,10 @@ public:
     bool exists() const;
     // nullopt when the file cannot be read or does not hold one dictionary.
     std::optional<QVariantMap> read() const;
-    // The old file stays whole until the new one is complete.
-    bool write(const QVariantMap& dict) const;
-    // Moves an unreadable file aside so that it is not lost.
+    // The old file stays whole until the new one is complete; on failure `error` says why.
+    bool write(const QVariantMap& dict, QString* error = nullptr) const;
+    // Moves an unreadable file aside so that it is not lost. Only a plain file is moved: a folder
+    // in the file's place is not ours to move.
     bool keep_aside(const QString& suffix = QStringLiteral(".bad")) const;
 
     // The per-user data directory, or `dir` when given.

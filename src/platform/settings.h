@@ -23,6 +23,15 @@ inline const QString translation_help_url = QStringLiteral("https://hosted.webla
 inline const QString video_medicoes =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+resistor+with+a+multimeter");
 
+// The tutorial videos of the transistor and FET benches.
+inline const QString video_medicoes_transistor = QStringLiteral(
+    "https://www.youtube.com/results?search_query=how+to+test+a+transistor+with+a+multimeter+diode+test");
+inline const QString video_medicoes_FET =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
+
+// Calculators: the formulas screen's link to an online Ohm's law simulation.
+inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
+
 // Lessons: the interactive simulations their link buttons open, and the generator's timers.
 inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
 inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
@@ -38,6 +47,9 @@ inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' vide
 inline constexpr double bench_video_seconds = 12.0;  // a bench's tutorial overlay after opening
 inline constexpr double game_replay_seconds = 2.0;   // from a loss to the next game
 inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
+
+// Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
+inline constexpr double swipe_threshold = 6.0;
 
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.

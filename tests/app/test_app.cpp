@@ -2,10 +2,12 @@
 #include "app/catalogue.h"
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/window_size.h"
 #include "support/fixture.h"
 
 #include <QColor>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class Test_app : public QObject {
@@ -74,6 +76,12 @@ private slots:
         QTest::newRow("bad seed") << QStringList{"bancada", "--seed", "seven"} << false;
         QTest::newRow("unknown") << QStringList{"bancada", "--fast"} << false;
         QTest::newRow("script and tour") << QStringList{"bancada", "--script", "a", "--tour", "b"} << false;
+        QTest::newRow("quit after") << QStringList{"bancada", "--quit-after", "2.5"} << true;
+        QTest::newRow("quit after nothing") << QStringList{"bancada", "--quit-after", "soon"} << false;
+        QTest::newRow("quit after, negative") << QStringList{"bancada", "--quit-after", "-1"} << false;
+        QTest::newRow("quit after in a script") << QStringList{"bancada", "--script", "f", "--quit-after", "2"} << false;
+        QTest::newRow("real time script") << QStringList{"bancada", "--real-time", "--script", "f"} << true;
+        QTest::newRow("real time alone") << QStringList{"bancada", "--real-time"} << false;
     }
     void options() {
         QFETCH(QStringList, args);
@@ -81,11 +89,17 @@ private slots:
         QString error;
         const Options o = parse_options(args, &error);
         QCOMPARE(error.isEmpty(), ok);
-        if (ok && args.size() > 1) {
+        if (ok && args.contains("--seed")) {
             QCOMPARE(o.seed.value_or(0), 7u);
             QCOMPARE(o.screen, QString("game"));
-            QVERIFY(o.simulated);
+            QVERIFY(o.simulated_time());
         }
+        if (ok && args.contains("--quit-after")) {
+            QCOMPARE(o.quit_after.value_or(0), 2.5);
+            QVERIFY(!o.simulated);
+        }
+        // A real-time script still records the browser and the ads, but lets real time pass.
+        if (ok && args.contains("--real-time")) QVERIFY(o.simulated && !o.simulated_time());
     }
 
     void catalogue_has_every_screen_once_with_valid_back_targets() {
@@ -100,6 +114,29 @@ private slots:
             f.open(id);
             QCOMPARE(f.nav.current_id(), id);
         }
+    }
+
+    // The desktop window: portrait in the design's 9:16, as tall as the screen allows, or as left.
+    void window_size_data() {
+        QTest::addColumn<QSize>("remembered");  // invalid: none kept yet
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("landscape desktop") << QSize() << QSize(1920, 1050) << QSize(531, 945);
+        QTest::newRow("portrait screen") << QSize() << QSize(1080, 1900) << QSize(961, 1710);
+        QTest::newRow("narrow screen: width decides") << QSize() << QSize(400, 1080) << QSize(400, 711);
+        QTest::newRow("tiny screen: never below 320 high") << QSize() << QSize(300, 200) << QSize(180, 320);
+        QTest::newRow("unknown screen") << QSize() << QSize() << QSize(648, 1152);
+        QTest::newRow("as left") << QSize(500, 640) << QSize(1920, 1050) << QSize(500, 640);
+        QTest::newRow("left larger than this screen") << QSize(900, 1600) << QSize(1366, 740) << QSize(900, 740);
+    }
+    void window_size() {
+        QFETCH(QSize, remembered);
+        QFETCH(QSize, available);
+        QFETCH(QSize, expected);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("window.ini");
+        if (remembered.isValid()) remember_window_size(file, remembered);
+        QCOMPARE(initial_window_size(file, available), expected);
     }
 };
 

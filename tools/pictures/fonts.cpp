@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -8,10 +9,9 @@ namespace pictures {
 
 void load_fonts(const QString &directory)
 {
-    for (const char *file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf",
-                             "DejaVuSansCondensed.ttf",
-                             "DejaVuSansCondensed-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"}) {
-        const QString path = directory + u'/' + QString::fromLatin1(file);
+    // The faces are named once, in the build's configure check.
+    for (const QString &file : QStringLiteral(BANCADA_DEJAVU_FILES).split(u',')) {
+        const QString path = directory + u'/' + file;
         if (QFontDatabase::addApplicationFont(path) < 0)
             throw std::runtime_error(QStringLiteral("cannot load font %1").arg(path).toStdString());
     }

@@ -1,0 +1,71 @@
+#pragma once
+// The bipolar transistor bench: a BC547 (NPN) and a BC557 (PNP) on the digital meter, each
+// leg counting one probe colour, read on the diode test in a chosen condition.
+#include "lab/tela_medicao_digital.h"
+
+#include <vector>
+
+class medicoes_transistor : public Tela_medicao_digital {
+    Q_OBJECT
+    Q_PROPERTY(int contato_547 READ contato_547 NOTIFY contadores_changed)
+    Q_PROPERTY(int contato_557 READ contato_557 NOTIFY contadores_changed)
+    Q_PROPERTY(int estado_transistor READ estado_transistor NOTIFY estado_transistor_changed)
+    Q_PROPERTY(int escala_diodo READ escala_diodo NOTIFY escala_diodo_changed)
+public:
+    // The drop-down's entries.
+    static constexpr int estado_bom = 0;
+    static constexpr int estado_queimado = 1;
+    static constexpr int estado_curto = 2;
+
+    explicit medicoes_transistor(const Context& c);
+
+    int contato_547() const { return contadores_[t547]; }
+    int contato_557() const { return contadores_[t557]; }
+    int estado_transistor() const { return estado_; }
+    int escala_diodo() const { return escala_diodo_; }
+
+signals:
+    void contadores_changed();
+    void estado_transistor_changed();
+    void escala_diodo_changed();
+
+protected:
+    // Which transistor's counter a leg's contacts go to.
+    static constexpr int t547 = 0;
+    static constexpr int t557 = 1;
+    struct Perna {
+        QString nome;
+        QStringList aceita;  // the probe groups that set the leg's flag
+        int transistor;
+    };
+    // A bench of this family with its own legs (the FET bench).
+    medicoes_transistor(const Context& c, const Arranjo& arranjo, const QString& video_url,
+                        const std::vector<Perna>& pernas);
+
+    bool tocada(const QString& perna) const { return contato(perna) == 1; }
+
+    // The rules of the three conditions; only the good one differs between parts.
+    virtual void bom_estado();
+    void queimado();
+    void Curto();
+    // The rule of the chosen condition.
+    void Atualiza_display();
+
+    // Any area entering a leg counts; the leg's own colour sets its flag, anything else clears it.
+    void inicio_contato(int terminal, const QStringList& groups) override;
+    // Any area leaving clears the flag; then the position step, with no over-range text first.
+    void fim_contato(int terminal, const QStringList& groups) override;
+    // The position's text and `escala_diodo`, then the condition rule unless shorted.
+    void ajustes_scala() override;
+    void condicao_escolhida(int entrada) override;
+    std::optional<QStringList> textos_condicao() const override;
+
+private:
+    void conta(int terminal, int passo);
+    void set_escala_diodo(int v);
+
+    std::vector<int> transistor_da_perna_;  // by terminal number
+    int contadores_[2] = {0, 0};
+    int estado_ = estado_bom;
+    int escala_diodo_ = 0;
+};

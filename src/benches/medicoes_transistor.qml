@@ -1,0 +1,74 @@
+import QtQuick
+import Bancada
+
+// The bipolar transistor bench: a BC547 (NPN) and a BC557 (PNP) whose six legs the probes
+// touch, the condition drop-down and the digital meter.
+TelaMedicao {
+    id: tela
+    titulo: qsTrId("medicoes_transistor_titulo")
+    video_titulo: qsTrId("medicoes_transistor_video_titulo")
+    video_conteudo: ClipTransistor { logic: tela.logic }
+
+    Condicao {
+        x: 24; y: 160
+        logic: tela.logic
+        Accessible.name: qsTrId("condicao_nome")
+    }
+
+    Text {
+        objectName: "dica"
+        x: 364; y: 144
+        width: 336; height: 82
+        text: qsTrId("medicoes_transistor_dica")
+        color: "#e8f1ee"
+        font.family: Theme.font_family
+        font.pixelSize: 20
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+    }
+
+    Repeater {
+        model: [
+            { nome: "547", tipo: "BC547", polo: "NPN", x: 80 },
+            { nome: "557", tipo: "BC557", polo: "PNP", x: 420 }
+        ]
+        Item {
+            id: transistor
+            required property var modelData
+            objectName: "BC" + modelData.nome
+            x: modelData.x; y: 228
+            width: 220; height: 196
+
+            TransistorArte {
+                id: arte
+                tipo: transistor.modelData.tipo
+                estado: tela.logic.estado_transistor
+            }
+            Text {
+                x: 164; y: 4
+                text: transistor.modelData.polo
+                color: "#ffe9a8"
+                font.family: Theme.font_family
+                font.pixelSize: 20
+                font.bold: true
+            }
+            Repeater {
+                model: ["C", "B", "E"]
+                AreaPerna {
+                    required property string modelData
+                    required property int index
+                    objectName: transistor.modelData.nome + "_" + modelData
+                    logic: tela.logic
+                    ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
+                }
+            }
+        }
+    }
+
+    Multimetro {
+        objectName: "multimetro"
+        meter: tela.logic.multimetro
+    }
+}
