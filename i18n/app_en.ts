@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>divides by %1 and by %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</translation>
+    </message>
 </context>
 </TS>

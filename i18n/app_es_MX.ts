@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>divide entre %1 y entre %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dentro del dínamo el voltaje de la bobina que gira sigue siendo alterno, por eso la aguja, conectada directo a la bobina, oscila hacia ambos lados; el conmutador y sus escobillas entregan al circuito externo una sola polaridad.</translation>
+    </message>
 </context>
 </TS>

@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>divise par %1 et par %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dans la dynamo, la tension de la bobine en rotation reste alternative : l'aiguille, reliée directement à la bobine, oscille dans les deux sens ; le collecteur et ses balais ne livrent au circuit extérieur qu'une seule polarité.</translation>
+    </message>
 </context>
 </TS>

@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>divide per %1 e per %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò l'ago, collegato direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
+    </message>
 </context>
 </TS>

@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>dzieli przez %1 i przez %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Wewnątrz prądnicy napięcie obracającej się cewki nadal jest przemienne, dlatego wskazówka, podłączona wprost do cewki, wychyla się w obie strony; komutator i szczotki oddają obwodowi zewnętrznemu tylko jedną biegunowość.</translation>
+    </message>
 </context>
 </TS>

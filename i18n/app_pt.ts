@@ -1327,5 +1327,9 @@
         <source>divides by %1 and by %2</source>
         <translation>divide por %1 e por %2</translation>
     </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dentro do dínamo a tensão da bobina que gira continua alternada, por isso o ponteiro, ligado direto à bobina, oscila para os dois lados; o comutador e as escovas entregam ao circuito externo uma só polaridade.</translation>
+    </message>
 </context>
 </TS>

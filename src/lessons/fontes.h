@@ -13,6 +13,8 @@ class fontes : public Licao {
     Q_PROPERTY(double eletron2 READ eletron2 NOTIFY moveu)
     // The needle `voltimetro/ponteiro`, in radians.
     Q_PROPERTY(double ponteiro READ ponteiro NOTIFY moveu)
+    // What the picture shows, in words.
+    Q_PROPERTY(QString legenda READ legenda NOTIFY textos_changed)
 public:
     static constexpr double amplitude = 80;   // screen units
     static constexpr double deflexao = 1.5;   // radians
@@ -28,16 +30,19 @@ public:
     double eletron1() const { return eletron1_; }
     double eletron2() const { return eletron2_; }
     double ponteiro() const { return ponteiro_; }
+    QString legenda() const { return legenda_; }
 
 signals:
     void moveu();
 
 protected:
     // +1 on the AC lesson, -1 on the DC generator: every sign reversed.
-    fontes(const Context& c, const char* id, double sinal);
+    fontes(const Context& c, const char* id, double sinal, const char* chave_legenda);
 
 private:
     double sinal_;
+    const char* chave_legenda_;
+    QString legenda_;
     ::Timer* ciclo_;
     ::Timer* passo_;
     double eletron1_ = 0;

@@ -100,7 +100,7 @@ Licao {
             x: 28; y: 540
             width: parent.width - 56
             horizontalAlignment: Text.AlignHCenter
-            text: qsTrId("gerador_legenda")
+            text: root.logic.legenda
             wrapMode: Text.WordWrap
             color: Theme.ink_soft
             font.family: Theme.font_family

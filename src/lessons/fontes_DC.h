@@ -5,5 +5,5 @@
 class fontes_DC final : public fontes {
     Q_OBJECT
 public:
-    explicit fontes_DC(const Context& c) : fontes(c, "fontes_DC", -1) {}
+    explicit fontes_DC(const Context& c) : fontes(c, "fontes_DC", -1, "gerador_dc_legenda") {}
 };

@@ -179,6 +179,7 @@ private slots:
         }
         for (const char* k : conceitos::chaves_titulos) keys << QString(k);
         for (const char* k : conceitos::chaves_textos) keys << QString(k);
+        keys << QStringLiteral("gerador_legenda") << QStringLiteral("gerador_dc_legenda");
         keys.removeDuplicates();
         for (const char* locale : {"en", "pt", "fr_FR", "it_IT", "es_MX", "pl_PL"}) {
             const auto texts = catalogo(QString(locale));
@@ -282,6 +283,7 @@ private slots:
         QVERIFY(std::fabs(g->eletron1() - sinal * 80 * s) < 1e-9);
         QVERIFY(std::fabs(g->eletron2() + sinal * 80 * s) < 1e-9);
         QVERIFY(std::fabs(g->ponteiro() - sinal * 1.5 * s) < 1e-9);
+        QCOMPARE(g->legenda(), sinal > 0 ? QStringLiteral("gerador_legenda") : QStringLiteral("gerador_dc_legenda"));
         // Always opposite, never further than 80 from the anchors.
         QCOMPARE(g->eletron1(), -g->eletron2());
         QVERIFY(std::fabs(g->eletron1()) <= 80 + 1e-9);
