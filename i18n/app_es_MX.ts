@@ -1331,5 +1331,617 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro del dínamo el voltaje de la bobina que gira sigue siendo alterno, por eso la aguja, conectada directo a la bobina, oscila hacia ambos lados; el conmutador y sus escobillas entregan al circuito externo una sola polaridad.</translation>
     </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Material</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Material y conexiones</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>El sketch</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Monitor serie</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>Pruébalo</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Conectar a</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno y su cable USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Cables jumper</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Una protoboard</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>No necesitas bibliotecas extra: todo lo que usa este sketch ya viene con el IDE de Arduino.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Desliza para recorrer los pasos</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Referencia del lenguaje</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Siguiente: lámparas por Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>Qué es la placa</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>Arduino es una placa de código abierto construida alrededor de un &lt;b&gt;microcontrolador&lt;/b&gt;, una pequeña computadora en un solo chip. En el Arduino Uno es el ATmega328P, que trabaja a 16 MHz con 32 KB de memoria de programa. Escribes un programa, llamado &lt;b&gt;sketch&lt;/b&gt;, en tu computadora y lo envías por USB; desde ese momento la placa lo ejecuta sola, leyendo sensores y encendiendo LEDs, buzzers y relevadores.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>Los pines</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Pines</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>Para qué sirven</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Entradas y salidas digitales: 0 V (LOW) o 5 V (HIGH). D0 y D1 también llevan la comunicación serie del USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Salidas PWM: analogWrite() regula el brillo de un LED o la velocidad de un motor.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Entradas analógicas: analogRead() convierte 0–5 V en un número de 0 a 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Alimentación para los módulos; GND es el 0 V común.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>El voltaje del conector de alimentación, antes del regulador.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>El LED de la propia placa, conectado al pin 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Alimentación</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Alimenta la placa por el cable USB (5 V) o con 7 a 12 V en el conector redondo; el regulador de la placa genera los 5 V. Un pin entrega con seguridad unos 20 mA (40 mA es el límite absoluto): alcanza para un LED con su resistencia, nunca para un motor ni para la bobina de un relevador.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>El IDE de Arduino</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Instala el IDE de Arduino desde arduino.cc y conecta la placa con su cable USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Elige Herramientas &gt; Placa &gt; Arduino Uno y luego el puerto de la placa en Herramientas &gt; Puerto.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Verificar (✓) compila el sketch; Subir (→) lo compila y lo envía a la placa.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Herramientas &gt; Monitor serie muestra lo que la placa escribe con Serial; ajústalo a la velocidad del sketch (aquí, 9600 baudios).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>La estructura de un sketch</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Todo sketch tiene dos funciones. &lt;b&gt;setup()&lt;/b&gt; se ejecuta una vez, al encender o reiniciar la placa: ahí se configuran los pines y se inicia la comunicación serie. Después &lt;b&gt;loop()&lt;/b&gt; se repite sin parar mientras la placa tenga energía. Este sketch hace parpadear el LED del pin 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>El LED de la placa está en el pin 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Una vez: el pin del LED se vuelve salida</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>Siempre: encendido 1 s, apagado 1 s</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Después de subirlo, el LED L parpadea una vez por segundo y el monitor serie muestra:</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>El módulo SW-420 trae un interruptor de vibración: un pequeño contacto de resorte que permanece cerrado mientras el módulo está quieto y se abre a saltos cuando se sacude. Un comparador LM393 convierte ese rebote en una señal digital limpia en &lt;b&gt;DO&lt;/b&gt; (HIGH mientras vibra); el trimpot azul ajusta qué tan fuerte debe ser el golpe.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Módulo sensor de vibración SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO va al pin 2; el LED del 13 muestra cada golpe</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Golpes contados desde el inicio</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH: el contacto se abrió, algo lo sacudió</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Espera: cada golpe cuenta una sola vez</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Golpea suavemente la mesa junto al módulo: el LED L destella y el monitor cuenta los golpes. Si reacciona poco o todo el tiempo, gira el trimpot.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>El LM35 es un sensor de temperatura en un pequeño encapsulado TO-92 de tres patas. Su salida sube exactamente &lt;b&gt;10 mV por grado Celsius&lt;/b&gt; (0 V a 0 °C, 250 mV a 25 °C), así que no necesita calibración. El convertidor del Arduino divide 0–5 V en 1024 pasos de unos 4.9 mV; por eso la temperatura es la lectura × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Sensor de temperatura LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Sostenlo con la cara plana hacia ti y las patas hacia abajo: a la izquierda +Vs, al centro Vout, a la derecha GND. Invertir +Vs y GND lo calienta.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>El Vout del LM35 va a A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 pasos, 10 mV por grado</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Una línea por segundo. Sujeta el sensor entre los dedos y observa cómo la temperatura sube hacia la de tu piel.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>Dentro del sensor una corriente atraviesa una delgada placa de semiconductor. Un campo magnético perpendicular empuja las cargas en movimiento hacia un borde (fuerza de Lorentz), y entre los bordes aparece un pequeño voltaje, el &lt;b&gt;voltaje Hall&lt;/b&gt;, proporcional al campo. El chip A3144 del módulo KY-003 amplifica ese voltaje y pone su salida en &lt;b&gt;LOW&lt;/b&gt; cuando se acerca el polo sur de un imán.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Módulo sensor de efecto Hall KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Un imán pequeño</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>La salida solo jala a GND: usa el pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>Escribe solo cuando cambia el estado</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW: hay un imán cerca del sensor</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Acerca el imán y luego aléjalo: el LED del módulo y el LED L se encienden juntos. Si no pasa nada, voltea el imán, porque el A3144 solo responde a un polo.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>El DHT11 reúne dos sensores: un elemento de humedad cuya resistencia cambia al absorber vapor de agua y un termistor NTC para la temperatura. Un pequeño chip interno mide ambos y envía el resultado como 40 bits por un solo cable de datos. Cubre de 20 a 90 % de humedad relativa (±5 %) y de 0 a 50 °C (±2 °C), con una lectura nueva como máximo cada segundo.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Módulo DHT11 (tres pines, con resistencia pull-up en la placa)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Biblioteca: instala la &lt;b&gt;DHT sensor library&lt;/b&gt; de Adafruit en Programa &gt; Incluir Librería &gt; Administrar Bibliotecas; cuando el IDE ofrezca también &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, acepta.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Pin de datos y tipo de sensor</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>Como máximo una lectura nueva por segundo</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN: no responde, revisa el cable de datos</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Una línea nueva cada dos segundos (el DHT11 da números enteros). Sopla suavemente sobre el sensor y mira cómo sube la humedad.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>El HC-05 es un radio Bluetooth que se comporta como un cable serie inalámbrico: lo que envía un celular emparejado por el enlace de 2.4 GHz sale por su pin &lt;b&gt;TXD&lt;/b&gt; como dato serie, y lo que el Arduino escribe en &lt;b&gt;RXD&lt;/b&gt; regresa al celular. Su lógica trabaja a 3.3 V, así que la señal de 5 V del Arduino llega a RXD a través de un divisor de voltaje (1 kΩ y 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Módulo Bluetooth HC-05 (o HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Resistencias de 1 kΩ y 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Un celular con una app de terminal serie Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 a través del divisor: 1 kΩ de D11 a RXD, 2 kΩ de RXD a GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Biblioteca: &lt;b&gt;SoftwareSerial&lt;/b&gt;, que ya viene con el IDE. Convierte los pines 10 y 11 en un segundo puerto serie, y así el USB queda libre para el monitor.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX en 10 (desde TXD), TX en 11 (hacia RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>De fábrica el HC-05 usa 9600 baudios</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' enciende el LED, '0' lo apaga</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Empareja el celular con el HC-05 (PIN 1234 o 0000), conéctate desde la app de terminal y envía 1 o 0: el LED L obedece, el celular recibe una respuesta y el monitor serie muestra:</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>Un relevador es un interruptor movido por un electroimán: la corriente en su &lt;b&gt;bobina&lt;/b&gt; atrae una armadura de hierro que lleva el contacto común &lt;b&gt;COM&lt;/b&gt; de &lt;b&gt;NC&lt;/b&gt; (normalmente cerrado) a &lt;b&gt;NO&lt;/b&gt; (normalmente abierto). La bobina necesita unos 70 mA, más de lo que da un pin, por eso el módulo la activa con un transistor. El &lt;b&gt;diodo de protección (flyback)&lt;/b&gt; en paralelo con la bobina conduce su corriente un instante al apagarla, y el pico de voltaje no destruye el transistor.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Seguridad:&lt;/b&gt; practica con una lámpara de bajo voltaje y su propia fuente (de 12 V, por ejemplo). El voltaje de la red eléctrica puede matar: deja las conexiones a la red a un electricista calificado.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Módulo relevador de 5 V, un canal</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Una lámpara de 12 V y su fuente de 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>El + de la fuente de 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Un cable de la lámpara; su otro cable al − de la fuente</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Casi todos se activan con LOW; si no, inviértelos</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Primero el nivel, luego la salida: sin clic</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lámpara encendida 2 s, apagada 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>El relevador hace clic cada dos segundos, su LED y la lámpara lo siguen, y el monitor muestra:</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>Un termistor NTC es una resistencia hecha de un óxido metálico semiconductor: entre más se calienta, más portadores de carga se liberan, y su resistencia &lt;b&gt;baja&lt;/b&gt; (coeficiente negativo de temperatura). Un NTC común de 10 kΩ mide 10 kΩ a 25 °C y unos 3.6 kΩ a 50 °C (β = 3950). En serie con una resistencia fija de 10 kΩ forma un divisor de voltaje; el sketch convierte el voltaje de A0 en resistencia y luego en temperatura con la ecuación β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Termistor NTC de 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Una resistencia de 10 kΩ (café, negro, naranja)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Resistencia 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistencia fija; NTC: 10 kOhm a 25 C, beta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 o 1023: hay un cable suelto</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>El NTC es la mitad inferior del divisor</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Ecuación beta en kelvin, luego Celsius</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>A temperatura ambiente el NTC marca unos 10 kΩ y 25 °C. Apriétalo entre los dedos: la resistencia baja y la temperatura sube.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>El módulo joystick (KY-023) tiene dos potenciómetros de 10 kΩ, uno por eje, y un botón bajo la palanca. Cada potenciómetro entrega de 0 a 5 V, que analogRead() convierte en 0 a 1023: unos 512 con la palanca en reposo. Al presionar la palanca hacia abajo, SW se conecta a GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Módulo joystick KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>Los dos ejes en pines analógicos, el botón en el 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW va a GND al presionar: usa el pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0 a 1023 por eje, unos 512 en reposo</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Abre el monitor serie a 9600 baudios: cinco líneas por segundo. Mueve la palanca y presiónala:</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>En reposo ambos ejes marcan unos 512; en los extremos cada eje va de 0 a 1023, y al presionar la palanca aparece &lt;b&gt;pressed&lt;/b&gt;. Siguiente idea: usa x e y para mover un servo o un juego en la computadora.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>Un buzzer pasivo es un disco piezoeléctrico: un voltaje dobla su cerámica, y un voltaje que se enciende y apaga lo hace vibrar y sonar. &lt;b&gt;tone(pin, frecuencia)&lt;/b&gt; conmuta el pin a esa frecuencia, así que tú eliges la nota: 262 Hz es el do central. Un buzzer activo trae su propio oscilador y solo suena en una nota.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Buzzer pasivo (o un pequeño disco piezo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Una resistencia de 100 Ω (café, negro, café)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, a través de la resistencia de 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>Do re mi fa sol la si do, en hertz</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Cada nota 300 ms y luego un silencio corto</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Una pausa antes de que la escala empiece otra vez</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Escuchas la escala subir de un do al siguiente, una y otra vez, y el monitor muestra cada nota:</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Siguiente proyecto: el mismo Arduino puede encender lámparas de verdad desde el celular, por Bluetooth. El botón de abajo abre un tutorial paso a paso.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Medir un potenciómetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Cómo medir un potenciómetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Toca dos patas con las puntas, elige un rango de ohms y gira el eje con el deslizador.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posición del eje</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Extremo izquierdo al cursor</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursor al extremo derecho</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Gira el selector al rango de 20k: la pista completa mide 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Toca una pata de un extremo y la pata del centro, el cursor.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Gira el eje: la lectura sigue al cursor.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Medir un capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Cómo probar un capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Punta roja en la pata +, negra en la −; luego elige un rango de ohms y mira cómo se carga el capacitor.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>En buen estado</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Reseco</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>En corto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Estado del capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Punta roja en la pata + (la más larga), negra en la pata − (del lado de la franja).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Gira el selector a un rango de ohms.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lectura sube mientras el capacitor se carga y luego marca fuera de rango.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Medir un transformador</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Cómo probar un transformador</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Elige un rango de ohms y toca dos terminales del mismo devanado; prueba también una punta en cada devanado.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primario</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secundario</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Gira el selector al rango de 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Toca los dos extremos del primario: el devanado completo mide 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Una punta en cada devanado: no hay lectura, los devanados están aislados.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Probar un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Cómo probar un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Gira el selector a la prueba de diodos, punta roja en el ánodo y negra en el cátodo, del lado del anillo; luego inviértelas.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Ánodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Cátodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodos.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Punta roja en el ánodo, punta negra en el cátodo, el lado del anillo.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Un diodo bueno marca 541 en este sentido y nada en el otro.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Probar un LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Cómo probar un LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Gira el selector a la prueba de diodos, punta roja en la pata larga y negra en la corta: el LED se enciende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodos.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Punta roja en la pata más larga, el ánodo; negra en el lado plano, el cátodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>La pantalla marca 541 y el LED brilla tenuemente.</translation>
+    </message>
 </context>
 </TS>

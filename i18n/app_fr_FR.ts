@@ -1331,5 +1331,617 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dans la dynamo, la tension de la bobine en rotation reste alternative : l'aiguille, reliée directement à la bobine, oscille dans les deux sens ; le collecteur et ses balais ne livrent au circuit extérieur qu'une seule polarité.</translation>
     </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Comment ça marche</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Matériel</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Câblage</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Matériel et câblage</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>Le croquis (sketch)</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Moniteur série</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>À vous de jouer</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Broche</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Relier à</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno et son câble USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Fils de connexion (jumpers)</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Une plaque d'essai</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>Aucune bibliothèque à ajouter : tout ce que ce croquis utilise est fourni avec l'IDE Arduino.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Faites glisser pour parcourir les étapes</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Référence du langage</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Ensuite : lampes en Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>Qu'est-ce que la carte ?</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>Arduino est une carte libre construite autour d'un &lt;b&gt;microcontrôleur&lt;/b&gt;, un petit ordinateur tenant sur une seule puce. Sur l'Arduino Uno, c'est l'ATmega328P, cadencé à 16 MHz avec 32 Ko de mémoire programme. Vous écrivez un programme, appelé &lt;b&gt;croquis&lt;/b&gt; (sketch), sur votre ordinateur et vous l'envoyez par USB ; ensuite la carte l'exécute toute seule : elle lit des capteurs et commande des LED, des buzzers et des relais.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>Les broches</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Broches</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>À quoi elles servent</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Entrées et sorties numériques : 0 V (LOW) ou 5 V (HIGH). D0 et D1 servent aussi à la liaison série USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Sorties PWM : analogWrite() règle la luminosité d'une LED ou la vitesse d'un moteur.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Entrées analogiques : analogRead() convertit 0–5 V en un nombre de 0 à 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Alimentation des modules ; GND est le 0 V commun.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>La tension de la prise d'alimentation, avant le régulateur.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>La LED de la carte, reliée à la broche 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Alimentez la carte par le câble USB (5 V) ou avec 7 à 12 V sur la prise ronde ; le régulateur de la carte produit le 5 V. Une broche fournit sans risque environ 20 mA (40 mA est la limite absolue) : assez pour une LED avec sa résistance, jamais pour un moteur ou la bobine d'un relais.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>L'IDE Arduino</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Installez l'IDE Arduino depuis arduino.cc et branchez la carte avec son câble USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Choisissez Outils &gt; Type de carte &gt; Arduino Uno, puis le port de la carte dans Outils &gt; Port.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Vérifier (✓) compile le croquis ; Téléverser (→) le compile et l'envoie à la carte.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Outils &gt; Moniteur série affiche ce que la carte écrit avec Serial ; réglez-le sur la vitesse du croquis (ici 9600 bauds).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>La structure d'un croquis</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Tout croquis a deux fonctions. &lt;b&gt;setup()&lt;/b&gt; s'exécute une fois, à la mise sous tension ou après un reset : on y règle le mode des broches et on y démarre la liaison série. Ensuite &lt;b&gt;loop()&lt;/b&gt; s'exécute en boucle tant que la carte est alimentée. Ce croquis fait clignoter la LED de la broche 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>La LED de la carte est sur la broche 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Une fois : la broche de la LED devient une sortie</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>En boucle : allumée 1 s, éteinte 1 s</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Après le téléversement, la LED L clignote une fois par seconde et le moniteur série affiche :</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>Le module SW-420 porte un interrupteur à vibration : un minuscule contact à ressort, fermé quand le module est immobile, qui s'ouvre par à-coups quand on le secoue. Un comparateur LM393 transforme ces rebonds en un signal numérique net sur &lt;b&gt;DO&lt;/b&gt; (HIGH pendant la secousse) ; le potentiomètre bleu règle la force du choc nécessaire.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Module capteur de vibrations SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO sur la broche 2 ; la LED 13 montre chaque choc</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Chocs comptés depuis le départ</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH : le contact s'est ouvert, il a été secoué</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Attendre : un choc n'est compté qu'une fois</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Tapotez la table à côté du module : la LED L s'allume brièvement et le moniteur compte les chocs. S'il réagit trop peu ou sans arrêt, tournez le potentiomètre.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>Le LM35 est un capteur de température dans un petit boîtier TO-92 à trois pattes. Sa sortie augmente d'exactement &lt;b&gt;10 mV par degré Celsius&lt;/b&gt; (0 V à 0 °C, 250 mV à 25 °C) : aucun étalonnage n'est nécessaire. Le convertisseur de l'Arduino découpe 0–5 V en 1024 pas d'environ 4,9 mV ; la température vaut donc la mesure × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Capteur de température LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Tenez-le face plate vers vous, pattes en bas : à gauche +Vs, au milieu Vout, à droite GND. Inverser +Vs et GND le fait chauffer.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>Vout du LM35 sur A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 pas, 10 mV par degré</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Une ligne par seconde. Pincez le capteur entre vos doigts et regardez la température monter vers celle de votre peau.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>Dans le capteur, un courant traverse une fine plaque de semi-conducteur. Un champ magnétique perpendiculaire pousse les charges en mouvement vers un bord (force de Lorentz) : une petite tension, la &lt;b&gt;tension de Hall&lt;/b&gt;, apparaît entre les bords, proportionnelle au champ. La puce A3144 du module KY-003 amplifie cette tension et met sa sortie à &lt;b&gt;LOW&lt;/b&gt; quand le pôle sud d'un aimant approche.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Module capteur à effet Hall KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Un petit aimant</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>La sortie ne tire que vers GND : activer le pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>N'écrire que si l'état change</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW : un aimant est près du capteur</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Approchez l'aimant puis éloignez-le : la LED du module et la LED L s'allument ensemble. S'il ne se passe rien, retournez l'aimant : l'A3144 ne réagit qu'à un seul pôle.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>Le DHT11 réunit deux capteurs : un élément d'humidité dont la résistance change quand il absorbe la vapeur d'eau, et une thermistance CTN pour la température. Une petite puce interne mesure les deux et envoie le résultat sous forme de 40 bits sur un seul fil de données. Il couvre 20 à 90 % d'humidité relative (±5 %) et 0 à 50 °C (±2 °C), avec au plus une nouvelle mesure par seconde.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Module DHT11 (trois broches, résistance de tirage intégrée)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Bibliothèque : installez &lt;b&gt;DHT sensor library&lt;/b&gt; d'Adafruit via Croquis &gt; Inclure une bibliothèque &gt; Gérer les bibliothèques ; quand l'IDE propose aussi &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, acceptez.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Broche de données et type de capteur</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>Au plus une nouvelle mesure par seconde</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN : pas de réponse, vérifier le fil de données</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Une nouvelle ligne toutes les deux secondes (le DHT11 donne des nombres entiers). Soufflez doucement sur le capteur et regardez l'humidité monter.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>Le HC-05 est une radio Bluetooth qui se comporte comme un câble série sans fil : ce qu'envoie un téléphone appairé sur la liaison 2,4 GHz sort de sa broche &lt;b&gt;TXD&lt;/b&gt; en données série, et ce que l'Arduino écrit sur &lt;b&gt;RXD&lt;/b&gt; repart vers le téléphone. Sa logique fonctionne en 3,3 V : le signal 5 V de l'Arduino arrive donc sur RXD à travers un pont diviseur (1 kΩ et 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Module Bluetooth HC-05 (ou HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Résistances de 1 kΩ et 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Un téléphone avec une appli de terminal série Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 via le pont : 1 kΩ de D11 à RXD, 2 kΩ de RXD à GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Bibliothèque : &lt;b&gt;SoftwareSerial&lt;/b&gt;, fournie avec l'IDE. Elle fait des broches 10 et 11 un second port série, ce qui laisse la liaison USB libre pour le moniteur.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX sur 10 (depuis TXD), TX sur 11 (vers RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>Le HC-05 est réglé d'usine à 9600 bauds</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' allume la LED, '0' l'éteint</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Appairez le téléphone avec HC-05 (code 1234 ou 0000), connectez-vous depuis l'appli de terminal et envoyez 1 ou 0 : la LED L suit, le téléphone reçoit une réponse et le moniteur série affiche :</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>Un relais est un interrupteur actionné par un électroaimant : le courant dans sa &lt;b&gt;bobine&lt;/b&gt; attire une palette en fer qui fait passer le contact commun &lt;b&gt;COM&lt;/b&gt; de &lt;b&gt;NC&lt;/b&gt; (normalement fermé) à &lt;b&gt;NO&lt;/b&gt; (normalement ouvert). La bobine demande environ 70 mA, plus qu'une broche ne peut fournir : le module la commande par un transistor. La &lt;b&gt;diode de roue libre&lt;/b&gt; placée aux bornes de la bobine écoule son courant un instant à la coupure, et la surtension ne peut pas détruire le transistor.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Sécurité :&lt;/b&gt; entraînez-vous avec une lampe basse tension et sa propre alimentation (12 V par exemple). La tension du secteur peut tuer : laissez les branchements sur le secteur à un électricien qualifié.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Module relais 5 V, une voie</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Une lampe 12 V et son alimentation 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>Le + de l'alimentation 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Un fil de la lampe ; son autre fil au − de l'alimentation</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>La plupart s'activent à LOW ; sinon, inverser</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Niveau d'abord, sortie ensuite : pas de clic</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lampe allumée 2 s, éteinte 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>Le relais claque toutes les deux secondes, sa LED et la lampe suivent, et le moniteur affiche :</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>Une thermistance CTN (NTC) est une résistance en oxyde métallique semi-conducteur : plus elle chauffe, plus des porteurs de charge sont libérés, et sa résistance &lt;b&gt;baisse&lt;/b&gt; (coefficient de température négatif). Une CTN courante de 10 kΩ vaut 10 kΩ à 25 °C et environ 3,6 kΩ à 50 °C (β = 3950). En série avec une résistance fixe de 10 kΩ, elle forme un pont diviseur ; le croquis convertit la tension de A0 en résistance, puis en température avec l'équation β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Thermistance CTN 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Une résistance de 10 kΩ (marron, noir, orange)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Résistance 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Résistance fixe ; CTN : 10 kOhm à 25 C, bêta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 ou 1023 : un fil est débranché</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>La CTN est la moitié basse du pont</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Équation bêta en kelvins, puis en Celsius</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>À température ambiante, la CTN indique environ 10 kΩ et 25 °C. Pincez-la entre vos doigts : la résistance baisse et la température monte.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>Le module joystick (KY-023) contient deux potentiomètres de 10 kΩ, un par axe, et un bouton-poussoir sous le manche. Chaque potentiomètre donne 0 à 5 V, que analogRead() convertit en 0 à 1023 : environ 512 manche au repos. Appuyer sur le manche relie SW à GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Module joystick KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>Axes sur les broches analogiques, bouton sur 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW passe à GND si on appuie : activer le pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0 à 1023 par axe, environ 512 au repos</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Ouvrez le moniteur série à 9600 bauds : cinq lignes par seconde. Bougez le manche et appuyez dessus :</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>Au repos, les deux axes valent environ 512 ; aux extrémités chaque axe va de 0 à 1023, et un appui sur le manche affiche &lt;b&gt;pressed&lt;/b&gt;. Idée suivante : utilisez x et y pour piloter un servo ou un jeu sur l'ordinateur.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>Un buzzer passif est un disque piézoélectrique : une tension courbe sa céramique, et une tension hachée le fait vibrer et sonner. &lt;b&gt;tone(broche, fréquence)&lt;/b&gt; commute la broche à cette fréquence : c'est vous qui choisissez la note, 262 Hz étant le do central. Un buzzer actif a son propre oscillateur et ne bipe que sur une note.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Buzzer passif (ou petit disque piézo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Une résistance de 100 Ω (marron, noir, marron)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, à travers la résistance de 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>Do ré mi fa sol la si do, en hertz</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Chaque note 300 ms, puis un court silence</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Une pause avant que la gamme reprenne</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Vous entendez la gamme monter d'un do au suivant, encore et encore, et le moniteur nomme chaque note :</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Projet suivant : le même Arduino peut allumer de vraies lampes depuis un téléphone, en Bluetooth. Le bouton ci-dessous ouvre un tutoriel pas à pas.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Mesurer un potentiomètre</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Comment mesurer un potentiomètre</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Touchez deux pattes avec les pointes, choisissez un calibre en ohms et tournez l’axe avec le curseur.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Position de l’axe</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Extrémité gauche au curseur</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Curseur à l’extrémité droite</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Tournez le sélecteur sur le calibre 20k : la piste entière fait 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Touchez une patte d’extrémité et la patte du milieu, le curseur.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Tournez l’axe : la lecture suit le curseur.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Mesurer un condensateur</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Comment tester un condensateur</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Pointe rouge sur la patte +, noire sur la patte −, puis choisissez un calibre en ohms et regardez le condensateur se charger.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>En bon état</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Desséché</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>En court-circuit</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>État du condensateur</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Pointe rouge sur la patte + (la plus longue), noire sur la patte − (côté bande).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Tournez le sélecteur sur un calibre en ohms.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lecture monte pendant la charge, puis indique un dépassement.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Mesurer un transformateur</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Comment tester un transformateur</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Choisissez un calibre en ohms et touchez deux bornes d’un même enroulement ; essayez aussi une pointe sur chaque enroulement.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primaire</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Tournez le sélecteur sur le calibre 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Touchez les deux extrémités du primaire : l’enroulement entier fait 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Une pointe sur chaque enroulement : aucune lecture, les enroulements sont isolés.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Tester une diode</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Comment tester une diode</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Tournez le sélecteur sur le test de diode, pointe rouge sur l’anode et noire sur la cathode, côté bague ; puis inversez-les.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anode</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Cathode</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Tournez le sélecteur sur le test de diode.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Pointe rouge sur l’anode, pointe noire sur la cathode, côté bague.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Une diode saine affiche 541 dans ce sens et rien dans l’autre.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Tester une LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Comment tester une LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Tournez le sélecteur sur le test de diode, pointe rouge sur la patte longue et noire sur la courte : la LED s’allume.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Tournez le sélecteur sur le test de diode.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Pointe rouge sur la patte la plus longue, l’anode ; noire côté méplat, la cathode.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>L’écran affiche 541 et la LED s’allume faiblement.</translation>
+    </message>
 </context>
 </TS>

@@ -1331,5 +1331,617 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò l'ago, collegato direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
     </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Come funziona</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Componenti</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Collegamenti</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Componenti e collegamenti</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>Lo sketch</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Monitor seriale</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>Provalo</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Collegare a</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno e il suo cavo USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Cavetti jumper</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Una breadboard</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>Nessuna libreria da aggiungere: tutto ciò che lo sketch usa è già incluso nell'IDE Arduino.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Scorri per passare da un passo all'altro</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Riferimento del linguaggio</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Prossimo: lampade via Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>Che cos'è la scheda</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>Arduino è una scheda open source costruita attorno a un &lt;b&gt;microcontrollore&lt;/b&gt;, un piccolo computer in un solo chip. Sull'Arduino Uno è l'ATmega328P, che lavora a 16 MHz con 32 KB di memoria di programma. Scrivi un programma, chiamato &lt;b&gt;sketch&lt;/b&gt;, sul computer e lo invii via USB; da quel momento la scheda lo esegue da sola, leggendo sensori e comandando LED, buzzer e relè.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>I pin</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>A cosa servono</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Ingressi e uscite digitali: 0 V (LOW) o 5 V (HIGH). D0 e D1 portano anche la seriale USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Uscite PWM: analogWrite() regola la luminosità di un LED o la velocità di un motore.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Ingressi analogici: analogRead() trasforma 0–5 V in un numero da 0 a 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Alimentazione per i moduli; GND è lo 0 V comune.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>La tensione del connettore di alimentazione, prima del regolatore.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>Il LED sulla scheda, collegato al pin 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Alimenta la scheda con il cavo USB (5 V) oppure con 7–12 V sul connettore tondo; il regolatore della scheda ricava i 5 V. Un pin fornisce in sicurezza circa 20 mA (40 mA è il limite assoluto): bastano per un LED con la sua resistenza, mai per un motore o la bobina di un relè.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>L'IDE Arduino</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Installa l'IDE Arduino da arduino.cc e collega la scheda con il cavo USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Scegli Strumenti &gt; Scheda &gt; Arduino Uno, poi la porta della scheda in Strumenti &gt; Porta.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Verifica (✓) compila lo sketch; Carica (→) lo compila e lo invia alla scheda.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Strumenti &gt; Monitor seriale mostra ciò che la scheda scrive con Serial; impostalo alla velocità dello sketch (qui 9600 baud).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>La struttura di uno sketch</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Ogni sketch ha due funzioni. &lt;b&gt;setup()&lt;/b&gt; viene eseguita una volta, all'accensione o dopo un reset: lì si impostano i pin e si avvia la seriale. Poi &lt;b&gt;loop()&lt;/b&gt; viene ripetuta all'infinito finché la scheda è alimentata. Questo sketch fa lampeggiare il LED del pin 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>Il LED della scheda è sul pin 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Una volta: il pin del LED diventa un'uscita</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>Sempre: acceso 1 s, spento 1 s</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Dopo il caricamento il LED L lampeggia una volta al secondo e il monitor seriale mostra:</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>Il modulo SW-420 contiene un interruttore a vibrazione: un minuscolo contatto a molla che resta chiuso quando il modulo è fermo e si apre a scatti quando viene scosso. Un comparatore LM393 trasforma questi rimbalzi in un segnale digitale pulito su &lt;b&gt;DO&lt;/b&gt; (HIGH mentre vibra); il trimmer blu regola quanto forte deve essere il colpo.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Modulo sensore di vibrazione SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO al pin 2; il LED del 13 mostra ogni colpo</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Colpi contati dall'avvio</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH: il contatto si è aperto, qualcosa l'ha scosso</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Attendi: ogni colpo conta una volta sola</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Batti leggermente sul tavolo vicino al modulo: il LED L lampeggia e il monitor conta i colpi. Se reagisce poco o di continuo, gira il trimmer.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>L'LM35 è un sensore di temperatura in un piccolo contenitore TO-92 a tre piedini. La sua uscita sale esattamente di &lt;b&gt;10 mV per grado Celsius&lt;/b&gt; (0 V a 0 °C, 250 mV a 25 °C), quindi non va tarato. Il convertitore di Arduino divide 0–5 V in 1024 gradini di circa 4,9 mV: la temperatura è la lettura × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Sensore di temperatura LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Tienilo con la faccia piatta verso di te e i piedini in basso: a sinistra +Vs, al centro Vout, a destra GND. Scambiare +Vs e GND lo fa scaldare.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>Vout dell'LM35 va su A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 gradini, 10 mV per grado</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Una riga al secondo. Stringi il sensore tra le dita e guarda la temperatura salire verso quella della tua pelle.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>Nel sensore una corrente attraversa una sottile piastrina di semiconduttore. Un campo magnetico perpendicolare spinge le cariche in movimento verso un bordo (forza di Lorentz), e tra i bordi compare una piccola tensione, la &lt;b&gt;tensione di Hall&lt;/b&gt;, proporzionale al campo. Il chip A3144 del modulo KY-003 amplifica questa tensione e porta l'uscita a &lt;b&gt;LOW&lt;/b&gt; quando si avvicina il polo sud di un magnete.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Modulo sensore a effetto Hall KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Un piccolo magnete</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>L'uscita tira solo verso GND: usa il pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>Scrivi solo quando lo stato cambia</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW: c'è un magnete vicino al sensore</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Avvicina il magnete e poi allontanalo: il LED del modulo e il LED L si accendono insieme. Se non succede nulla, gira il magnete: l'A3144 risponde a un solo polo.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>Il DHT11 contiene due sensori: un elemento di umidità la cui resistenza cambia quando assorbe vapore acqueo e un termistore NTC per la temperatura. Un piccolo chip interno li misura entrambi e invia il risultato come 40 bit su un solo filo dati. Copre il 20–90 % di umidità relativa (±5 %) e 0–50 °C (±2 °C), con al massimo una nuova lettura al secondo.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Modulo DHT11 (tre pin, resistenza di pull-up sulla scheda)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Libreria: installa la &lt;b&gt;DHT sensor library&lt;/b&gt; di Adafruit da Sketch &gt; #include libreria &gt; Gestione librerie; quando l'IDE propone anche &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, accetta.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Pin dati e tipo di sensore</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>Al massimo una lettura nuova al secondo</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN: nessuna risposta, controlla il filo dati</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Una nuova riga ogni due secondi (il DHT11 dà numeri interi). Soffia piano sul sensore e guarda l'umidità salire.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>L'HC-05 è una radio Bluetooth che si comporta come un cavo seriale senza fili: ciò che un telefono associato invia sul collegamento a 2,4 GHz esce dal pin &lt;b&gt;TXD&lt;/b&gt; come dato seriale, e ciò che Arduino scrive su &lt;b&gt;RXD&lt;/b&gt; torna al telefono. La sua logica lavora a 3,3 V, perciò il segnale a 5 V di Arduino arriva a RXD attraverso un partitore di tensione (1 kΩ e 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Modulo Bluetooth HC-05 (o HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Resistenze da 1 kΩ e 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Un telefono con un'app di terminale seriale Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 tramite il partitore: 1 kΩ da D11 a RXD, 2 kΩ da RXD a GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Libreria: &lt;b&gt;SoftwareSerial&lt;/b&gt;, inclusa nell'IDE. Trasforma i pin 10 e 11 in una seconda porta seriale, così la USB resta libera per il monitor.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX sul 10 (da TXD), TX sull'11 (verso RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>Di fabbrica l'HC-05 usa 9600 baud</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' accende il LED, '0' lo spegne</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Associa il telefono all'HC-05 (PIN 1234 o 0000), collegati dall'app di terminale e invia 1 o 0: il LED L obbedisce, il telefono riceve una risposta e il monitor seriale mostra:</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>Il relè è un interruttore azionato da un elettromagnete: la corrente nella &lt;b&gt;bobina&lt;/b&gt; attira un'ancoretta di ferro che sposta il contatto comune &lt;b&gt;COM&lt;/b&gt; da &lt;b&gt;NC&lt;/b&gt; (normalmente chiuso) a &lt;b&gt;NO&lt;/b&gt; (normalmente aperto). La bobina richiede circa 70 mA, più di quanto dia un pin, quindi il modulo la comanda tramite un transistor. Il &lt;b&gt;diodo di ricircolo&lt;/b&gt; in parallelo alla bobina porta per un istante la sua corrente allo spegnimento, così il picco di tensione non distrugge il transistor.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Sicurezza:&lt;/b&gt; esercitati con una lampadina a bassa tensione e il suo alimentatore (per esempio 12 V). La tensione di rete può uccidere: lascia i collegamenti alla rete a un elettricista qualificato.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Modulo relè da 5 V, un canale</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Una lampadina da 12 V e il suo alimentatore da 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>Il + dell'alimentatore da 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Un filo della lampadina; l'altro al − dell'alimentatore</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Quasi tutti si attivano con LOW; se no, scambiali</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Prima il livello, poi l'uscita: niente clic</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lampadina accesa 2 s, spenta 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>Il relè scatta ogni due secondi, il suo LED e la lampadina seguono, e il monitor mostra:</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>Il termistore NTC è una resistenza fatta di ossido metallico semiconduttore: più si scalda, più portatori di carica si liberano, e la sua resistenza &lt;b&gt;diminuisce&lt;/b&gt; (coefficiente di temperatura negativo). Un comune NTC da 10 kΩ misura 10 kΩ a 25 °C e circa 3,6 kΩ a 50 °C (β = 3950). In serie a una resistenza fissa da 10 kΩ forma un partitore di tensione; lo sketch trasforma la tensione su A0 in resistenza e poi in temperatura con l'equazione β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Termistore NTC da 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Una resistenza da 10 kΩ (marrone, nero, arancio)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Resistenza 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistenza fissa; NTC: 10 kOhm a 25 C, beta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 o 1023: c'è un filo staccato</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>L'NTC è la metà inferiore del partitore</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Equazione beta in kelvin, poi Celsius</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>A temperatura ambiente l'NTC segna circa 10 kΩ e 25 °C. Stringilo tra le dita: la resistenza scende e la temperatura sale.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>Il modulo joystick (KY-023) contiene due potenziometri da 10 kΩ, uno per asse, e un pulsante sotto la levetta. Ogni potenziometro dà da 0 a 5 V, che analogRead() trasforma in 0–1023: circa 512 con la levetta a riposo. Premendo la levetta SW va a GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Modulo joystick KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>I due assi sui pin analogici, il pulsante sul 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW va a GND quando premuto: usa il pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0–1023 per asse, circa 512 a riposo</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Apri il monitor seriale a 9600 baud: cinque righe al secondo. Muovi la levetta e premila:</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>A riposo entrambi gli assi segnano circa 512; agli estremi ogni asse va da 0 a 1023, e premendo la levetta compare &lt;b&gt;pressed&lt;/b&gt;. Prossima idea: usa x e y per guidare un servo o un gioco sul computer.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>Il buzzer passivo è un disco piezoelettrico: una tensione piega la sua ceramica, e una tensione accesa e spenta lo fa vibrare e suonare. &lt;b&gt;tone(pin, frequenza)&lt;/b&gt; commuta il pin a quella frequenza, quindi la nota la scegli tu: 262 Hz è il do centrale. Il buzzer attivo ha un oscillatore proprio e suona una sola nota.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Buzzer passivo (o un piccolo disco piezo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Una resistenza da 100 Ω (marrone, nero, marrone)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, tramite la resistenza da 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>Do re mi fa sol la si do, in hertz</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Ogni nota per 300 ms, poi una breve pausa</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Una pausa prima che la scala ricominci</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Senti la scala salire da un do al successivo, ancora e ancora, e il monitor indica ogni nota:</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Prossimo progetto: lo stesso Arduino può accendere lampade vere dal telefono, via Bluetooth. Il pulsante qui sotto apre un tutorial passo passo.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Come misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Tocca due piedini con i puntali, scegli una portata in ohm e ruota l’albero con il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posizione dell’albero</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Estremo sinistro al cursore</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursore all’estremo destro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Ruota il selettore sulla portata 20k: l’intera pista vale 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Tocca un piedino d’estremità e quello centrale, il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Ruota l’albero: la lettura segue il cursore.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Misurare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Come provare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Puntale rosso sul piedino +, nero sul −, poi scegli una portata in ohm e guarda il condensatore caricarsi.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Essiccato</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>In corto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Stato del condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Puntale rosso sul piedino + (il più lungo), nero sul piedino − (dal lato della striscia).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Ruota il selettore su una portata in ohm.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lettura sale mentre il condensatore si carica, poi indica fuori scala.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Misurare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Come provare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Scegli una portata in ohm e tocca due terminali dello stesso avvolgimento; prova anche un puntale per avvolgimento.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primario</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secondario</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Tocca i due estremi del primario: l’avvolgimento intero misura 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Un puntale per avvolgimento: nessuna lettura, gli avvolgimenti sono isolati.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Come provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sull’anodo e nero sul catodo, dal lato dell’anello; poi scambiali.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Catodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Puntale rosso sull’anodo, nero sul catodo, il lato con l’anello.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Un diodo buono segna 541 in questo verso e niente nell’altro.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Come provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sul piedino lungo e nero su quello corto: il LED si accende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Puntale rosso sul piedino più lungo, l’anodo; nero dal lato piatto, il catodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>Il display segna 541 e il LED si accende debolmente.</translation>
+    </message>
 </context>
 </TS>

@@ -1331,5 +1331,617 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Wewnątrz prądnicy napięcie obracającej się cewki nadal jest przemienne, dlatego wskazówka, podłączona wprost do cewki, wychyla się w obie strony; komutator i szczotki oddają obwodowi zewnętrznemu tylko jedną biegunowość.</translation>
     </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Jak to działa</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Części</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Połączenia</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Części i połączenia</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>Szkic (sketch)</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Monitor portu szeregowego</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>Wypróbuj</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Podłącz do</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno z kablem USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Przewody połączeniowe (zworki)</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Płytka stykowa</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>Bez dodatkowych bibliotek: wszystko, czego używa ten szkic, jest już w Arduino IDE.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Przesuń, aby przejść przez kolejne kroki</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Dokumentacja języka</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Dalej: lampy przez Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>Czym jest ta płytka</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>Arduino to otwarta płytka zbudowana wokół &lt;b&gt;mikrokontrolera&lt;/b&gt;, małego komputera w jednym układzie scalonym. W Arduino Uno jest to ATmega328P taktowany zegarem 16 MHz, z 32 KB pamięci programu. Program, zwany &lt;b&gt;szkicem&lt;/b&gt; (sketch), piszesz na komputerze i wysyłasz przez USB; od tej chwili płytka wykonuje go sama: odczytuje czujniki i steruje diodami LED, brzęczykami i przekaźnikami.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>Wyprowadzenia (piny)</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Piny</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>Do czego służą</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Cyfrowe wejścia i wyjścia: 0 V (LOW) lub 5 V (HIGH). D0 i D1 przenoszą też transmisję szeregową z USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Wyjścia PWM: analogWrite() przyciemnia diodę LED lub ustawia prędkość silnika.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Wejścia analogowe: analogRead() zamienia napięcie 0–5 V na liczbę od 0 do 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Zasilanie modułów; GND to wspólna masa 0 V.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>Napięcie z okrągłego gniazda zasilania, przed stabilizatorem.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>Dioda LED na płytce, podłączona do pinu 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Zasilanie</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Płytkę zasilasz przez kabel USB (5 V) albo napięciem 7–12 V z okrągłego gniazda; stabilizator na płytce wytwarza 5 V. Jeden pin bezpiecznie daje około 20 mA (40 mA to granica bezwzględna): wystarczy dla diody LED z rezystorem, nigdy dla silnika ani cewki przekaźnika.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>Arduino IDE</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Zainstaluj Arduino IDE ze strony arduino.cc i podłącz płytkę kablem USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Wybierz Narzędzia &gt; Płytka &gt; Arduino Uno, a potem port płytki w Narzędzia &gt; Port.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Weryfikuj (✓) kompiluje szkic; Wgraj (→) kompiluje go i wysyła do płytki.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Narzędzia &gt; Monitor portu szeregowego pokazuje to, co płytka wypisuje przez Serial; ustaw w nim prędkość szkicu (tu 9600 bodów).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>Budowa szkicu</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Każdy szkic ma dwie funkcje. &lt;b&gt;setup()&lt;/b&gt; wykonuje się raz, po włączeniu zasilania lub resecie: tam ustawia się tryby pinów i uruchamia port szeregowy. Potem &lt;b&gt;loop()&lt;/b&gt; wykonuje się w kółko, dopóki płytka ma zasilanie. Ten szkic miga diodą LED na pinie 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>Dioda LED płytki jest na pinie 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Raz: pin diody staje się wyjściem</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>W kółko: 1 s świeci, 1 s nie</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Po wgraniu dioda L miga raz na sekundę, a monitor portu szeregowego pokazuje:</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>Moduł SW-420 ma przełącznik drgań: maleńki styk sprężynowy, który jest zwarty, gdy moduł leży nieruchomo, i rozwiera się skokowo, gdy nim potrząsnąć. Komparator LM393 zamienia te drgania styku w czysty sygnał cyfrowy na pinie &lt;b&gt;DO&lt;/b&gt; (HIGH podczas wstrząsu); niebieski potencjometr ustawia, jak mocne musi być uderzenie.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Moduł czujnika drgań SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO do pinu 2; dioda na 13 pokazuje każde stuknięcie</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Stuknięcia policzone od startu</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH: styk się rozwarł, coś nim wstrząsnęło</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Czekaj, by jedno stuknięcie liczyć raz</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Stuknij w stół obok modułu: dioda L błyska, a monitor liczy stuknięcia. Jeśli reaguje za słabo albo bez przerwy, pokręć potencjometrem.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>LM35 to czujnik temperatury w małej trzynóżkowej obudowie TO-92. Jego napięcie wyjściowe rośnie dokładnie o &lt;b&gt;10 mV na stopień Celsjusza&lt;/b&gt; (0 V przy 0 °C, 250 mV przy 25 °C), więc nie wymaga kalibracji. Przetwornik Arduino dzieli zakres 0–5 V na 1024 kroki po około 4,9 mV, dlatego temperatura to odczyt × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Czujnik temperatury LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Trzymaj go płaską stroną do siebie, nóżkami w dół: lewa to +Vs, środkowa Vout, prawa GND. Zamiana +Vs z GND powoduje jego nagrzewanie.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>Vout czujnika LM35 do A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 kroki, 10 mV na stopień</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Jedna linia na sekundę. Ściśnij czujnik palcami i patrz, jak temperatura rośnie w stronę temperatury skóry.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>W czujniku przez cienką płytkę półprzewodnika płynie prąd. Pole magnetyczne prostopadłe do płytki spycha poruszające się ładunki ku jednej krawędzi (siła Lorentza), więc między krawędziami pojawia się małe &lt;b&gt;napięcie Halla&lt;/b&gt;, proporcjonalne do pola. Układ A3144 w module KY-003 wzmacnia to napięcie i ustawia wyjście w stan &lt;b&gt;LOW&lt;/b&gt;, gdy zbliży się biegun południowy magnesu.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Moduł czujnika Halla KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Mały magnes</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>Wyjście tylko zwiera do GND: włącz pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>Wypisz tylko przy zmianie stanu</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW: magnes jest przy czujniku</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Zbliż magnes, a potem go oddal: dioda modułu i dioda L zapalają się razem. Jeśli nic się nie dzieje, odwróć magnes, bo A3144 reaguje tylko na jeden biegun.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>DHT11 zawiera dwa czujniki: element wilgotności, którego rezystancja zmienia się, gdy pochłania parę wodną, oraz termistor NTC do pomiaru temperatury. Mały układ w środku mierzy obie wielkości i wysyła wynik jako 40 bitów jednym przewodem danych. Mierzy wilgotność względną 20–90 % (±5 %) i temperaturę 0–50 °C (±2 °C), a nowy odczyt daje najwyżej raz na sekundę.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Moduł DHT11 (trzy piny, rezystor podciągający na płytce)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Biblioteka: zainstaluj &lt;b&gt;DHT sensor library&lt;/b&gt; firmy Adafruit przez Szkic &gt; Dołącz bibliotekę &gt; Zarządzaj bibliotekami; gdy IDE zaproponuje też &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, zgódź się.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Pin danych i typ czujnika</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>Najwyżej jeden nowy odczyt na sekundę</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN: brak odpowiedzi, sprawdź przewód danych</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Nowa linia co dwie sekundy (DHT11 podaje liczby całkowite). Chuchnij delikatnie na czujnik i patrz, jak rośnie wilgotność.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>HC-05 to radio Bluetooth działające jak kabel szeregowy bez kabla: to, co sparowany telefon wyśle łączem 2,4 GHz, wychodzi pinem &lt;b&gt;TXD&lt;/b&gt; jako dane szeregowe, a to, co Arduino zapisze na &lt;b&gt;RXD&lt;/b&gt;, trafia z powrotem do telefonu. Jego logika pracuje przy 3,3 V, dlatego sygnał 5 V z Arduino dochodzi do RXD przez dzielnik napięcia (1 kΩ i 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Moduł Bluetooth HC-05 (lub HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Rezystory 1 kΩ i 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Telefon z aplikacją terminala szeregowego Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 przez dzielnik: 1 kΩ od D11 do RXD, 2 kΩ od RXD do GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Biblioteka: &lt;b&gt;SoftwareSerial&lt;/b&gt;, dołączona do IDE. Zamienia piny 10 i 11 w drugi port szeregowy, dzięki czemu łącze USB zostaje wolne dla monitora.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX na 10 (z TXD), TX na 11 (do RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>Fabrycznie HC-05 działa z prędkością 9600</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' włącza diodę, '0' ją wyłącza</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Sparuj telefon z HC-05 (PIN 1234 lub 0000), połącz się w aplikacji terminala i wyślij 1 lub 0: dioda L reaguje, telefon dostaje odpowiedź, a monitor portu szeregowego pokazuje:</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>Przekaźnik to przełącznik poruszany elektromagnesem: prąd w &lt;b&gt;cewce&lt;/b&gt; przyciąga żelazną kotwicę, która przerzuca styk wspólny &lt;b&gt;COM&lt;/b&gt; z &lt;b&gt;NC&lt;/b&gt; (normalnie zwartego) na &lt;b&gt;NO&lt;/b&gt; (normalnie rozwarty). Cewka potrzebuje około 70 mA, więcej niż da pin, więc moduł steruje nią przez tranzystor. &lt;b&gt;Dioda zabezpieczająca&lt;/b&gt; (gasikowa) równolegle do cewki przejmuje na chwilę jej prąd po wyłączeniu, dzięki czemu skok napięcia nie niszczy tranzystora.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; ćwicz na lampce niskonapięciowej z własnym zasilaczem (np. 12 V). Napięcie sieciowe może zabić: podłączenia do sieci zostaw wykwalifikowanemu elektrykowi.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Moduł przekaźnika 5 V, jeden kanał</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Lampka 12 V i jej zasilacz 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>Plus (+) zasilacza 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Jeden przewód lampki; drugi do minusa (−) zasilacza</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Większość załącza stanem LOW; jeśli nie, zamień</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Najpierw poziom, potem wyjście: bez kliknięcia</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lampka świeci 2 s, gaśnie na 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>Przekaźnik klika co dwie sekundy, jego dioda i lampka nadążają, a monitor pokazuje:</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>Termistor NTC to rezystor z półprzewodzącego tlenku metalu: im jest cieplejszy, tym więcej nośników ładunku się uwalnia, więc jego rezystancja &lt;b&gt;maleje&lt;/b&gt; (ujemny współczynnik temperaturowy). Typowy termistor 10 kΩ ma 10 kΩ przy 25 °C i około 3,6 kΩ przy 50 °C (β = 3950). Połączony szeregowo ze stałym rezystorem 10 kΩ tworzy dzielnik napięcia; szkic przelicza napięcie na A0 na rezystancję, a potem na temperaturę z równania β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Termistor NTC 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Rezystor 10 kΩ (brązowy, czarny, pomarańczowy)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Rezystor 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Rezystor stały; NTC: 10 kOhm przy 25 C, beta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 lub 1023: luźny przewód</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>NTC to dolna połowa dzielnika</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Równanie beta w kelwinach, potem Celsjusz</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>W temperaturze pokojowej NTC pokazuje około 10 kΩ i 25 °C. Ściśnij go palcami: rezystancja spada, a temperatura rośnie.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>Moduł joysticka (KY-023) ma dwa potencjometry 10 kΩ, po jednym na oś, oraz przycisk pod drążkiem. Każdy potencjometr daje od 0 do 5 V, co analogRead() zamienia na 0–1023: około 512, gdy drążek stoi w środku. Wciśnięcie drążka łączy SW z GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Moduł joysticka KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>Dwie osie na pinach analogowych, przycisk na 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW zwiera do GND po wciśnięciu: włącz pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0–1023 na oś, około 512 w spoczynku</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Otwórz monitor portu szeregowego z prędkością 9600: pięć linii na sekundę. Poruszaj drążkiem i wciśnij go:</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>W spoczynku obie osie pokazują około 512; w skrajnych położeniach każda oś przechodzi od 0 do 1023, a wciśnięcie drążka daje &lt;b&gt;pressed&lt;/b&gt;. Kolejny pomysł: użyj x i y do sterowania serwem albo grą na komputerze.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>Brzęczyk pasywny to krążek piezoelektryczny: napięcie wygina jego ceramikę, a napięcie włączane i wyłączane wprawia go w drgania i dźwięk. &lt;b&gt;tone(pin, częstotliwość)&lt;/b&gt; przełącza pin z tą częstotliwością, więc to ty wybierasz wysokość dźwięku: 262 Hz to c¹ (środkowe C). Brzęczyk aktywny ma własny generator i piszczy tylko jednym tonem.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Brzęczyk pasywny (lub mały krążek piezo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Rezystor 100 Ω (brązowy, czarny, brązowy)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, przez rezystor 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>C D E F G A H C, w hercach</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Każda nuta 300 ms, potem krótka przerwa</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Pauza, zanim gama zacznie się od nowa</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Słyszysz gamę wznoszącą się od jednego C do następnego, raz za razem, a monitor podaje każdą nutę:</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Następny projekt: to samo Arduino może włączać prawdziwe lampy z telefonu przez Bluetooth. Przycisk poniżej otwiera samouczek krok po kroku.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Pomiar potencjometru</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Jak zmierzyć potencjometr</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Dotknij sondami dwóch nóżek, wybierz zakres omów i obracaj ośką suwakiem.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Położenie ośki</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Lewy koniec – suwak</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Suwak – prawy koniec</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Ustaw pokrętło na zakres 20k: cała ścieżka ma 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Dotknij nóżki skrajnej i środkowej, czyli suwaka.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Obracaj ośką: odczyt podąża za suwakiem.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Pomiar kondensatora</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Jak sprawdzić kondensator</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Czerwona sonda na nóżkę +, czarna na −, potem wybierz zakres omów i patrz, jak kondensator się ładuje.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Sprawny</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Wyschnięty</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>Zwarty</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Stan kondensatora</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Czerwona sonda na dłuższą nóżkę +, czarna na nóżkę − po stronie paska.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Ustaw pokrętło na zakres omów.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>Odczyt rośnie, gdy kondensator się ładuje, a potem pokazuje przekroczenie zakresu.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Pomiar transformatora</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Jak sprawdzić transformator</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Wybierz zakres omów i dotknij dwóch wyprowadzeń jednego uzwojenia; spróbuj też po jednej sondzie na każdym uzwojeniu.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Uzwojenie pierwotne</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Uzwojenie wtórne</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Ustaw pokrętło na zakres 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Dotknij obu końców uzwojenia pierwotnego: całe uzwojenie ma 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Po jednej sondzie na każdym uzwojeniu: brak odczytu, uzwojenia są odizolowane.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Sprawdzanie diody</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Jak sprawdzić diodę</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Ustaw pokrętło na test diody, czerwona sonda na anodę, czarna na katodę (od strony paska); potem zamień je.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anoda</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Katoda</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Czerwona sonda na anodę, czarna na katodę, od strony paska.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Sprawna dioda pokazuje w tę stronę 541, a w drugą nic.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Sprawdzanie diody LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Jak sprawdzić diodę LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Ustaw pokrętło na test diody, czerwona sonda na dłuższą nóżkę, czarna na krótszą: dioda się zaświeci.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ustaw pokrętło na test diody.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Czerwona sonda na dłuższą nóżkę (anoda), czarna od strony ścięcia (katoda).</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>Wyświetlacz pokazuje 541, a dioda lekko świeci.</translation>
+    </message>
 </context>
 </TS>

@@ -1331,5 +1331,617 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro do dínamo a tensão da bobina que gira continua alternada, por isso o ponteiro, ligado direto à bobina, oscila para os dois lados; o comutador e as escovas entregam ao circuito externo uma só polaridade.</translation>
     </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Como funciona</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Material</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Ligações</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Material e ligações</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>O sketch</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Monitor serial</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>Experimente</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Pino</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Ligar em</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno e seu cabo USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Fios jumper</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Uma protoboard</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>Nenhuma biblioteca extra: tudo o que este sketch usa já vem com a IDE do Arduino.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Deslize para percorrer os passos</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Referência da linguagem</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Próximo: lâmpadas por Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>O que é a placa</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>O Arduino é uma placa de código aberto construída em torno de um &lt;b&gt;microcontrolador&lt;/b&gt;, um pequeno computador em um único chip. No Arduino Uno ele é o ATmega328P, que roda a 16 MHz e tem 32 KB de memória de programa. Você escreve um programa, chamado &lt;b&gt;sketch&lt;/b&gt;, no computador e o envia pelo USB; a partir daí a placa o executa sozinha, lendo sensores e acionando LEDs, buzzers e relés.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>Os pinos</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Pinos</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>Para que servem</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Entradas e saídas digitais: 0 V (LOW) ou 5 V (HIGH). D0 e D1 também levam a comunicação serial do USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Saídas PWM: analogWrite() controla o brilho de um LED ou a velocidade de um motor.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Entradas analógicas: analogRead() transforma 0–5 V em um número de 0 a 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Alimentação para os módulos; GND é o 0 V comum.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>A tensão do conector de alimentação, antes do regulador.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>O LED da própria placa, ligado ao pino 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Alimentação</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Alimente a placa pelo cabo USB (5 V) ou com 7–12 V no conector redondo; o regulador da placa gera os 5 V. Um pino fornece com segurança cerca de 20 mA (40 mA é o limite absoluto): basta para um LED com seu resistor, nunca para um motor ou a bobina de um relé.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>A IDE do Arduino</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Instale a IDE do Arduino a partir de arduino.cc e ligue a placa com o cabo USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Escolha Ferramentas &gt; Placa &gt; Arduino Uno e depois a porta da placa em Ferramentas &gt; Porta.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Verificar (✓) compila o sketch; Carregar (→) compila e envia para a placa.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Ferramentas &gt; Monitor Serial mostra o que a placa escreve com Serial; ajuste-o na velocidade do sketch (aqui, 9600 baud).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>A estrutura de um sketch</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Todo sketch tem duas funções. &lt;b&gt;setup()&lt;/b&gt; roda uma vez, quando a placa é ligada ou reiniciada: é ali que se definem os modos dos pinos e se inicia a serial. Depois &lt;b&gt;loop()&lt;/b&gt; roda sem parar enquanto a placa estiver ligada. Este sketch pisca o LED do pino 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>O LED da placa fica no pino 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Uma vez: o pino do LED vira saída</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>Sempre: aceso 1 s, apagado 1 s</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Depois do envio o LED L pisca uma vez por segundo e o monitor serial mostra:</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>O módulo SW-420 traz uma chave de vibração: um pequeno contato de mola que fica fechado com o módulo parado e se abre aos saltos quando ele é sacudido. Um comparador LM393 transforma essa trepidação em um sinal digital limpo no pino &lt;b&gt;DO&lt;/b&gt; (HIGH enquanto vibra); o trimpot azul ajusta a força da batida necessária.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Módulo sensor de vibração SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO vai no pino 2; o LED do 13 mostra cada batida</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Batidas contadas desde o início</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH: a chave abriu, algo sacudiu o módulo</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Espera, para contar cada batida uma vez só</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Bata de leve na mesa ao lado do módulo: o LED L pisca e o monitor conta as batidas. Se ele reagir pouco ou o tempo todo, gire o trimpot.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>O LM35 é um sensor de temperatura em um pequeno encapsulamento TO-92 de três pernas. Sua saída sobe exatamente &lt;b&gt;10 mV por grau Celsius&lt;/b&gt; (0 V a 0 °C, 250 mV a 25 °C), por isso não precisa de calibração. O conversor do Arduino divide 0–5 V em 1024 degraus de cerca de 4,9 mV; assim, a temperatura é a leitura × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Sensor de temperatura LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Segure-o com a face plana virada para você e as pernas para baixo: à esquerda +Vs, no meio Vout, à direita GND. Inverter +Vs e GND o faz esquentar.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>O Vout do LM35 vai no A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 degraus, 10 mV por grau</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Uma linha por segundo. Segure o sensor entre os dedos e veja a temperatura subir em direção à da sua pele.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>Dentro do sensor uma corrente atravessa uma placa fina de semicondutor. Um campo magnético perpendicular à placa empurra as cargas em movimento para uma das bordas (força de Lorentz) e surge entre as bordas uma pequena tensão, a &lt;b&gt;tensão Hall&lt;/b&gt;, proporcional ao campo. O chip A3144 do módulo KY-003 amplifica essa tensão e leva sua saída a &lt;b&gt;LOW&lt;/b&gt; quando o polo sul de um ímã se aproxima.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Módulo sensor de efeito Hall KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Um ímã pequeno</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>A saída só puxa para GND: use o pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>Escreve só quando o estado muda</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW: há um ímã perto do sensor</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Aproxime o ímã e depois afaste: o LED do módulo e o LED L acendem juntos. Se nada acontecer, vire o ímã, pois o A3144 só responde a um dos polos.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>O DHT11 reúne dois sensores: um elemento de umidade cuja resistência muda conforme absorve vapor d'água e um termistor NTC para a temperatura. Um pequeno chip interno mede os dois e envia o resultado como 40 bits por um único fio de dados. Ele cobre 20–90 % de umidade relativa (±5 %) e 0–50 °C (±2 °C), com no máximo uma leitura nova por segundo.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Módulo DHT11 (três pinos, com resistor de pull-up na placa)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Biblioteca: instale a &lt;b&gt;DHT sensor library&lt;/b&gt;, da Adafruit, em Sketch &gt; Incluir Biblioteca &gt; Gerenciar Bibliotecas; quando a IDE oferecer também a &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, aceite.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Pino de dados e tipo do sensor</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>No máximo uma leitura nova por segundo</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN: sem resposta, confira o fio de dados</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Uma linha nova a cada dois segundos (o DHT11 dá números inteiros). Sopre de leve no sensor e veja a umidade subir.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>O HC-05 é um rádio Bluetooth que funciona como um cabo serial sem fio: o que um celular pareado envia pelo enlace de 2,4 GHz sai no pino &lt;b&gt;TXD&lt;/b&gt; como dado serial, e o que o Arduino escreve no &lt;b&gt;RXD&lt;/b&gt; volta para o celular. Sua lógica trabalha em 3,3 V; por isso o sinal de 5 V do Arduino chega ao RXD por um divisor de tensão (1 kΩ e 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Módulo Bluetooth HC-05 (ou HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Resistores de 1 kΩ e 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Um celular com um app de terminal serial Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 pelo divisor: 1 kΩ do D11 ao RXD, 2 kΩ do RXD ao GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Biblioteca: &lt;b&gt;SoftwareSerial&lt;/b&gt;, que já vem com a IDE. Ela transforma os pinos 10 e 11 em uma segunda porta serial, deixando o USB livre para o monitor.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX no 10 (vem do TXD), TX no 11 (vai ao RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>De fábrica o HC-05 usa 9600 baud</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' acende o LED, '0' apaga</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Pareie o celular com o HC-05 (PIN 1234 ou 0000), conecte pelo app de terminal e envie 1 ou 0: o LED L obedece, o celular recebe uma resposta e o monitor serial mostra:</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>O relé é uma chave acionada por um eletroímã: a corrente na &lt;b&gt;bobina&lt;/b&gt; atrai uma armadura de ferro, que leva o contato comum &lt;b&gt;COM&lt;/b&gt; do &lt;b&gt;NF&lt;/b&gt; (normalmente fechado, NC) para o &lt;b&gt;NA&lt;/b&gt; (normalmente aberto, NO). A bobina precisa de uns 70 mA, mais do que um pino fornece, por isso o módulo a aciona por um transistor. O &lt;b&gt;diodo de roda livre&lt;/b&gt; em paralelo com a bobina conduz a corrente dela por um instante quando é desligada, e o pico de tensão não destrói o transistor.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Segurança:&lt;/b&gt; pratique com uma lâmpada de baixa tensão e sua própria fonte (12 V, por exemplo). A tensão da rede elétrica pode matar: deixe ligações na rede para um eletricista qualificado.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Módulo relé de 5 V, um canal</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Uma lâmpada de 12 V e sua fonte de 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>O + da fonte de 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Um fio da lâmpada; o outro fio dela no − da fonte</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>A maioria liga com LOW; se o seu não, troque</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Primeiro o nível, depois a saída: sem estalo</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lâmpada acesa 2 s, apagada 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>O relé estala a cada dois segundos, seu LED e a lâmpada acompanham, e o monitor mostra:</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>O termistor NTC é um resistor feito de óxido metálico semicondutor: quanto mais quente, mais portadores de carga se libertam, e sua resistência &lt;b&gt;cai&lt;/b&gt; (coeficiente negativo de temperatura). Um NTC comum de 10 kΩ mede 10 kΩ a 25 °C e cerca de 3,6 kΩ a 50 °C (β = 3950). Em série com um resistor fixo de 10 kΩ ele forma um divisor de tensão; o sketch converte a tensão no A0 em resistência e depois em temperatura pela equação β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Termistor NTC de 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Um resistor de 10 kΩ (marrom, preto, laranja)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Resistor 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistor fixo; NTC: 10 kOhm a 25 C, beta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 ou 1023: há um fio solto</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>O NTC é a metade de baixo do divisor</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Equação beta em kelvin, depois Celsius</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>Na temperatura ambiente o NTC marca cerca de 10 kΩ e 25 °C. Aperte-o entre os dedos: a resistência desce e a temperatura sobe.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>O módulo joystick (KY-023) tem dois potenciômetros de 10 kΩ, um para cada eixo, e um botão sob a alavanca. Cada potenciômetro fornece de 0 a 5 V, que o analogRead() transforma em 0 a 1023: cerca de 512 com a alavanca parada. Apertar a alavanca para baixo liga SW ao GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Módulo joystick KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>Os dois eixos nos pinos analógicos, o botão no 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW vai ao GND quando apertado: use o pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0 a 1023 em cada eixo, cerca de 512 parado</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Abra o monitor serial em 9600 baud: cinco linhas por segundo. Mova a alavanca e aperte-a:</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>Parados, os dois eixos marcam cerca de 512; nos extremos cada eixo vai de 0 a 1023, e apertar a alavanca mostra &lt;b&gt;pressed&lt;/b&gt;. Próxima ideia: use x e y para mover um servo ou um jogo no computador.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>O buzzer passivo é um disco piezoelétrico: uma tensão curva sua cerâmica, e uma tensão que liga e desliga o faz vibrar e soar. &lt;b&gt;tone(pino, frequência)&lt;/b&gt; liga e desliga o pino nessa frequência, então é você quem escolhe a nota: 262 Hz é o dó central. O buzzer ativo tem oscilador próprio e apita numa única nota.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Buzzer passivo (ou um pequeno disco piezo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Um resistor de 100 Ω (marrom, preto, marrom)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, pelo resistor de 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>Dó ré mi fá sol lá si dó, em hertz</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Cada nota por 300 ms e uma pausa curta</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Uma pausa antes de a escala recomeçar</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Você ouve a escala subir de um dó até o próximo, sem parar, e o monitor mostra cada nota:</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Próximo projeto: o mesmo Arduino pode acender lâmpadas de verdade pelo celular, via Bluetooth. O botão abaixo abre um tutorial passo a passo.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Medindo um potenciômetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Como medir um potenciômetro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Toque duas pernas com as ponteiras, escolha uma escala de ohms e gire o eixo com o controle deslizante.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posição do eixo</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Extremo esquerdo ao cursor</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursor ao extremo direito</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Gire o seletor para a escala de 20k: a pista inteira tem 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Toque uma perna da ponta e a perna do meio, o cursor.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Gire o eixo: a leitura acompanha o cursor.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Medindo um capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Como testar um capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Ponteira vermelha no terminal +, preta no −; depois escolha uma escala de ohms e veja o capacitor carregar.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Ressecado</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>Em curto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Estado do capacitor</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Ponteira vermelha no terminal + (o mais longo), preta no terminal − (do lado da faixa).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Gire o seletor para uma escala de ohms.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>A leitura sobe enquanto o capacitor carrega e depois indica fora de escala.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Medindo um transformador</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Como testar um transformador</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Escolha uma escala de ohms e toque dois terminais do mesmo enrolamento; experimente também uma ponteira em cada enrolamento.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primário</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secundário</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Gire o seletor para a escala de 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Toque as duas pontas do primário: o enrolamento inteiro mede 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Uma ponteira em cada enrolamento: nenhuma leitura, os enrolamentos são isolados.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Testando um diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Como testar um diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Gire o seletor para o teste de diodo, ponteira vermelha no anodo e preta no catodo, do lado do anel; depois inverta.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Catodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire o seletor para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Ponteira vermelha no anodo, preta no catodo, o lado do anel.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Um diodo bom mostra 541 assim e nada no sentido inverso.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Testando um LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Como testar um LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Gire o seletor para o teste de diodo, ponteira vermelha na perna longa e preta na curta: o LED acende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gire o seletor para o teste de diodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Ponteira vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>O visor mostra 541 e o LED acende fraquinho.</translation>
+    </message>
 </context>
 </TS>

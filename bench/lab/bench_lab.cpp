@@ -1,9 +1,10 @@
-// What one frame costs on the resistor bench: the pointer event, the drags, the leads, the
+// What one frame costs on the resistor and potentiometer benches: the pointer event, the drags, the leads, the
 // overlap compare and reports, the contact and reading rules and the layout's bindings (not the
 // renderer's drawing). Each case is measured against a frame of the main menu in the same run.
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
+#include "lab/medicoes_potenciometro.h"
 #include "lab/tela_medicao.h"
 #include "platform/stage.h"
 
@@ -128,12 +129,42 @@ void medicoes_medidor(benchmark::State& state) {
     mundo->driver->frames(1);
 }
 
+// The potentiometer bench runs its position step and reading every frame: the loop's frame with
+// no pointer event (the pointer's own cost is in the cases above). Probes on the left end and the
+// wiper at 20k; `girando` turns the shaft every frame, as a finger on the slider does, so the
+// knobs, the labels and, every tenth of the track, the reading change too.
+void potenciometro(benchmark::State& state, bool girando) {
+    abre("medicoes_potenciometro");
+    auto* b = static_cast<medicoes_potenciometro*>(mundo->app->navigator().current());
+    b->multimetro()->botao_pressed(QStringLiteral("20k_ohm"));
+    b->ponteira_verm()->set_pos({75, 339});
+    b->ponteira_preta()->set_pos({165, 339});
+    mundo->driver->frames(2);
+    int escritas = 0;
+    auto conta = QObject::connect(b->multimetro(), &mult_move::valor_leitura_changed, [&escritas] { ++escritas; });
+    long quadros = 0;
+    mede(state, [&](long n) {
+        if (girando) b->slider_value_changed(double(n % 101));
+        mundo->app->loop().advance(1.0 / 60.0);
+        ++quadros;
+    });
+    QObject::disconnect(conta);
+    // Proof that the case is what it says: both terminals counted, and the display rewritten
+    // as often as the wiper crosses a tenth of the track.
+    state.counters["contacts"] = b->lado_esq() + b->meio();
+    state.counters["writes_per_frame"] = double(escritas) / double(quadros ? quadros : 1);
+}
+void potenciometro_parado(benchmark::State& state) { potenciometro(state, false); }
+void potenciometro_girando(benchmark::State& state) { potenciometro(state, true); }
+
 }  // namespace
 
 BENCHMARK(menu_princ)->MinTime(1.0);
 BENCHMARK(medicoes_parada)->MinTime(1.0);
 BENCHMARK(medicoes_ponteira)->MinTime(1.0);
 BENCHMARK(medicoes_medidor)->MinTime(1.0);
+BENCHMARK(potenciometro_parado)->MinTime(1.0);
+BENCHMARK(potenciometro_girando)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     // As in scripts: offscreen, one frame at a time on simulated time.

@@ -10,6 +10,7 @@
 #include "menus/Menu_4.h"
 #include "menus/Menu_medicoes.h"
 #include "menus/creditos.h"
+#include "menus/pagina_arduino.h"
 
 // lessons
 #include "lessons/Diac.h"
@@ -32,6 +33,10 @@
 
 // lab
 #include "lab/medicoes.h"
+#include "lab/medicoes_capacitor.h"
+#include "lab/medicoes_diodo.h"
+#include "lab/medicoes_indutores.h"
+#include "lab/medicoes_potenciometro.h"
 
 // benches
 #include "benches/medicoes_FET.h"
@@ -63,6 +68,11 @@ std::function<Page*(const Context&)> logic() {
 }
 
 const std::function<Page*(const Context&)> none;
+
+// An Arduino content page: the shared logic with the page's own content.
+std::function<Page*(const Context&)> content(Fonte_arduino fonte) {
+    return [fonte](const Context& c) { return new Pagina_arduino(c, fonte); };
+}
 
 // clang-format off
 const Row rows[] = {
@@ -100,18 +110,18 @@ const Row rows[] = {
     {"capacitor_variavel",   logic<capacitor_variavel>(),   "src/lessons/capacitor_variavel.qml",  "Menu_2"},
     {"TJU",                  logic<TJU>(),                  "src/lessons/Licao.qml",               "Menu_2"},
     {"Led",                  logic<Led>(),                  "src/lessons/Licao.qml",               "Menu_2"},
-    {"Arduino_Joystick",    none, nullptr, "Menu_3"},
-    {"Arduino_buzzer",      none, nullptr, "Menu_3"},
+    {"Arduino_Joystick",    logic<Arduino_Joystick>(), "src/menus/Arduino_Joystick.qml", "Menu_3"},
+    {"Arduino_buzzer",      logic<Arduino_buzzer>(),   "src/menus/Arduino_buzzer.qml",   "Menu_3"},
 
-    // Content pages without logic of their own
-    {"Arduino",                 none, nullptr, ""},
-    {"Arduino_Sensor_vibracao", none, nullptr, ""},
-    {"Arduino_Lm35",            none, nullptr, ""},
-    {"Arduino_Hall",            none, nullptr, ""},
-    {"Arduino_DHT11",           none, nullptr, ""},
-    {"Arduino_Bluetooth",       none, nullptr, ""},
-    {"Arduino_rele",            none, nullptr, ""},
-    {"Arduino_NTC",             none, nullptr, ""},
+    // Content pages: one shared logic and layout, each with its own content
+    {"Arduino",                 content(conteudo_arduino::Arduino),                 "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Sensor_vibracao", content(conteudo_arduino::Arduino_Sensor_vibracao), "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Lm35",            content(conteudo_arduino::Arduino_Lm35),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Hall",            content(conteudo_arduino::Arduino_Hall),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_DHT11",           content(conteudo_arduino::Arduino_DHT11),           "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Bluetooth",       content(conteudo_arduino::Arduino_Bluetooth),       "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_rele",            content(conteudo_arduino::Arduino_rele),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_NTC",             content(conteudo_arduino::Arduino_NTC),             "src/menus/Arduino_pagina.qml", "Menu_3"},
 
     // Calculators
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
@@ -123,11 +133,14 @@ const Row rows[] = {
 
     // Measurement benches
     {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
-    {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
-    {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
-    {"medicoes_indutores",     none, nullptr, "Menu_princ"},
-    {"medicoes_diodo",         none, nullptr, "Menu_princ"},
-    {"medicoes_Led",           none, nullptr, "Menu_2"},
+    {"medicoes_potenciometro", logic<medicoes_potenciometro>(), "src/lab/medicoes_potenciometro.qml", "Menu_princ"},
+    {"medicoes_capacitor",     logic<medicoes_capacitor>(),     "src/lab/medicoes_capacitor.qml",     "Menu_princ"},
+    {"medicoes_indutores",     logic<medicoes_indutores>(),     "src/lab/medicoes_indutores.qml",     "Menu_princ"},
+    // The diode and the LED bench share one logic class.
+    {"medicoes_diodo",         [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::diodo); },
+                               "src/lab/medicoes_diodo.qml", "Menu_princ"},
+    {"medicoes_Led",           [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::led); },
+                               "src/lab/medicoes_Led.qml", "Menu_2"},
     {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
     {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
     {"medicoes_SCR",           none, nullptr, "Menu_2"},

@@ -29,8 +29,27 @@ inline const QString video_medicoes_transistor = QStringLiteral(
 inline const QString video_medicoes_FET =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
 
+// Arduino pages: the language reference, and a tutorial on switching lamps over Bluetooth.
+inline const QString arduino_referencia_url = QStringLiteral("https://www.arduino.cc/reference/en/");
+inline const QString arduino_bluetooth_lampadas_url =
+    QStringLiteral("https://diymall.com.ng/bluetooth-based-appliance-control-system-using-arduino");
+
 // Calculators: the formulas screen's link to an online Ohm's law simulation.
 inline const QString formula_ohm_url = QStringLiteral("https://phet.colorado.edu/en/simulations/ohms-law");
+
+// Potentiometer, capacitor, transformer, diode and LED benches: their tutorial videos and the
+// capacitor's charge tick.
+inline const QString video_medicoes_potenciometro =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+measure+a+potentiometer+with+a+multimeter");
+inline const QString video_medicoes_capacitor =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+capacitor+with+a+multimeter");
+inline const QString video_medicoes_indutores =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+transformer+with+a+multimeter");
+inline const QString video_medicoes_diodo =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+diode+with+a+multimeter");
+inline const QString video_medicoes_Led =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+led+with+a+multimeter");
+inline constexpr double capacitor_carga_seconds = 0.5;
 
 // Lessons: the interactive simulations their link buttons open, and the generator's timers.
 inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
