@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>The display reads 541 and the LED glows faintly.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Testing an SCR</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Testing a TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Testing a UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>How to test an SCR with an analog multimeter</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>How to test a TRIAC with an analog multimeter</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>How to test a UJT with an analog multimeter</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>Good SCR</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>Burned-out SCR</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>Shorted SCR</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>Good TRIAC</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>Burned-out TRIAC</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>Shorted TRIAC</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>Good UJT</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>Burned-out UJT</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>Shorted UJT</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>About this test</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>How an SCR is tested</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>How a TRIAC is tested</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>How a UJT is tested</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Testing an SCR with an analog multimeter</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Turn the dial to the ×1 resistance range.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Take the two test probes.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Swap the probes and the needle stays put: the junction conducts one way only.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>On the other resistance ranges the needle goes almost to 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Turn the dial to the ×1 resistance range.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>One probe on MT1, the other on MT2: a good TRIAC stays off.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Lift a probe from a main terminal and the TRIAC switches off.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>On ×1k the same two legs read about 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Black probe on the emitter: nothing. The junction conducts one way only.</translation>
+    </message>
 </context>
 </TS>

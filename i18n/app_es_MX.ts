@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>La pantalla marca 541 y el LED brilla tenuemente.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Probar un SCR</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Probar un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Probar un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Cómo probar un SCR con el multímetro analógico</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Cómo probar un TRIAC con el multímetro analógico</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Cómo probar un UJT con el multímetro analógico</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>SCR en buen estado</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>SCR quemado</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>SCR en corto</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>TRIAC en buen estado</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>TRIAC quemado</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>TRIAC en corto</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>UJT en buen estado</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>UJT quemado</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>UJT en corto</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>Acerca de esta prueba</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Cómo se prueba un SCR</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Cómo se prueba un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Cómo se prueba un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar una pequeña corriente de su propia pila y, en la mayoría de ellos, la punta &lt;b&gt;negra&lt;/b&gt; es el lado positivo de la pila. Por eso las puntas van al revés que en un multímetro digital.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La unión de compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta negra en la compuerta (G), punta roja en el cátodo (K): la unión compuerta–cátodo conduce y la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las escalas más altas la misma unión marca casi 0. Con las puntas invertidas la aguja no se mueve.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; En ×1, punta roja en el cátodo y negra en el ánodo (A): un SCR en buen estado sigue apagado y la aguja no se mueve. Oprime &lt;b&gt;Disparar&lt;/b&gt;: la compuerta se une al ánodo por un instante, el SCR se enciende y la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt;. Se queda ahí al soltar, porque la propia corriente del multímetro mantiene el SCR conduciendo. Retira una punta del ánodo o del cátodo y el SCR se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja. Si está en corto, marca casi 0 Ω sin necesidad de disparo.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar por el componente una pequeña corriente de su propia pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta roja en la compuerta (G), punta negra en MT1 o MT2: la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las otras escalas de resistencia marca casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; Una punta en MT1 y la otra en MT2, en cualquier orden: un TRIAC en buen estado sigue apagado. Oprime &lt;b&gt;Disparar&lt;/b&gt; un instante: el TRIAC se enciende, la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt; y se queda ahí al soltar. El TRIAC conduce en los dos sentidos, así que al invertir las puntas el resultado es el mismo. Retira una punta de MT1 o de MT2 y se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja; si está en corto, marca casi 0 Ω entre sus terminales sin necesidad de disparo.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El transistor de unijuntura (UJT) es una barra de silicio tipo N con un contacto de base en cada extremo, B1 y B2, y un pequeño emisor tipo P (E) entre ellos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre las bases.&lt;/b&gt; La barra es un simple resistor de unos pocos kiloohms, igual en los dos sentidos: en &lt;b&gt;×100&lt;/b&gt; la aguja marca unos 50, en &lt;b&gt;×1k&lt;/b&gt; unos 4 y en &lt;b&gt;×10k&lt;/b&gt; casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La unión del emisor.&lt;/b&gt; Punta roja en el emisor, punta negra en B1 o B2: la unión marca unos 50 en ×1k y unos 4 en ×10k. Con la punta negra en el emisor no marca nada: la unión conduce en un solo sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT dañado.&lt;/b&gt; Si está quemado, no marca nada en ningún lado; si está en corto, marca casi 0 Ω entre dos terminales cualesquiera en todas las escalas de resistencia.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Probando un SCR con el multímetro analógico</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Gira el selector a la escala ×1 de resistencia.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Toma las dos puntas de prueba.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Punta negra en la compuerta, roja en el cátodo: la aguja marca unos 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Invierte las puntas y la aguja no se mueve: la unión conduce en un solo sentido.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Punta negra en el ánodo, roja en el cátodo: un toque de disparo y la aguja va a unos 4 Ω y se queda.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>En las otras escalas de resistencia la aguja llega casi a 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Gira el selector a la escala ×1 de resistencia.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Punta roja en la compuerta, negra en MT1: la aguja marca unos 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Una punta en MT1 y la otra en MT2: un TRIAC en buen estado sigue apagado.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Un toque de disparo: el TRIAC conduce, la aguja va a unos 4 Ω y se queda.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Retira una punta de un terminal principal y el TRIAC se apaga.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>En ×100, puntas en B1 y B2: la barra entre las bases marca unos 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>En ×1k los mismos dos terminales marcan unos 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Punta roja en el emisor, negra en B1: en ×1k la unión marca unos 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
+    </message>
 </context>
 </TS>

@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>L’écran affiche 541 et la LED s’allume faiblement.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Tester un thyristor (SCR)</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Tester un triac</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Tester un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Tester un SCR au multimètre à aiguille</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Tester un triac au multimètre à aiguille</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Tester un UJT au multimètre à aiguille</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>SCR en bon état</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>SCR grillé</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>SCR en court-circuit</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>Triac en bon état</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>Triac grillé</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>Triac en court-circuit</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>UJT en bon état</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>UJT grillé</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>UJT en court-circuit</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Amorcer</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>À propos de ce test</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Comment on teste un SCR</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Comment on teste un triac</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Comment on teste un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer un petit courant tiré de sa propre pile, et sur la plupart d'entre eux c'est le cordon &lt;b&gt;noir&lt;/b&gt; qui est relié au pôle positif. Voilà pourquoi les pointes se placent à l'inverse d'un multimètre numérique.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La jonction de gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe noire sur la gâchette (G), pointe rouge sur la cathode (K) : la jonction gâchette–cathode conduit et l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les calibres plus élevés, la même jonction indique presque 0. Pointes inversées, l'aiguille ne bouge pas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Sur ×1, pointe rouge sur la cathode, pointe noire sur l'anode (A) : un SCR en bon état reste bloqué et l'aiguille ne bouge pas. Appuyez sur &lt;b&gt;Amorcer&lt;/b&gt; : la gâchette est reliée un instant à l'anode, le SCR s'amorce et l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ. Elle y reste quand vous relâchez, car le courant du multimètre suffit à maintenir le SCR conducteur. Soulevez une pointe de l'anode ou de la cathode et le SCR se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille. En court-circuit, il indique presque 0 Ω sans aucun amorçage.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer dans le composant un petit courant tiré de sa propre pile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe rouge sur la gâchette (G), pointe noire sur A1 (MT1) ou A2 (MT2) : l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les autres calibres d'ohmmètre, elle indique presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Une pointe sur MT1, l'autre sur MT2, dans n'importe quel ordre : un triac en bon état reste bloqué. Appuyez un instant sur &lt;b&gt;Amorcer&lt;/b&gt; : le triac s'amorce, l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ et y reste quand vous relâchez. Un triac conduit dans les deux sens : en inversant les pointes, on obtient le même résultat. Soulevez une pointe de MT1 ou de MT2 et il se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un triac défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille ; en court-circuit, il indique presque 0 Ω entre ses pattes sans aucun amorçage.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un transistor unijonction (UJT) est un barreau de silicium de type N avec un contact de base à chaque extrémité, B1 et B2, et un petit émetteur de type P (E) entre les deux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre les bases.&lt;/b&gt; Le barreau est une simple résistance de quelques kilo-ohms, la même dans les deux sens : sur &lt;b&gt;×100&lt;/b&gt; l'aiguille indique environ 50, sur &lt;b&gt;×1k&lt;/b&gt; environ 4 et sur &lt;b&gt;×10k&lt;/b&gt; presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La jonction d'émetteur.&lt;/b&gt; Pointe rouge sur l'émetteur, pointe noire sur B1 ou B2 : la jonction indique environ 50 sur ×1k et environ 4 sur ×10k. Pointe noire sur l'émetteur, rien : la jonction ne conduit que dans un sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT défectueux.&lt;/b&gt; Grillé, il n'indique rien nulle part ; en court-circuit, il indique presque 0 Ω entre deux pattes quelconques sur tous les calibres d'ohmmètre.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Tester un SCR au multimètre à aiguille</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Mettez le sélecteur sur le calibre ×1 de l'ohmmètre.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Prenez les deux pointes de touche.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Pointe noire sur la gâchette, rouge sur la cathode : l'aiguille indique environ 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Inversez les pointes : l'aiguille ne bouge plus, la jonction ne conduit que dans un sens.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Pointe noire sur l'anode, rouge sur la cathode : une impulsion d'amorçage et l'aiguille va vers 4 Ω et y reste.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>Sur les autres calibres d'ohmmètre, l'aiguille va presque jusqu'à 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Mettez le sélecteur sur le calibre ×1 de l'ohmmètre.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Pointe rouge sur la gâchette, noire sur MT1 : l'aiguille indique environ 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Une pointe sur MT1, l'autre sur MT2 : un triac en bon état reste bloqué.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Une impulsion d'amorçage : le triac conduit, l'aiguille va vers 4 Ω et y reste.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Soulevez une pointe d'une borne principale et le triac se bloque.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>Sur ×100, pointes sur B1 et B2 : le barreau entre les bases indique environ 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>Sur ×1k, les deux mêmes pattes indiquent environ 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Pointe rouge sur l'émetteur, noire sur B1 : sur ×1k la jonction indique environ 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
+    </message>
 </context>
 </TS>

@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>Il display segna 541 e il LED si accende debolmente.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Provare un SCR</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Provare un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Provare un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Come provare un SCR con il tester analogico</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Come provare un TRIAC con il tester analogico</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Come provare un UJT con il tester analogico</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>SCR integro</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>SCR bruciato</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>SCR in cortocircuito</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>TRIAC integro</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>TRIAC bruciato</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>TRIAC in cortocircuito</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>UJT integro</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>UJT bruciato</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>UJT in cortocircuito</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Innesco</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>Informazioni sulla prova</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Come si prova un SCR</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Come si prova un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Come si prova un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare una piccola corrente presa dalla sua pila e, nella maggior parte dei modelli, il puntale &lt;b&gt;nero&lt;/b&gt; è collegato al polo positivo. Per questo i puntali vanno messi al contrario rispetto al tester digitale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La giunzione di gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale nero sul gate (G), puntale rosso sul catodo (K): la giunzione gate–catodo conduce e la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle portate più alte la stessa giunzione segna quasi 0. Con i puntali invertiti la lancetta resta ferma.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Su ×1, puntale rosso sul catodo e nero sull'anodo (A): un SCR integro resta interdetto e la lancetta non si muove. Premi &lt;b&gt;Innesco&lt;/b&gt;: il gate viene collegato all'anodo per un attimo, l'SCR si innesca e la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt;. Ci resta anche quando lasci il pulsante, perché la corrente del tester basta a tenerlo in conduzione. Stacca un puntale dall'anodo o dal catodo e l'SCR si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta. Se è in cortocircuito segna quasi 0 Ω senza alcun innesco.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare nel componente una piccola corrente presa dalla sua pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Il gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale rosso sul gate (G), puntale nero su MT1 o MT2: la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle altre portate ohmmetriche segna quasi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Un puntale su MT1 e l'altro su MT2, in qualsiasi ordine: un TRIAC integro resta interdetto. Premi &lt;b&gt;Innesco&lt;/b&gt; per un attimo: il TRIAC si innesca, la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt; e ci resta anche quando lasci il pulsante. Il TRIAC conduce nei due sensi, quindi invertendo i puntali il risultato non cambia. Stacca un puntale da MT1 o da MT2 e si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta; se è in cortocircuito segna quasi 0 Ω tra i terminali senza alcun innesco.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il transistor a unigiunzione (UJT) è una barretta di silicio di tipo N con un contatto di base a ciascuna estremità, B1 e B2, e un piccolo emettitore di tipo P (E) nel mezzo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tra le basi.&lt;/b&gt; La barretta è un semplice resistore di qualche kiloohm, uguale nei due sensi: su &lt;b&gt;×100&lt;/b&gt; la lancetta segna circa 50, su &lt;b&gt;×1k&lt;/b&gt; circa 4 e su &lt;b&gt;×10k&lt;/b&gt; quasi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La giunzione di emettitore.&lt;/b&gt; Puntale rosso sull'emettitore, nero su B1 o B2: la giunzione segna circa 50 su ×1k e circa 4 su ×10k. Con il puntale nero sull'emettitore non segna nulla: la giunzione conduce in un solo senso.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT guasto.&lt;/b&gt; Se è bruciato non segna nulla da nessuna parte; se è in cortocircuito segna quasi 0 Ω tra due terminali qualsiasi su tutte le portate ohmmetriche.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Provare un SCR con il tester analogico</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Porta il selettore sulla portata ×1 dell'ohmmetro.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Prendi i due puntali.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Puntale nero sul gate, rosso sul catodo: la lancetta segna circa 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Inverti i puntali e la lancetta resta ferma: la giunzione conduce in un solo senso.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Puntale nero sull'anodo, rosso sul catodo: un tocco di innesco e la lancetta va a circa 4 Ω e ci resta.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>Sulle altre portate ohmmetriche la lancetta va quasi a 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Porta il selettore sulla portata ×1 dell'ohmmetro.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Puntale rosso sul gate, nero su MT1: la lancetta segna circa 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Un puntale su MT1, l'altro su MT2: un TRIAC integro resta interdetto.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Un tocco di innesco: il TRIAC conduce, la lancetta va a circa 4 Ω e ci resta.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Stacca un puntale da un terminale principale e il TRIAC si spegne.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>Su ×100, puntali su B1 e B2: la barretta tra le basi segna circa 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>Su ×1k gli stessi due terminali segnano circa 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Puntale rosso sull'emettitore, nero su B1: su ×1k la giunzione segna circa 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Puntale nero sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
+    </message>
 </context>
 </TS>

@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>Wyświetlacz pokazuje 541, a dioda lekko świeci.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Sprawdzanie tyrystora</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Sprawdzanie triaka</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Sprawdzanie tranzystora UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Jak sprawdzić tyrystor miernikiem wskazówkowym</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Jak sprawdzić triak miernikiem wskazówkowym</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Jak sprawdzić tranzystor UJT miernikiem wskazówkowym</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>Sprawny tyrystor</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>Spalony tyrystor</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>Zwarty tyrystor</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>Sprawny triak</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>Spalony triak</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>Zwarty triak</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>Sprawny UJT</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>Spalony UJT</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>Zwarty UJT</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Wyzwól</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>O tym teście</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Jak sprawdza się tyrystor</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Jak sprawdza się triak</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Jak sprawdza się tranzystor UJT</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza mały prąd ze swojej baterii, a w większości takich mierników to przewód &lt;b&gt;czarny&lt;/b&gt; jest połączony z jej biegunem dodatnim. Dlatego sondy przykłada się odwrotnie niż przy mierniku cyfrowym.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Złącze bramki.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czarna sonda na bramkę (G), czerwona na katodę (K): złącze bramka–katoda przewodzi i wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na wyższych zakresach to samo złącze pokazuje prawie 0. Po zamianie sond wskazówka stoi w miejscu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Na ×1 czerwona sonda na katodę, czarna na anodę (A): sprawny tyrystor pozostaje wyłączony i wskazówka się nie rusza. Naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;: bramka zostaje na chwilę połączona z anodą, tyrystor załącza się, a wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt;. Zostaje tam po puszczeniu przycisku, bo prąd samego miernika podtrzymuje przewodzenie. Zdejmij sondę z anody albo z katody, a tyrystor się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony tyrystor.&lt;/b&gt; Spalony nigdy nie porusza wskazówką. Zwarty pokazuje prawie 0 Ω bez żadnego wyzwalania.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza przez element mały prąd ze swojej baterii.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Bramka.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czerwona sonda na bramkę (G), czarna na MT1 albo MT2: wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na pozostałych zakresach omomierza pokazuje prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Jedna sonda na MT1, druga na MT2, w dowolnej kolejności: sprawny triak pozostaje wyłączony. Naciśnij na chwilę &lt;b&gt;Wyzwól&lt;/b&gt;: triak załącza się, wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt; i zostaje tam po puszczeniu przycisku. Triak przewodzi w obu kierunkach, więc po zamianie sond wynik jest taki sam. Zdejmij sondę z MT1 albo z MT2, a triak się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony triak.&lt;/b&gt; Spalony nigdy nie porusza wskazówką; zwarty pokazuje prawie 0 Ω między nóżkami bez żadnego wyzwalania.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tranzystor jednozłączowy (UJT) to pręcik krzemu typu N z kontaktem bazy na każdym końcu, B1 i B2, i małym emiterem typu P (E) pośrodku.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Między bazami.&lt;/b&gt; Pręcik jest zwykłym rezystorem o oporze kilku kiloomów, takim samym w obu kierunkach: na &lt;b&gt;×100&lt;/b&gt; wskazówka pokazuje około 50, na &lt;b&gt;×1k&lt;/b&gt; około 4, a na &lt;b&gt;×10k&lt;/b&gt; prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Złącze emitera.&lt;/b&gt; Czerwona sonda na emiter, czarna na B1 albo B2: złącze pokazuje około 50 na ×1k i około 4 na ×10k. Z czarną sondą na emiterze nie pokazuje nic: złącze przewodzi tylko w jedną stronę.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony UJT.&lt;/b&gt; Spalony nie pokazuje nic nigdzie; zwarty pokazuje prawie 0 Ω między dowolnymi dwiema nóżkami na każdym zakresie omomierza.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Sprawdzamy tyrystor miernikiem wskazówkowym</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Ustaw przełącznik na zakres omomierza ×1.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Weź obie sondy pomiarowe.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Czarna sonda na bramkę, czerwona na katodę: wskazówka pokazuje około 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Zamień sondy, a wskazówka stoi: złącze przewodzi tylko w jedną stronę.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Czarna sonda na anodę, czerwona na katodę: krótkie wyzwolenie i wskazówka idzie na około 4 Ω i zostaje.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>Na pozostałych zakresach omomierza wskazówka dochodzi prawie do 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Ustaw przełącznik na zakres omomierza ×1.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Czerwona sonda na bramkę, czarna na MT1: wskazówka pokazuje około 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Jedna sonda na MT1, druga na MT2: sprawny triak pozostaje wyłączony.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Krótkie wyzwolenie: triak przewodzi, wskazówka idzie na około 4 Ω i zostaje.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Zdejmij sondę z zacisku głównego, a triak się wyłączy.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>Na ×100 sondy na B1 i B2: pręcik między bazami pokazuje około 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>Na ×1k te same dwie nóżki pokazują około 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Czerwona sonda na emiter, czarna na B1: na ×1k złącze pokazuje około 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Czarna sonda na emiter: nic. Złącze przewodzi tylko w jedną stronę.</translation>
+    </message>
 </context>
 </TS>

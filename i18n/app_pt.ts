@@ -1943,5 +1943,161 @@
         <source>The display reads 541 and the LED glows faintly.</source>
         <translation>O visor mostra 541 e o LED acende fraquinho.</translation>
     </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Testando um SCR</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Testando um TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Testando um TJU</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Como testar um SCR com o multímetro analógico</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Como testar um TRIAC com o multímetro analógico</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Como testar um TJU com o multímetro analógico</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>SCR bom</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>SCR queimado</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>SCR em curto</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>TRIAC bom</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>TRIAC queimado</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>TRIAC em curto</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>TJU bom</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>TJU queimado</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>TJU em curto</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>Sobre este teste</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Como se testa um SCR</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Como se testa um TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Como se testa um TJU</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar uma pequena corrente da sua própria pilha e, na maioria deles, a ponta &lt;b&gt;preta&lt;/b&gt; é o lado positivo da pilha. Por isso as pontas ficam ao contrário do que se faz no multímetro digital.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. A junção do gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta preta no gatilho (G), ponta vermelha no catodo (K): a junção gatilho–catodo conduz e o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas escalas maiores a mesma junção marca quase 0. Com as pontas invertidas o ponteiro não se mexe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Em ×1, ponta vermelha no catodo e ponta preta no anodo (A): um SCR bom continua cortado e o ponteiro não se move. Aperte &lt;b&gt;Disparar&lt;/b&gt;: o gatilho é ligado ao anodo por um instante, o SCR entra em condução e o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt;. Ele fica ali depois que você solta, porque a própria corrente do multímetro mantém o SCR conduzindo. Tire uma ponta do anodo ou do catodo e o SCR corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um SCR com defeito.&lt;/b&gt; O queimado nunca move o ponteiro. O em curto marca quase 0 Ω sem precisar de disparo.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar pelo componente uma pequena corrente da sua própria pilha.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. O gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta vermelha no gatilho (G), ponta preta em MT1 ou MT2: o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas outras escalas de resistência marca quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Uma ponta em MT1 e a outra em MT2, em qualquer ordem: um TRIAC bom continua cortado. Aperte &lt;b&gt;Disparar&lt;/b&gt; por um instante: o TRIAC entra em condução, o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt; e fica ali depois que você solta. O TRIAC conduz nos dois sentidos, por isso inverter as pontas dá o mesmo resultado. Tire uma ponta de MT1 ou de MT2 e ele corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TRIAC com defeito.&lt;/b&gt; O queimado nunca move o ponteiro; o em curto marca quase 0 Ω entre os terminais sem precisar de disparo.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O transistor de unijunção (TJU) é uma barra de silício tipo N com um contato de base em cada ponta, B1 e B2, e um pequeno emissor tipo P (E) entre elas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre as bases.&lt;/b&gt; A barra é um simples resistor de alguns quilo-ohms, igual nos dois sentidos: em &lt;b&gt;×100&lt;/b&gt; o ponteiro marca cerca de 50, em &lt;b&gt;×1k&lt;/b&gt; cerca de 4 e em &lt;b&gt;×10k&lt;/b&gt; quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A junção do emissor.&lt;/b&gt; Ponta vermelha no emissor, ponta preta em B1 ou B2: a junção marca cerca de 50 em ×1k e cerca de 4 em ×10k. Com a ponta preta no emissor não marca nada: a junção conduz num só sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TJU com defeito.&lt;/b&gt; O queimado não marca nada em lugar nenhum; o em curto marca quase 0 Ω entre quaisquer dois terminais em todas as escalas de resistência.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Testando um SCR com o multímetro analógico</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Gire a chave para a escala ×1 de resistência.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Pegue as duas pontas de prova.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Ponta preta no gatilho, vermelha no catodo: o ponteiro marca cerca de 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Inverta as pontas e o ponteiro não se mexe: a junção conduz num só sentido.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Ponta preta no anodo, vermelha no catodo: um toque no disparo e o ponteiro vai para cerca de 4 Ω e fica.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>Nas outras escalas de resistência o ponteiro vai quase até 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Gire a chave para a escala ×1 de resistência.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Ponta vermelha no gatilho, preta em MT1: o ponteiro marca cerca de 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Uma ponta em MT1, a outra em MT2: um TRIAC bom continua cortado.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Um toque no disparo: o TRIAC conduz, o ponteiro vai para cerca de 4 Ω e fica.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Tire uma ponta de um terminal principal e o TRIAC corta.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>Em ×100, pontas em B1 e B2: a barra entre as bases marca cerca de 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>Em ×1k os mesmos dois terminais marcam cerca de 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Ponta vermelha no emissor, preta em B1: em ×1k a junção marca cerca de 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Ponta preta no emissor: nada. A junção conduz num só sentido.</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,8 @@
 // benches
 #include "benches/medicoes_FET.h"
 #include "benches/medicoes_transistor.h"
+#include "benches/medicoes_tiristor.h"
+#include "benches/medicoes_tju.h"
 
 // animations
 
@@ -143,9 +145,9 @@ const Row rows[] = {
                                "src/lab/medicoes_Led.qml", "Menu_2"},
     {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
     {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
-    {"medicoes_SCR",           none, nullptr, "Menu_2"},
-    {"medicoes_triac",         none, nullptr, "Menu_2"},
-    {"medicoes_tju",           none, nullptr, "Menu_2"},
+    {"medicoes_SCR",           logic<medicoes_SCR>(),   "src/benches/medicoes_SCR.qml",   "Menu_2"},
+    {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
+    {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
 
     // Animated demonstrations
     {"diodo_anim",     none, nullptr, "Menu_princ"},

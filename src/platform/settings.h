@@ -51,15 +51,15 @@ inline const QString video_medicoes_Led =
     QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+led+with+a+multimeter");
 inline constexpr double capacitor_carga_seconds = 0.5;
 
-// Lessons: the interactive simulations their link buttons open, and the generator's timers.
-inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
-inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
-inline const QString licao_faraday = QStringLiteral("https://phet.colorado.edu/en/simulations/faradays-law");
-inline const QString licao_eletricidade_estatica =
-    QStringLiteral("https://phet.colorado.edu/en/simulations/balloons-and-static-electricity");
-inline const QString licao_monte_atomo = QStringLiteral("https://phet.colorado.edu/en/simulations/build-an-atom");
-inline constexpr double gerador_ciclo_seconds = 6.28;       // one turn of the generator, one swing of the needle
-inline constexpr double gerador_passo_seconds = 1.0 / 30.0;  // how often the electrons and the needle move
+// Analog-meter benches: the tutorial video of each, and how long the SCR's captioned clip stays up.
+inline const QString video_medicoes_SCR =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+an+SCR+with+an+analog+multimeter");
+inline const QString video_medicoes_triac =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+TRIAC+with+an+analog+multimeter");
+inline const QString video_medicoes_tju =
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+UJT+unijunction+transistor+with+a+multimeter");
+inline constexpr double bench_scr_video_seconds = 46.0;  // the overlay's clip, captions included
+inline constexpr double bench_scr_caption_seconds = 59.0;  // `Timer_legenda`
 
 // Timer intervals, in seconds.
 inline constexpr double menu_video_seconds = 8.0;    // the numbered menus' video overlay
@@ -80,5 +80,15 @@ inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
     };
 }
 inline QList<int> back_keys() { return {Qt::Key_Back, Qt::Key_Escape}; }
+
+// Lessons: the interactive simulations their link buttons open, and the generator's timers.
+inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
+inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
+inline const QString licao_faraday = QStringLiteral("https://phet.colorado.edu/en/simulations/faradays-law");
+inline const QString licao_eletricidade_estatica =
+    QStringLiteral("https://phet.colorado.edu/en/simulations/balloons-and-static-electricity");
+inline const QString licao_monte_atomo = QStringLiteral("https://phet.colorado.edu/en/simulations/build-an-atom");
+inline constexpr double gerador_ciclo_seconds = 6.28;       // one turn of the generator, one swing of the needle
+inline constexpr double gerador_passo_seconds = 1.0 / 30.0;  // how often the electrons and the needle move
 
 }  // namespace settings
