@@ -120,6 +120,8 @@ Licao {
                     border.width: 3
                     Text {
                         objectName: "tensao1"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTrId("diac_fonte") + " " + text
                         anchors.centerIn: parent
                         text: root.logic.tensao1
                         color: "#1a202c"
@@ -146,6 +148,8 @@ Licao {
                     border.width: 3
                     Text {
                         objectName: "tensao"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTrId("diac_sobre") + " " + text
                         anchors.centerIn: parent
                         text: root.logic.tensao
                         color: "#1a202c"

@@ -36,6 +36,8 @@ Rectangle {
         width: (720 - 2 * Theme.margin - Theme.gap) / 2
         height: 300
         radius: Theme.radius
+        Accessible.role: Accessible.Graphic
+        Accessible.name: caption.text + ": " + root.logic.titulo
         color: Theme.surface
         border.color: Theme.line
         border.width: 2
