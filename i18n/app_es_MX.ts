@@ -593,7 +593,7 @@
     </message>
     <message id="licao_link_capacitor">
         <source>Simulation: capacitor lab</source>
-        <translation>Simulación: laboratorio de capacitores</translation>
+        <translation>Simulación: capacitores</translation>
     </message>
     <message id="licao_link_faraday">
         <source>Simulation: Faraday's law</source>

@@ -593,7 +593,7 @@
     </message>
     <message id="licao_link_capacitor">
         <source>Simulation: capacitor lab</source>
-        <translation>Simulazione: laboratorio sui condensatori</translation>
+        <translation>Simulazione: condensatori</translation>
     </message>
     <message id="licao_link_faraday">
         <source>Simulation: Faraday's law</source>

@@ -581,7 +581,7 @@
     </message>
     <message id="licao_btn_calc_zener">
         <source>Zener regulator calculator</source>
-        <translation>Kalkulator stabilizatora z diodą Zenera</translation>
+        <translation>Kalkulator stabilizatora Zenera</translation>
     </message>
     <message id="licao_btn_calc_led">
         <source>Series resistor calculator</source>
@@ -593,7 +593,7 @@
     </message>
     <message id="licao_link_capacitor">
         <source>Simulation: capacitor lab</source>
-        <translation>Symulacja: laboratorium kondensatora</translation>
+        <translation>Symulacja: kondensatory</translation>
     </message>
     <message id="licao_link_faraday">
         <source>Simulation: Faraday's law</source>
@@ -601,7 +601,7 @@
     </message>
     <message id="licao_link_estatica">
         <source>Simulation: static electricity</source>
-        <translation>Symulacja: elektryczność statyczna</translation>
+        <translation>Symulacja: elektrostatyka</translation>
     </message>
     <message id="licao_link_atomo">
         <source>Simulation: build an atom</source>

@@ -593,7 +593,7 @@
     </message>
     <message id="licao_link_capacitor">
         <source>Simulation: capacitor lab</source>
-        <translation>Simulação: laboratório de capacitores</translation>
+        <translation>Simulação: capacitores</translation>
     </message>
     <message id="licao_link_faraday">
         <source>Simulation: Faraday's law</source>

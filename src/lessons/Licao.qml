@@ -163,7 +163,7 @@ Rectangle {
                     height: Theme.touch
                     text: qsTrId(modelData.legenda)
                     icon_source: "../ui/art/icons/" + modelData.icone + ".svg"
-                    caption_size: Theme.text_small
+                    caption_size: Theme.text_small - 2
                     onReleased: root.logic.button_released(objectName)
                 }
             }
@@ -179,7 +179,7 @@ Rectangle {
                     text: qsTrId(modelData.legenda)
                     icon_source: "../ui/art/icons/physics.svg"
                     tint: "#2f855a"
-                    caption_size: Theme.text_small
+                    caption_size: Theme.text_small - 2
                     onReleased: root.logic.link_released(objectName)
                 }
             }
