@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Black probe on the emitter: nothing. The junction conducts one way only.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>How a diode rectifies</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformer</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>The real part: the ring marks the cathode</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Full wave: the transformer's output</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Positive half-waves: on the load</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Negative half-waves: diode turned round</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>The SCR at work</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Mains voltage</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>On the lamp</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>A TRIAC dimmer</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potentiometer</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Gate pulses</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Across the TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>On the lamp</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Lamp power</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Charging a capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Push-button</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Capacitor voltage</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Hold to close the switch</translation>
+    </message>
 </context>
 </TS>

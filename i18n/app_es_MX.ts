@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Cómo rectifica un diodo</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El transformador entrega &lt;b&gt;corriente alterna&lt;/b&gt;: su voltaje sube por encima de cero y baja por debajo, y los electrones son empujados primero en un sentido y luego en el otro (onda de arriba).&lt;/p&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; conduce en un solo sentido, del ánodo al cátodo (el lado de la franja). En serie con la carga deja pasar solo los &lt;b&gt;semiciclos positivos&lt;/b&gt; y bloquea los negativos: la carga recibe una corriente pulsante, pero siempre en el mismo sentido (onda de en medio). Es un &lt;b&gt;rectificador de media onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Si se invierte el diodo, pasan solo los &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de abajo). Un capacitor en paralelo con la carga suaviza los pulsos y da un voltaje de CD más estable.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>La pieza real: la franja marca el cátodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: salida del transformador</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Media onda positiva: en la carga</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Media onda negativa: diodo invertido</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>El SCR en acción</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (tiristor) es un diodo con compuerta. Bloquea la corriente hasta que una pequeña corriente entra por la &lt;b&gt;compuerta (G)&lt;/b&gt;: presiona &lt;b&gt;Disparar&lt;/b&gt; y el SCR conduce del ánodo (A) al cátodo (K) y enciende la lámpara.&lt;/p&gt;&lt;p&gt;Una vez encendido se &lt;b&gt;enclava&lt;/b&gt;: soltar el botón no lo apaga. Solo se apaga cuando la corriente que lo atraviesa cae a cero, lo que en corriente alterna ocurre al final de cada semiciclo positivo. Desde ahí la lámpara queda apagada hasta el siguiente disparo.&lt;/p&gt;&lt;p&gt;En corriente alterna el SCR solo deja pasar los semiciclos positivos: la parte clara de la onda de la lámpara.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Voltaje de la red</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Atenuador con TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; es como dos SCR en antiparalelo: una vez que su compuerta lo dispara, conduce en &lt;b&gt;ambos sentidos&lt;/b&gt; hasta que la corriente cae a cero al final de cada semiciclo.&lt;/p&gt;&lt;p&gt;En un &lt;b&gt;atenuador&lt;/b&gt;, el potenciómetro y el capacitor deciden &lt;b&gt;cuándo&lt;/b&gt; se dispara: el capacitor se carga a través del potenciómetro y, cuando su voltaje llega al voltaje de ruptura del &lt;b&gt;DIAC&lt;/b&gt;, el DIAC manda un pulso a la compuerta.&lt;/p&gt;&lt;p&gt;Desliza para girar el potenciómetro. &lt;b&gt;Más resistencia&lt;/b&gt; carga el capacitor más despacio: el TRIAC se dispara más tarde en cada semiciclo, la lámpara recibe menos de la onda y brilla menos. &lt;b&gt;Menos resistencia&lt;/b&gt; lo dispara antes y la lámpara brilla más.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciómetro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Pulsos de compuerta</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>En el TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potencia en la lámpara</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Carga de un capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mantén presionado el &lt;b&gt;botón&lt;/b&gt; para cerrar el interruptor. La pila arranca electrones de una placa y los empuja hacia la otra: las placas se llenan de &lt;b&gt;cargas&lt;/b&gt; opuestas y el voltaje entre ellas sube.&lt;/p&gt;&lt;p&gt;Al principio la corriente es grande; cuanto más cargado está el capacitor, más se acerca su voltaje al de la pila y &lt;b&gt;menor es la corriente&lt;/b&gt;. El voltaje sube siguiendo una curva exponencial: después de una constante de tiempo τ = R × C llega a cerca del 63 % del voltaje de la pila, y después de cinco el capacitor está prácticamente cargado.&lt;/p&gt;&lt;p&gt;Al soltar, el interruptor se abre y la demostración empieza de nuevo con el capacitor descargado.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Pila</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Botón pulsador</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tiempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Voltaje del capacitor</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Mantén presionado para cerrar</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Comment une diode redresse</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le transformateur fournit un &lt;b&gt;courant alternatif&lt;/b&gt; : sa tension passe au-dessus puis au-dessous de zéro, et les électrons sont poussés tantôt dans un sens, tantôt dans l'autre (onde du haut).&lt;/p&gt;&lt;p&gt;Une &lt;b&gt;diode&lt;/b&gt; ne conduit que dans un sens, de l'anode vers la cathode (le côté marqué d'un anneau). En série avec la charge, elle ne laisse passer que les &lt;b&gt;alternances positives&lt;/b&gt; et bloque les négatives : la charge reçoit un courant pulsé, mais toujours dans le même sens (onde du milieu). C'est un &lt;b&gt;redressement simple alternance&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Diode retournée, seules les &lt;b&gt;alternances négatives&lt;/b&gt; passent (onde du bas). Un condensateur en parallèle sur la charge lisse les impulsions et donne une tension continue plus stable.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformateur</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Le composant réel : l'anneau marque la cathode</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onde complète : sortie du transformateur</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Alternances positives : sur la charge</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Alternances négatives : diode retournée</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>Le thyristor en action</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le &lt;b&gt;thyristor&lt;/b&gt; (SCR) est une diode munie d'une gâchette. Il bloque le courant jusqu'à ce qu'un petit courant entre par la &lt;b&gt;gâchette (G)&lt;/b&gt; : appuyez sur &lt;b&gt;Amorcer&lt;/b&gt; et le thyristor conduit de l'anode (A) vers la cathode (K) ; la lampe s'allume.&lt;/p&gt;&lt;p&gt;Une fois amorcé, il &lt;b&gt;reste conducteur&lt;/b&gt; : relâcher le bouton ne l'éteint pas. Il ne se bloque que lorsque le courant qui le traverse retombe à zéro, ce qui, en alternatif, arrive à la fin de chaque alternance positive. La lampe reste alors éteinte jusqu'au prochain amorçage.&lt;/p&gt;&lt;p&gt;En alternatif, un thyristor ne laisse passer que les alternances positives : la partie claire de l'onde de la lampe.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Amorcer</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tension secteur</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sur la lampe</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Un gradateur à triac</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;triac&lt;/b&gt;, c'est comme deux thyristors tête-bêche : une fois sa gâchette amorcée, il conduit dans les &lt;b&gt;deux sens&lt;/b&gt;, jusqu'à ce que le courant retombe à zéro à la fin de chaque alternance.&lt;/p&gt;&lt;p&gt;Dans un &lt;b&gt;gradateur&lt;/b&gt;, le potentiomètre et le condensateur décident du &lt;b&gt;moment&lt;/b&gt; de l'amorçage : le condensateur se charge à travers le potentiomètre et, quand sa tension atteint la tension de retournement du &lt;b&gt;diac&lt;/b&gt;, celui-ci envoie une impulsion dans la gâchette.&lt;/p&gt;&lt;p&gt;Faites glisser pour tourner le potentiomètre. &lt;b&gt;Plus de résistance&lt;/b&gt; charge le condensateur plus lentement : le triac s'amorce plus tard dans chaque alternance, la lampe reçoit moins de l'onde et éclaire moins. &lt;b&gt;Moins de résistance&lt;/b&gt; l'amorce plus tôt et la lampe éclaire davantage.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potentiomètre</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsions de gâchette</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Aux bornes du triac</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sur la lampe</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Puissance de la lampe</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>La charge d'un condensateur</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Maintenez le &lt;b&gt;bouton&lt;/b&gt; pour fermer l'interrupteur. La pile arrache des électrons à une armature et les pousse sur l'autre : les armatures se remplissent de &lt;b&gt;charges&lt;/b&gt; opposées et la tension entre elles monte.&lt;/p&gt;&lt;p&gt;Au début le courant est fort ; plus le condensateur se remplit, plus sa tension se rapproche de celle de la pile et &lt;b&gt;plus le courant diminue&lt;/b&gt;. La tension suit une courbe exponentielle : au bout d'une constante de temps τ = R × C elle atteint environ 63 % de la tension de la pile, au bout de cinq le condensateur est pratiquement chargé.&lt;/p&gt;&lt;p&gt;Relâchez : l'interrupteur s'ouvre et la démonstration repart d'un condensateur vide.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensateur</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Bouton-poussoir</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>temps</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tension du condensateur</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Maintenir pour fermer</translation>
+    </message>
 </context>
 </TS>

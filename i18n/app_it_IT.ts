@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Puntale nero sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Come un diodo raddrizza</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il trasformatore fornisce &lt;b&gt;corrente alternata&lt;/b&gt;: la tensione sale sopra lo zero e scende sotto, e gli elettroni vengono spinti ora in un verso, ora nell'altro (onda in alto).&lt;/p&gt;&lt;p&gt;Il &lt;b&gt;diodo&lt;/b&gt; conduce in un solo verso, dall'anodo al catodo (il lato con l'anello). In serie al carico lascia passare solo le &lt;b&gt;semionde positive&lt;/b&gt; e blocca quelle negative: il carico riceve una corrente pulsante, ma sempre nello stesso verso (onda centrale). È un &lt;b&gt;raddrizzatore a una semionda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Girando il diodo passano solo le &lt;b&gt;semionde negative&lt;/b&gt; (onda in basso). Un condensatore in parallelo al carico livella gli impulsi e dà una tensione continua più stabile.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Trasformatore</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Il componente reale: l'anello indica il catodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: uscita del trasformatore</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Semionde positive: sul carico</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Semionde negative: diodo invertito</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>L'SCR in azione</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L'&lt;b&gt;SCR&lt;/b&gt; (tiristore) è un diodo con un gate. Blocca la corrente finché una piccola corrente non entra nel &lt;b&gt;gate (G)&lt;/b&gt;: premi &lt;b&gt;Innesca&lt;/b&gt; e l'SCR conduce dall'anodo (A) al catodo (K), accendendo la lampada.&lt;/p&gt;&lt;p&gt;Una volta innescato &lt;b&gt;resta in conduzione&lt;/b&gt;: lasciare il pulsante non lo spegne. Si spegne solo quando la corrente che lo attraversa scende a zero, cosa che in alternata succede alla fine di ogni semionda positiva. Da lì la lampada resta spenta fino al prossimo innesco.&lt;/p&gt;&lt;p&gt;In alternata l'SCR lascia passare solo le semionde positive: la parte chiara dell'onda della lampada.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>adesso</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Innesca</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tensione di rete</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Un dimmer a TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; è come due SCR in antiparallelo: una volta innescato dal gate conduce in &lt;b&gt;entrambi i versi&lt;/b&gt;, finché la corrente non torna a zero alla fine di ogni semionda.&lt;/p&gt;&lt;p&gt;In un &lt;b&gt;dimmer&lt;/b&gt; il potenziometro e il condensatore decidono &lt;b&gt;quando&lt;/b&gt; si innesca: il condensatore si carica attraverso il potenziometro e, quando la sua tensione raggiunge la tensione di innesco del &lt;b&gt;DIAC&lt;/b&gt;, il DIAC manda un impulso al gate.&lt;/p&gt;&lt;p&gt;Trascina per ruotare il potenziometro. &lt;b&gt;Più resistenza&lt;/b&gt; carica il condensatore più lentamente: il TRIAC si innesca più tardi in ogni semionda, la lampada riceve meno dell'onda e fa meno luce. &lt;b&gt;Meno resistenza&lt;/b&gt; lo innesca prima e la lampada fa più luce.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenziometro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsi al gate</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Ai capi del TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potenza della lampada</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>La carica di un condensatore</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tieni premuto il &lt;b&gt;pulsante&lt;/b&gt; per chiudere l'interruttore. La batteria toglie elettroni da un'armatura e li spinge sull'altra: le armature si riempiono di &lt;b&gt;cariche&lt;/b&gt; opposte e la tensione tra di esse sale.&lt;/p&gt;&lt;p&gt;All'inizio la corrente è forte; più il condensatore si carica, più la sua tensione si avvicina a quella della batteria e &lt;b&gt;più la corrente cala&lt;/b&gt;. La tensione sale lungo una curva esponenziale: dopo una costante di tempo τ = R × C arriva a circa il 63 % della tensione della batteria, dopo cinque il condensatore è praticamente carico.&lt;/p&gt;&lt;p&gt;Rilascia: l'interruttore si apre e la dimostrazione riparte da un condensatore scarico.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensatore</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tensione del condensatore</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Tieni premuto per chiudere</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Czarna sonda na emiter: nic. Złącze przewodzi tylko w jedną stronę.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Jak dioda prostuje prąd</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Transformator daje &lt;b&gt;prąd przemienny&lt;/b&gt;: jego napięcie rośnie powyżej zera i spada poniżej, więc elektrony są popychane raz w jedną, raz w drugą stronę (górny przebieg).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dioda&lt;/b&gt; przewodzi tylko w jednym kierunku, od anody do katody (strona z paskiem). Połączona szeregowo z odbiornikiem przepuszcza tylko &lt;b&gt;dodatnie połówki&lt;/b&gt; fali, a ujemne blokuje: odbiornik dostaje prąd pulsujący, ale płynący zawsze w tę samą stronę (środkowy przebieg). To &lt;b&gt;prostownik jednopołówkowy&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Po odwróceniu diody przechodzą tylko &lt;b&gt;ujemne połówki&lt;/b&gt; (dolny przebieg). Kondensator połączony równolegle z odbiornikiem wygładza impulsy i daje stabilniejsze napięcie stałe.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformator</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Dioda</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Odbiornik</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Prawdziwa dioda: pasek oznacza katodę</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Pełna fala: wyjście transformatora</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Dodatnie połówki: na odbiorniku</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Ujemne połówki: dioda odwrócona</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>Tyrystor w działaniu</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tyrystor&lt;/b&gt; (SCR) to dioda z bramką. Nie przewodzi, dopóki do &lt;b&gt;bramki (G)&lt;/b&gt; nie popłynie mały prąd: naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;, a tyrystor zacznie przewodzić od anody (A) do katody (K) i żarówka się zaświeci.&lt;/p&gt;&lt;p&gt;Raz włączony &lt;b&gt;podtrzymuje przewodzenie&lt;/b&gt;: puszczenie przycisku go nie wyłącza. Wyłącza się dopiero wtedy, gdy płynący przez niego prąd spadnie do zera, co przy prądzie przemiennym następuje na końcu każdej dodatniej połówki. Potem żarówka pozostaje ciemna aż do kolejnego wyzwolenia.&lt;/p&gt;&lt;p&gt;Przy prądzie przemiennym tyrystor przepuszcza tylko dodatnie połówki: jasną część przebiegu żarówki.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>teraz</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Wyzwól</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Napięcie sieci</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na żarówce</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Ściemniacz z triakiem</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Triak&lt;/b&gt; działa jak dwa tyrystory połączone przeciwsobnie: po wyzwoleniu bramką przewodzi w &lt;b&gt;obu kierunkach&lt;/b&gt;, aż prąd spadnie do zera na końcu każdej połówki.&lt;/p&gt;&lt;p&gt;W &lt;b&gt;ściemniaczu&lt;/b&gt; potencjometr i kondensator decydują, &lt;b&gt;kiedy&lt;/b&gt; triak się włączy: kondensator ładuje się przez potencjometr, a gdy jego napięcie osiągnie napięcie przełączania &lt;b&gt;diaka&lt;/b&gt;, diak wysyła impuls do bramki.&lt;/p&gt;&lt;p&gt;Przesuń suwak, aby obrócić potencjometr. &lt;b&gt;Większa rezystancja&lt;/b&gt; wolniej ładuje kondensator: triak włącza się później w każdej połówce, żarówka dostaje mniej fali i świeci słabiej. &lt;b&gt;Mniejsza rezystancja&lt;/b&gt; włącza go wcześniej i żarówka świeci jaśniej.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potencjometr</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsy bramki</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Na triaku</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na żarówce</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Moc żarówki</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Ładowanie kondensatora</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Przytrzymaj &lt;b&gt;przycisk&lt;/b&gt;, aby zamknąć obwód. Bateria odciąga elektrony z jednej okładki i wpycha je na drugą: okładki wypełniają się przeciwnymi &lt;b&gt;ładunkami&lt;/b&gt;, a napięcie między nimi rośnie.&lt;/p&gt;&lt;p&gt;Na początku prąd jest duży; im bardziej naładowany kondensator, tym bliżej jego napięcie jest napięcia baterii i &lt;b&gt;tym mniejszy prąd&lt;/b&gt;. Napięcie rośnie po krzywej wykładniczej: po jednej stałej czasowej τ = R × C osiąga około 63 % napięcia baterii, po pięciu kondensator jest praktycznie naładowany.&lt;/p&gt;&lt;p&gt;Puść przycisk: obwód się otwiera, a pokaz zaczyna się od nowa od pustego kondensatora.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Kondensator</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Przycisk</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>czas</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Napięcie kondensatora</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Prąd</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Przytrzymaj, aby zamknąć</translation>
+    </message>
 </context>
 </TS>

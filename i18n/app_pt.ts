@@ -2099,5 +2099,149 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Ponta preta no emissor: nada. A junção conduz num só sentido.</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Como o diodo retifica</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O transformador fornece &lt;b&gt;corrente alternada&lt;/b&gt;: a tensão sobe acima de zero e desce abaixo dele, e os elétrons são empurrados ora num sentido, ora no outro (onda de cima).&lt;/p&gt;&lt;p&gt;O &lt;b&gt;diodo&lt;/b&gt; só conduz num sentido, do anodo para o catodo (o lado da faixa). Em série com a carga, ele deixa passar apenas os &lt;b&gt;semiciclos positivos&lt;/b&gt; e bloqueia os negativos: a carga recebe uma corrente pulsante, mas sempre no mesmo sentido (onda do meio). Este é um &lt;b&gt;retificador de meia onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Invertendo o diodo, passam só os &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de baixo). Um capacitor em paralelo com a carga alisa os pulsos e dá uma tensão contínua mais estável.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>A peça real: a faixa marca o catodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: saída do transformador</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Meia onda positiva: na carga</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Meia onda negativa: diodo invertido</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>O SCR em ação</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O &lt;b&gt;SCR&lt;/b&gt; (tiristor) é um diodo com gatilho. Ele bloqueia a corrente até que uma pequena corrente entre pelo &lt;b&gt;gatilho (G)&lt;/b&gt;: aperte &lt;b&gt;Disparar&lt;/b&gt; e o SCR conduz do anodo (A) para o catodo (K), acendendo a lâmpada.&lt;/p&gt;&lt;p&gt;Depois de ligado, ele &lt;b&gt;trava&lt;/b&gt;: soltar o botão não o desliga. Ele só desliga quando a corrente que passa por ele cai a zero, o que em corrente alternada acontece no fim de cada semiciclo positivo. A partir daí a lâmpada fica apagada até um novo disparo no gatilho.&lt;/p&gt;&lt;p&gt;Em corrente alternada o SCR só deixa passar os semiciclos positivos: a parte clara da onda da lâmpada.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>agora</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tensão da rede</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na lâmpada</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Dimmer com TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O &lt;b&gt;TRIAC&lt;/b&gt; é como dois SCRs em antiparalelo: depois que o gatilho dispara, ele conduz nos &lt;b&gt;dois sentidos&lt;/b&gt;, até a corrente cair a zero no fim de cada semiciclo.&lt;/p&gt;&lt;p&gt;Num &lt;b&gt;dimmer&lt;/b&gt;, o potenciômetro e o capacitor decidem &lt;b&gt;quando&lt;/b&gt; ele dispara: o capacitor carrega através do potenciômetro e, quando sua tensão chega à tensão de disparo do &lt;b&gt;DIAC&lt;/b&gt;, o DIAC manda um pulso para o gatilho.&lt;/p&gt;&lt;p&gt;Arraste para girar o potenciômetro. &lt;b&gt;Mais resistência&lt;/b&gt; carrega o capacitor mais devagar: o TRIAC dispara mais tarde em cada semiciclo, a lâmpada recebe menos da onda e brilha menos. &lt;b&gt;Menos resistência&lt;/b&gt; adianta o disparo e a lâmpada brilha mais.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciômetro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Rede</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Pulsos no gatilho</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>No TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na lâmpada</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potência na lâmpada</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Carga do capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Segure o &lt;b&gt;botão&lt;/b&gt; para fechar a chave. A bateria tira elétrons de uma placa e os empurra para a outra: as placas se enchem de &lt;b&gt;cargas&lt;/b&gt; opostas e a tensão entre elas sobe.&lt;/p&gt;&lt;p&gt;No início a corrente é grande; quanto mais carregado o capacitor, mais sua tensão se aproxima da tensão da bateria e &lt;b&gt;menor fica a corrente&lt;/b&gt;. A tensão sobe numa curva exponencial: depois de uma constante de tempo τ = R × C ela chega a cerca de 63 % da tensão da bateria; depois de cinco, o capacitor está praticamente cheio.&lt;/p&gt;&lt;p&gt;Ao soltar, a chave abre e a demonstração recomeça com o capacitor descarregado.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Botão</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tensão no capacitor</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Segure para fechar a chave</translation>
+    </message>
 </context>
 </TS>

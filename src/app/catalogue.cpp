@@ -45,6 +45,10 @@
 #include "benches/medicoes_tju.h"
 
 // animations
+#include "animations/SCR_anim.h"
+#include "animations/Triacs_anim.h"
+#include "animations/capacitor_anim.h"
+#include "animations/diodo_anim.h"
 
 // game
 #include "game/game.h"
@@ -150,10 +154,10 @@ const Row rows[] = {
     {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
 
     // Animated demonstrations
-    {"diodo_anim",     none, nullptr, "Menu_princ"},
-    {"SCR_anim",       none, nullptr, "Menu_2"},
-    {"Triacs_anim",    none, nullptr, "Menu_2"},
-    {"capacitor_anim", none, nullptr, "Menu_princ"},
+    {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},
+    {"SCR_anim",       logic<SCR_anim>(),       "src/animations/SCR_anim.qml",       "Menu_2"},
+    {"Triacs_anim",    logic<Triacs_anim>(),    "src/animations/Triacs_anim.qml",    "Menu_2"},
+    {"capacitor_anim", logic<capacitor_anim>(), "src/animations/capacitor_anim.qml", "Menu_princ"},
 
     // Mini-game
     {"game", logic<game>(), "src/game/game.qml", ""},

@@ -70,6 +70,12 @@ inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
 // Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
 inline constexpr double swipe_threshold = 6.0;
 
+// Animated demonstrations: the rectifier's own advertising units and the demonstrations' timers.
+inline const QString ads_banner_unit_diodo_anim = QStringLiteral("bancada-banner-diodo-anim");
+inline const QString ads_interstitial_unit_diodo_anim = QStringLiteral("bancada-interstitial-diodo-anim");
+inline constexpr double diodo_anim_spawn_seconds = 0.5;  // a new electron on each path
+inline constexpr double scr_senoide_seconds = 0.05;      // one step of the SCR's scrolling wave
+
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
 inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
