@@ -9,9 +9,9 @@ Item {
     property int passo: 1
     property string texto: ""
     property real angulo: -0.99
-    readonly property point perna1: Qt.point(360, 228)
+    readonly property point perna1: Qt.point(349, 228)
     readonly property point perna2: Qt.point(443, 228)
-    readonly property point perna3: Qt.point(526, 228)
+    readonly property point perna3: Qt.point(537, 228)
     readonly property point repouso_verm: Qt.point(330, 390)
     readonly property point repouso_preta: Qt.point(570, 350)
     anchors.fill: parent
