@@ -257,58 +257,24 @@ Item {
         font.bold: true
     }
 
-    // Range families between the knob and the buttons.
-    Repeater {
-        model: [
+    // The range families, the ticks, the knob and the twenty position buttons.
+    DialMedidor {
+        meter: medidor.meter
+        cores_grupo: medidor.cores_grupo
+        familias: [
             { texto: "DCV", angulo: 0.0, grupo: "dcv" },
             { texto: "DCA", angulo: 1.57, grupo: "dca" },
             { texto: "\u03A9", angulo: 3.10, grupo: "ohm" },
             { texto: "ACV", angulo: 4.52, grupo: "acv" }
         ]
-        Text {
-            required property var modelData
-            x: 160 * Math.sin(modelData.angulo) - width / 2
-            y: -160 * Math.cos(modelData.angulo) - height / 2
-            text: modelData.texto
-            color: medidor.cores_grupo[modelData.grupo]
-            font.family: Theme.font_family
-            font.pixelSize: modelData.texto === "\u03A9" ? 28 : 20
-            font.bold: true
-        }
-    }
-
-    // Tick marks from the knob towards each position.
-    Repeater {
-        model: medidor.meter.botoes
-        Rectangle {
-            required property var modelData
-            x: -1.5; y: -196
-            width: 3; height: 12
-            color: "#9aa4ad"
-            transform: Rotation { origin.x: 1.5; origin.y: 196; angle: modelData.angulo * 180 / Math.PI }
-        }
-    }
-
-    // The knob.
-    Seletor {
-        objectName: "seletor"
-        raio: 104
-        angle: medidor.meter.angle
-    }
-
-    // The twenty position buttons, each where the knob points at its label.
-    Repeater {
-        model: medidor.meter.botoes
-        BotaoDial {
-            required property var modelData
-            objectName: modelData.nome
-            x: medidor.raio_botoes * Math.sin(modelData.angulo) - 32
-            y: -medidor.raio_botoes * Math.cos(modelData.angulo) - 32
-            rotulo: modelData.rotulo
-            cor: medidor.cores_grupo[modelData.grupo]
-            escolhido: medidor.meter.pos_scala === modelData.numero
-            onPressed: medidor.meter.botao_pressed(objectName)
-        }
+        raio_familias: 160
+        raio_botoes: medidor.raio_botoes
+        raio_knob: 104
+        raio_marcas: 196
+        marca: 12
+        cor_marcas: "#9aa4ad"
+        tamanho_omega: 28
+        escolhido: (botao) => medidor.meter.pos_scala === botao.numero
     }
 
     // Jacks: the leads end at their centres.
