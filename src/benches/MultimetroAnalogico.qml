@@ -22,27 +22,13 @@ Item {
     width: 0; height: 0
     z: 10
 
-    MouseArea {
-        objectName: "area_arrasto"
-        x: -290; y: -480
-        width: 580; height: 790
-        onPressed: medidor.meter.area_arrasto_pressed()
-        onReleased: medidor.meter.area_arrasto_released()
-        onCanceled: medidor.meter.area_arrasto_released()
-    }
-
     // Shadow and case.
-    Rectangle {
-        x: -284; y: -468; width: 580; height: 790; radius: 44
-        color: "#000000"; opacity: medidor.meter.arrastando ? 0.32 : 0.2
-    }
-    Rectangle {
-        x: -290; y: -480; width: 580; height: 790; radius: 44
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#4a5563" }
-            GradientStop { position: 1; color: "#2c343d" }
-        }
-        border.color: "#1c2228"; border.width: 3
+    CaixaMedidor {
+        x: -290; y: -480; width: 580; height: 790
+        meter: medidor.meter
+        raio: 44
+        topo: "#4a5563"; base: "#2c343d"; borda: "#1c2228"
+        sombra: 0.2
     }
 
     // The scale window.

@@ -17,28 +17,13 @@ Item {
     width: 0; height: 0
     z: 10
 
-    MouseArea {
-        objectName: "area_arrasto"
-        x: -250; y: -352
-        width: 500; height: 697
-        onPressed: multimetro.meter.area_arrasto_pressed()
-        onReleased: multimetro.meter.area_arrasto_released()
-        onCanceled: multimetro.meter.area_arrasto_released()
+    // Shadow, yellow holster.
+    CaixaMedidor {
+        x: -250; y: -352; width: 500; height: 697
+        meter: multimetro.meter
+        topo: "#ffd21f"; base: "#e8b400"; borda: "#b58a00"
     }
-
-    // Shadow, yellow holster, dark face.
-    Rectangle {
-        x: -244; y: -340; width: 500; height: 697; radius: 40
-        color: "#000000"; opacity: multimetro.meter.arrastando ? 0.3 : 0.18
-    }
-    Rectangle {
-        x: -250; y: -352; width: 500; height: 697; radius: 40
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#ffd21f" }
-            GradientStop { position: 1; color: "#e8b400" }
-        }
-        border.color: "#b58a00"; border.width: 3
-    }
+    // The dark face.
     Rectangle {
         x: -234; y: -346; width: 468; height: 679; radius: 28
         color: "#2b3036"
