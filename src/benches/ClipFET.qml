@@ -8,8 +8,8 @@ ClipBancada {
     readonly property point gate: Qt.point(352, 276)
     readonly property point drain: Qt.point(457, 276)
     readonly property point source: Qt.point(562, 276)
-    readonly property point repouso_verm: Qt.point(330, 410)
-    readonly property point repouso_preta: Qt.point(566, 370)
+    repouso_verm: Qt.point(330, 410)
+    repouso_preta: Qt.point(566, 370)
     medidor: Qt.point(16, 200)
     legendas: [qsTrId("medicoes_FET_video_passo1"), qsTrId("medicoes_FET_video_passo2"),
                qsTrId("medicoes_FET_video_passo3"), qsTrId("medicoes_FET_video_passo4")]
@@ -25,27 +25,15 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: clipe.repouso_verm.x }
-        PropertyAction { target: clipe.verm; property: "y"; value: clipe.repouso_verm.y }
-        PropertyAction { target: clipe.preta; property: "x"; value: clipe.repouso_preta.x }
-        PropertyAction { target: clipe.preta; property: "y"; value: clipe.repouso_preta.y }
+        InicioClipe { alvo: clipe }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 2.64; duration: 1200; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 900 }
         // Red on the gate, black on the source.
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.gate.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.gate.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.source.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.source.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.gate }
+        LevaSonda { sonda: clipe.preta; para: clipe.source }
         PropertyAction { target: clipe; property: "texto"; value: "1245" }
         PauseAnimation { duration: 1600 }
         // Red over to the drain: drain and source now read each other.

@@ -8,8 +8,8 @@ ClipBancada {
     readonly property point perna1: Qt.point(349, 228)
     readonly property point perna2: Qt.point(443, 228)
     readonly property point perna3: Qt.point(537, 228)
-    readonly property point repouso_verm: Qt.point(330, 390)
-    readonly property point repouso_preta: Qt.point(570, 350)
+    repouso_verm: Qt.point(330, 390)
+    repouso_preta: Qt.point(570, 350)
     medidor: Qt.point(16, 200)
     legendas: [qsTrId("medicoes_transistor_video_passo1"), qsTrId("medicoes_transistor_video_passo2"),
                qsTrId("medicoes_transistor_video_passo3"), qsTrId("medicoes_transistor_video_passo4")]
@@ -41,35 +41,20 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: clipe.repouso_verm.x }
-        PropertyAction { target: clipe.verm; property: "y"; value: clipe.repouso_verm.y }
-        PropertyAction { target: clipe.preta; property: "x"; value: clipe.repouso_preta.x }
-        PropertyAction { target: clipe.preta; property: "y"; value: clipe.repouso_preta.y }
+        InicioClipe { alvo: clipe }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 2.64; duration: 1200; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 900 }
         // Red on the middle leg, black on the first: a junction conducts.
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.perna2.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.perna2.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.perna1.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.perna1.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.perna2 }
+        LevaSonda { sonda: clipe.preta; para: clipe.perna1 }
         PropertyAction { target: clipe; property: "texto"; value: "652" }
         PauseAnimation { duration: 1400 }
         // Black to the third leg: the other junction conducts too, so the middle leg is the base.
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.perna3.x; duration: 900; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.perna3.y; duration: 900; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.preta; para: clipe.perna3; duracao: 900 }
         PropertyAction { target: clipe; property: "texto"; value: "647" }
         PropertyAction { target: clipe; property: "passo"; value: 3 }
         PauseAnimation { duration: 2200 }

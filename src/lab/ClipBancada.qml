@@ -16,6 +16,9 @@ Item {
     property var focos: []         // per step: { x, y, w, h } of the marker, in clip units
     property alias verm: verm
     property alias preta: preta
+    // Where the probes' tips wait before each run of the clip.
+    property point repouso_verm: Qt.point(70, 300)
+    property point repouso_preta: Qt.point(530, 300)
     default property alias desenho: componente.data
     property point medidor: Qt.point(160, 230)
     readonly property point centro_knob: Qt.point(medidor.x + 140, medidor.y + 200)
@@ -83,13 +86,13 @@ Item {
     }
     PonteiraArte {
         id: verm
-        x: 70; y: 300
+        x: clipe.repouso_verm.x; y: clipe.repouso_verm.y
         cor: "#d32f2f"
         scale: 0.6; transformOrigin: Item.TopLeft
     }
     PonteiraArte {
         id: preta
-        x: 530; y: 300
+        x: clipe.repouso_preta.x; y: clipe.repouso_preta.y
         cor: "#24272b"
         scale: 0.6; transformOrigin: Item.TopLeft
     }

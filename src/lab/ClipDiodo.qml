@@ -31,27 +31,15 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
+        InicioClipe { alvo: clipe }
         PropertyAction { target: clipe; property: "acesa"; value: false }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: 70 }
-        PropertyAction { target: clipe.verm; property: "y"; value: 300 }
-        PropertyAction { target: clipe.preta; property: "x"; value: 530 }
-        PropertyAction { target: clipe.preta; property: "y"; value: 300 }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 2.64; duration: 1300; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 800 }
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.anodo.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.anodo.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.catodo.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.catodo.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.anodo }
+        LevaSonda { sonda: clipe.preta; para: clipe.catodo }
         PropertyAction { target: clipe; property: "texto"; value: "541" }
         PropertyAction { target: clipe; property: "acesa"; value: true }
         PauseAnimation { duration: 1500 }
