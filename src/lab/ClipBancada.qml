@@ -22,6 +22,7 @@ Item {
     default property alias desenho: componente.data
     property point medidor: Qt.point(160, 230)
     readonly property point centro_knob: Qt.point(medidor.x + 140, medidor.y + 200)
+    readonly property point centro_visor: Qt.point(medidor.x + 140, medidor.y + 70)
     readonly property point jack_verm: Qt.point(medidor.x + 110, medidor.y + 315)
     readonly property point jack_preta: Qt.point(medidor.x + 170, medidor.y + 315)
     readonly property var foco: focos[passo - 1] ?? { x: 0, y: 0, w: 0, h: 0 }

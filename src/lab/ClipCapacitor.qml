@@ -5,13 +5,18 @@ import Bancada
 // then the reading climbing as the capacitor charges until it passes the range.
 ClipBancada {
     id: clipe
-    readonly property point mais: Qt.point(230, 214)
-    readonly property point menos: Qt.point(370, 190)
+    readonly property point mais: Qt.point(380, 214)
+    readonly property point menos: Qt.point(520, 190)
+    // The meter at the side, so the probes on the leads leave its display in view.
+    medidor: Qt.point(16, 200)
+    repouso_verm: Qt.point(330, 420)
+    repouso_preta: Qt.point(570, 400)
     legendas: [qsTrId("medicoes_capacitor_video_passo1"), qsTrId("medicoes_capacitor_video_passo2"),
                qsTrId("medicoes_capacitor_video_passo3")]
-    focos: [{ x: 300, y: 200, w: 230, h: 90 }, { x: 300, y: 430, w: 170, h: 170 }, { x: 300, y: 300, w: 250, h: 110 }]
+    focos: [{ x: 450, y: 200, w: 230, h: 90 }, { x: centro_knob.x, y: centro_knob.y, w: 170, h: 170 },
+            { x: centro_visor.x, y: centro_visor.y, w: 250, h: 110 }]
 
-    CapacitorArte { x: 190; y: 8 }
+    CapacitorArte { x: 340; y: 8 }
 
     SequentialAnimation {
         running: clipe.visible
