@@ -1,6 +1,8 @@
 #include "app.h"
 
 #include "catalogue.h"
+#include "animations/atomo.h"
+#include "animations/tensao_corrente.h"
 #include "core/app_state.h"
 #include "platform/acesso.h"
 #include "platform/animation_player.h"
@@ -22,6 +24,9 @@ void register_qml_types() {
     qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));
     QQmlEngine::setObjectOwnership(&Acesso::instance(), QQmlEngine::CppOwnership);
     qmlRegisterSingletonInstance("Bancada.Platform", 1, 0, "Acesso", &Acesso::instance());
+    // Electrons that go round the paths of a layout's pictures.
+    qmlRegisterType<atomo>("Bancada.Animations", 1, 0, "Atomo");
+    qmlRegisterType<tensao_corrente>("Bancada.Animations", 1, 0, "TensaoCorrente");
 }
 
 App::App(const Options& options)

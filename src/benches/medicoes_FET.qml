@@ -40,11 +40,11 @@ TelaMedicao {
             estado: tela.logic.estado_transistor
         }
         Text {
-            x: 0; y: 14
+            x: 200; y: 14
             text: "N-MOS"
             color: "#ffe9a8"
             font.family: Theme.font_family
-            font.pixelSize: Theme.text_px(20)
+            font.pixelSize: 20  // printed on the part
             font.bold: true
         }
         Repeater {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Bancada
 import Bancada.Platform
 
@@ -17,64 +16,17 @@ Item {
     width: 720; height: 1140
 
     MouseArea { anchors.fill: parent }
-    // Gone, it lets the keyboard go: Tab starts again from the bench's first control.
-    onVisibleChanged: if (!visible) fechar.focus = false
     Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.72 }
 
-    Rectangle {
+    CartaoPainel {
         id: cartao
         x: 30; y: 40
         width: 660; height: 940
-        radius: 28
-        color: Theme.surface
-        border.color: Theme.line; border.width: 2
-
-        Text {
-            x: 32; y: 28
-            width: parent.width - 160
-            height: 96
-            text: video.titulo
-            color: Theme.ink
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_px(34)
-            font.bold: true
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 22
-        }
-
-        Button {
-            id: fechar
-            objectName: "fechar_video"
-            x: parent.width - width - 24; y: 24
-            width: Theme.touch; height: Theme.touch
-            focusPolicy: Qt.TabFocus
-            // The overlay holds the keyboard while it is up, as it holds the finger: its close
-            // button has the focus from the start and Tab stays on it.
-            focus: true
-            KeyNavigation.tab: video.visible ? fechar : null
-            KeyNavigation.backtab: video.visible ? fechar : null
-            Keys.onReturnPressed: Acesso.aciona(fechar)
-            Keys.onEnterPressed: Acesso.aciona(fechar)
-            Accessible.onPressAction: Acesso.aciona(fechar)
-            FocusRing { always: true }
-            Accessible.name: qsTrId("botao_fechar")
-            onReleased: video.logic.fechar_video_released()
-            contentItem: Text {
-                text: "\u2715"
-                color: "#ffffff"
-                font.family: Theme.font_family
-                font.pixelSize: 40
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: width / 2
-                color: fechar.down ? Qt.darker(Theme.danger, 1.3) : Theme.danger
-                border.color: Qt.darker(Theme.danger, 1.2); border.width: 3
-            }
-        }
+        titulo: video.titulo
+        nome_fechar: "fechar_video"
+        // Gone, it lets the keyboard go: Tab starts again from the bench's first control.
+        segura_teclado: video.visible
+        onFechar: video.logic.fechar_video_released()
 
         // The clip plays here.
         Rectangle {

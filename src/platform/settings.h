@@ -70,6 +70,12 @@ inline constexpr double game_pipe_seconds = 2.4;     // between two pipes
 // Swipe detector: how far, in design units, a pointer or a finger travels before a press is a swipe.
 inline constexpr double swipe_threshold = 6.0;
 
+// Animated demonstrations: the rectifier's own advertising units and the demonstrations' timers.
+inline const QString ads_banner_unit_diodo_anim = QStringLiteral("bancada-banner-diodo-anim");
+inline const QString ads_interstitial_unit_diodo_anim = QStringLiteral("bancada-interstitial-diodo-anim");
+inline constexpr double diodo_anim_spawn_seconds = 0.5;  // a new electron on each path
+inline constexpr double scr_senoide_seconds = 0.05;      // one step of the SCR's scrolling wave
+
 // Input actions. Desktop: "voltar" = Home; "left_click" and "touch" = primary button or a finger;
 // "touch" also Space. The device back key is Qt's Back key, Escape and the mouse's back button.
 inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
@@ -80,5 +86,15 @@ inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
     };
 }
 inline QList<int> back_keys() { return {Qt::Key_Back, Qt::Key_Escape}; }
+
+// Lessons: the interactive simulations their link buttons open, and the generator's timers.
+inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
+inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
+inline const QString licao_faraday = QStringLiteral("https://phet.colorado.edu/en/simulations/faradays-law");
+inline const QString licao_eletricidade_estatica =
+    QStringLiteral("https://phet.colorado.edu/en/simulations/balloons-and-static-electricity");
+inline const QString licao_monte_atomo = QStringLiteral("https://phet.colorado.edu/en/simulations/build-an-atom");
+inline constexpr double gerador_ciclo_seconds = 6.28;       // one turn of the generator, one swing of the needle
+inline constexpr double gerador_passo_seconds = 1.0 / 30.0;  // how often the electrons and the needle move
 
 }  // namespace settings
