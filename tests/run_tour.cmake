@@ -1,7 +1,9 @@
 # The tour of every screen: each layout builds, is captured, and prints no Qt warning.
 include(${CMAKE_CURRENT_LIST_DIR}/qt_warnings.cmake)
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${APP} --data-dir ${WORK}/data --tour ${WORK}/tour
+# EXTRA: more options (a text scale).
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
+execute_process(COMMAND ${APP} --data-dir ${WORK}/data ${extra} --tour ${WORK}/tour
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0 OR out MATCHES "FAILED")

@@ -32,6 +32,7 @@ Item {
             x: dial.raio_familias * Math.sin(modelData.angulo) - width / 2
             y: -dial.raio_familias * Math.cos(modelData.angulo) - height / 2
             text: modelData.texto
+            Accessible.ignored: true  // each button says its family
             color: dial.cores_grupo[modelData.grupo]
             font.family: Theme.font_family
             font.pixelSize: modelData.texto === "\u03A9" ? dial.tamanho_omega : dial.tamanho_familias

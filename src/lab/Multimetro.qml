@@ -98,6 +98,7 @@ Item {
     Text {
         x: -220; y: 300
         text: "BANCADA"
+        Accessible.ignored: true  // the maker's print, nothing to read
         color: "#ffd21f"
         font.family: Theme.font_family
         font.pixelSize: 15
@@ -107,6 +108,7 @@ Item {
     Text {
         x: 220 - width; y: 300
         text: "DT-19"
+        Accessible.ignored: true
         color: "#aab2ba"
         font.family: Theme.font_family
         font.pixelSize: 15

@@ -403,6 +403,7 @@ private slots:
             const double r = razao(m.value("ink").value<QColor>(), m.value("ground").value<QColor>());
             if (r < 4.5) fracos << QStringLiteral("%1 %2:1").arg(m.value("name").toString()).arg(r, 0, 'f', 2);
         }
+        int botoes_cor = 0;
         // The tints of the picture buttons, on every screen that has them.
         for (const QString& id : app_->navigator().ids()) {
             abre(id);
@@ -412,10 +413,18 @@ private slots:
                     const double r = razao(tint.value<QColor>(), QColor(Qt::white));
                     if (r < 4.5) fracos << QStringLiteral("%1/%2 %3:1").arg(id, i->objectName()).arg(r, 0, 'f', 2);
                 }
+                // A colour button's value and name written on its colour.
+                const QVariantMap dados = i->property("dados").toMap();
+                if (i->isVisible() && dados.contains("tinta") && dados.value("ativo").toBool()) {
+                    ++botoes_cor;
+                    const double r = razao(QColor(dados.value("tinta").toString()), QColor(dados.value("tinta_texto").toString()));
+                    if (r < 4.5) fracos << QStringLiteral("%1/%2 %3:1").arg(id, i->objectName()).arg(r, 0, 'f', 2);
+                }
                 for (QQuickItem* c : i->childItems()) anda(c);
             };
             anda(app_->view().contentItem());
         }
+        QVERIFY(botoes_cor > 3 * 30);  // the three colour-code screens were seen
         QVERIFY2(fracos.isEmpty(), qPrintable(QStringLiteral("below 4.5:1: ") + fracos.join(", ")));
     }
 
