@@ -19,6 +19,11 @@ Rectangle {
 
     ScreenHeader { id: header }
 
+    // The page's own button in the header (back or menu): it comes before the grid for Tab, as
+    // it reads first.
+    property alias cabecalho: slot_cabecalho.data
+    Item { id: slot_cabecalho }
+
     Text {
         id: guide
         x: Theme.margin; y: 156

@@ -21,7 +21,7 @@ MenuLayout {
         { name: "menu3", key: "menu_arduino", icon: "arduino", tint: "#1f6f78", wide: true }
     ]
 
-    BackButton {
+    cabecalho: BackButton {
         x: 24; y: 22
         onReleased: root.logic.button_released(objectName)
     }

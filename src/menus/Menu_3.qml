@@ -22,7 +22,7 @@ MenuLayout {
         { name: "menu4", key: "menu_jogo_creditos", icon: "gamepad", tint: "#8a6d05" }
     ]
 
-    BackButton {
+    cabecalho: BackButton {
         x: 24; y: 22
         onReleased: root.logic.button_released(objectName)
     }

@@ -22,7 +22,7 @@ MenuLayout {
         { name: "Referencia", key: "menu_creditos", icon: "credits", tint: "#1f6f78" }
     ]
 
-    BackButton {
+    cabecalho: BackButton {
         x: 24; y: 22
         onReleased: root.logic.button_released(objectName)
     }

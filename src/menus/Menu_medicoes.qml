@@ -20,7 +20,7 @@ MenuLayout {
         { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" }
     ]
 
-    HomeButton {
+    cabecalho: HomeButton {
         x: 24; y: 22
         onReleased: root.logic.button_released(objectName)
     }
