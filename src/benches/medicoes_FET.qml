@@ -12,7 +12,6 @@ TelaMedicao {
     Condicao {
         x: 24; y: 160
         logic: tela.logic
-        Accessible.name: qsTrId("condicao_nome")
     }
 
     Text {

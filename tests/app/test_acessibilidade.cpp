@@ -353,6 +353,27 @@ private slots:
                  QStringLiteral("Score: %1").arg(logica()->property("pontos").toInt()));
     }
 
+    // A condition chosen with the arrow keys reaches the bench as a finger's choice does, and the
+    // drop-down says the new choice.
+    void condicao_por_tecla() {
+        abre(QStringLiteral("medicoes_transistor"));
+        tecla(Qt::Key_Return);  // the tutorial goes
+        driver_->frames(60);
+        QQuickItem* f = nullptr;
+        for (int i = 0; i < 30 && !(f && f->objectName() == QLatin1String("condicao")); ++i) {
+            tecla(Qt::Key_Tab);
+            f = app_->view().activeFocusItem();
+        }
+        QVERIFY(f && f->objectName() == QLatin1String("condicao"));
+        QCOMPARE(logica()->property("estado_transistor").toInt(), 0);
+        eventos.clear();
+        tecla(Qt::Key_Down);
+        QCOMPARE(logica()->property("estado_transistor").toInt(), 1);
+        QVERIFY(anunciado(QStringLiteral("condicao")));
+        QVERIFY(nome_de(QStringLiteral("condicao")).startsWith(QStringLiteral("Condition: ")));
+        QVERIFY(nome_de(QStringLiteral("condicao")).endsWith(f->property("displayText").toString()));
+    }
+
     // The needle is spoken as the mark it goes to.
     void agulha_falada() {
         abre(QStringLiteral("medicoes_SCR"));
