@@ -353,6 +353,27 @@ private slots:
                  QStringLiteral("Score: %1").arg(logica()->property("pontos").toInt()));
     }
 
+    // The text scale follows the system's font size, never below the design nor past twice it.
+    void escala_da_plataforma_data() {
+        QTest::addColumn<double>("pontos");
+        QTest::addColumn<double>("escala");
+        QTest::newRow("standard") << 10.0 << 1.0;
+        QTest::newRow("small") << 8.0 << 1.0;
+        QTest::newRow("half as large again") << 15.0 << 1.5;
+        QTest::newRow("huge") << 40.0 << 2.0;
+    }
+    void escala_da_plataforma() {
+        QFETCH(double, pontos);
+        QFETCH(double, escala);
+        const QFont antes = QGuiApplication::font();
+        QFont f = antes;
+        f.setPointSizeF(pontos);
+        QGuiApplication::setFont(f);
+        const double e = Acesso::escala_da_plataforma();
+        QGuiApplication::setFont(antes);
+        QCOMPARE(e, escala);
+    }
+
     // A condition chosen with the arrow keys reaches the bench as a finger's choice does, and the
     // drop-down says the new choice.
     void condicao_por_tecla() {

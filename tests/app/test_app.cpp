@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("quit after in a script") << QStringList{"bancada", "--script", "f", "--quit-after", "2"} << false;
         QTest::newRow("real time script") << QStringList{"bancada", "--real-time", "--script", "f"} << true;
         QTest::newRow("real time alone") << QStringList{"bancada", "--real-time"} << false;
+        QTest::newRow("text scale") << QStringList{"bancada", "--text-scale", "1.5"} << true;
+        QTest::newRow("text scale, a tour") << QStringList{"bancada", "--text-scale", "1.5", "--tour", "d"} << true;
+        QTest::newRow("text scale too small") << QStringList{"bancada", "--text-scale", "0.5"} << false;
+        QTest::newRow("text scale too large") << QStringList{"bancada", "--text-scale", "3"} << false;
+        QTest::newRow("text scale nothing") << QStringList{"bancada", "--text-scale", "big"} << false;
     }
     void options() {
         QFETCH(QStringList, args);
@@ -98,6 +103,7 @@ private slots:
             QCOMPARE(o.quit_after.value_or(0), 2.5);
             QVERIFY(!o.simulated);
         }
+        if (ok && args.contains("--text-scale")) QCOMPARE(o.escala_texto.value_or(0), 1.5);
         // A real-time script still records the browser and the ads, but lets real time pass.
         if (ok && args.contains("--real-time")) QVERIFY(o.simulated && !o.simulated_time());
     }
