@@ -22,6 +22,7 @@
 #include <QQuickView>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -351,6 +352,63 @@ private slots:
         abre(QStringLiteral("game"));
         QCOMPARE(nome_de(QStringLiteral("pontos")),
                  QStringLiteral("Score: %1").arg(logica()->property("pontos").toInt()));
+    }
+
+    // A screen reader's press (TalkBack's double tap, Orca's activate) does what a finger does:
+    // a menu button opens its screen, a dial button turns the knob, a probe goes to a terminal.
+    void acao_do_leitor() {
+        auto aperta = [this](const QString& nome) {
+            QAccessibleInterface* i = por_objeto(app_->view(), nome);
+            if (!i || !i->actionInterface()) return false;
+            if (!i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+            i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            driver_->frames(2);
+            return true;
+        };
+        abre(QStringLiteral("Menu_princ"));
+        // One press is one press, whichever way it comes: pressed, released and clicked once each.
+        auto uma_vez = [this](const std::function<void(QObject*)>& aperto) {
+            abre(QStringLiteral("Menu_princ"));
+            QAccessibleInterface* i = por_objeto(app_->view(), QStringLiteral("Config"));
+            if (!i || !i->object()) return QStringLiteral("no Config");
+            QSignalSpy p(i->object(), SIGNAL(pressed())), r(i->object(), SIGNAL(released())),
+                c(i->object(), SIGNAL(clicked()));
+            aperto(i->object());
+            driver_->frames(40);
+            const QString contas = QStringLiteral("%1 %2 %3").arg(p.count()).arg(r.count()).arg(c.count());
+            abre(QStringLiteral("Menu_princ"));  // the panel closed again
+            return contas;
+        };
+        QCOMPARE(uma_vez([](QObject* b) {
+                     QAccessible::queryAccessibleInterface(b)->actionInterface()->doAction(
+                         QAccessibleActionInterface::pressAction());
+                 }),
+                 QStringLiteral("1 1 1"));
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_Space)})
+            QCOMPARE(uma_vez([this, k](QObject* b) {
+                         tecla(Qt::Key_Tab);
+                         QVERIFY(app_->view().activeFocusItem() == b);
+                         const QString t = k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+                         QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, t);
+                         QCoreApplication::sendEvent(&app_->view(), &p);
+                         QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, t);
+                         QCoreApplication::sendEvent(&app_->view(), &r);
+                     }),
+                     QStringLiteral("1 1 1"));
+        QVERIFY(aperta(QStringLiteral("medicoes")));
+        QCOMPARE(app_->navigator().current_id(), QStringLiteral("Menu_medicoes"));
+        QVERIFY(aperta(QStringLiteral("res")));
+        QCOMPARE(app_->navigator().current_id(), QStringLiteral("medicoes"));
+        QVERIFY(aperta(QStringLiteral("fechar_video")));
+        driver_->frames(60);
+        QVERIFY(aperta(QStringLiteral("2000_ohm")));
+        QVERIFY(aperta(QStringLiteral("ponteiraVerm")));
+        QVERIFY(aperta(QStringLiteral("ponteiraPreta")));
+        QCOMPARE(logica()->property("contatos").toMap().value("Lado_esq").toInt(), 1);
+        QCOMPARE(logica()->property("contatos").toMap().value("Lado_dir").toInt(), 1);
+        QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 339"));
+        QVERIFY(aperta(QStringLiteral("menu")));
+        QCOMPARE(app_->navigator().current_id(), QStringLiteral("Menu_princ"));
     }
 
     // The text scale follows the system's font size, never below the design nor past twice it.
