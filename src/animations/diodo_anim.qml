@@ -255,7 +255,7 @@ DemoTela {
         marca: tela.logic.eletron_neg
         curva: tela.logic.curva_neg
         fantasma: tela.logic.curva_seno
-        cor: "#d9822b"
+        cor: "#c0671d"
         rotulo: qsTrId("diodo_anim_meia_onda_neg")
         nome_marca: "eletron_neg"
     }

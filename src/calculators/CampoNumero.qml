@@ -13,7 +13,7 @@ TextField {
     font.family: Theme.font_family
     font.pixelSize: Theme.text_body
     color: Theme.ink
-    placeholderTextColor: "#7d8896"
+    placeholderTextColor: Theme.hint
     leftPadding: 16
     rightPadding: 12
     inputMethodHints: (inteiro ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly) | Qt.ImhNoPredictiveText

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -526,6 +527,50 @@ private slots:
         }
         QVERIFY(botoes_cor > 3 * 30);  // the three colour-code screens were seen
         QVERIFY2(fracos.isEmpty(), qPrintable(QStringLiteral("below 4.5:1: ") + fracos.join(", ")));
+    }
+
+    // Every text drawn straight on a plain ground (a filled rectangle that holds it, or its control's
+    // background) reads at 4.5:1, large text (24 px, or 18.7 px bold) at 3:1, as WCAG AA asks. Texts
+    // over pictures and shapes, whose ground is not one colour, are left to the eye.
+    void contraste_dos_textos_data() { cada_tela_data(); }
+    void contraste_dos_textos() {
+        QFETCH(QString, tela);
+        abre(tela);
+        driver_->frames(60);
+        QStringList fracos;
+        auto razao = [](const QColor& a, const QColor& b) {
+            const double la = luminancia(a), lb = luminancia(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        auto liso = [](QQuickItem* r, QColor* c) {
+            if (!r || !QByteArray(r->metaObject()->className()).startsWith("QQuickRectangle")) return false;
+            const QColor cor = r->property("color").value<QColor>();
+            const QJSValue g = r->property("gradient").value<QJSValue>();
+            const bool degrade = (g.isQObject() && g.toQObject()) || (g.isNumber() && g.toInt() != 0);
+            if (cor.alpha() != 255 || degrade) return false;
+            *c = cor;
+            return true;
+        };
+        // `chao`: the plain colour this item is drawn straight on, if there is one.
+        std::function<void(QQuickItem*, QColor)> anda = [&](QQuickItem* i, QColor chao) {
+            if (!i->isVisible() || i->opacity() < 0.99) return;
+            const QByteArray tipo = i->metaObject()->className();
+            if (tipo.startsWith("QQuickText") && !i->inherits("QQuickTextInput") && !i->inherits("QQuickTextEdit") &&
+                !i->property("text").toString().trimmed().isEmpty() && chao.isValid()) {
+                const QColor t = i->property("color").value<QColor>();
+                const double r = razao(t, chao);
+                const QFont f = i->property("font").value<QFont>();
+                const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 4 / 3;
+                const bool grande = px >= 24 || (f.bold() && px >= 18.7);
+                if (t.alpha() == 255 && r < (grande ? 3.0 : 4.5))
+                    fracos << QStringLiteral("\"%1\" %2 on %3 %4:1").arg(i->property("text").toString().left(30), t.name(), chao.name()).arg(r, 0, 'f', 2);
+            }
+            QColor filhos;
+            if (!liso(i, &filhos)) liso(qvariant_cast<QQuickItem*>(i->property("background")), &filhos);
+            for (QQuickItem* c : i->childItems()) anda(c, filhos);
+        };
+        anda(qobject_cast<QQuickItem*>(app_->navigator().current_item()), QColor());
+        QVERIFY2(fracos.isEmpty(), qPrintable(fracos.join(", ")));
     }
 
     // With texts half as large again, no text that says something is cut short or leaves the screen.
