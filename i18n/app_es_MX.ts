@@ -2511,5 +2511,9 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro del dínamo el voltaje de la bobina que gira sigue siendo alterno, por eso la aguja, conectada directo a la bobina, oscila hacia ambos lados; el conmutador y sus escobillas entregan al circuito externo una sola polaridad.</translation>
     </message>
+    <message id="rolagem_texto">
+        <source>Text: arrow keys scroll it</source>
+        <translation>Texto: las flechas lo desplazan</translation>
+    </message>
 </context>
 </TS>

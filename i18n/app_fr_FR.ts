@@ -2511,5 +2511,9 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dans la dynamo, la tension de la bobine en rotation reste alternative : l'aiguille, reliée directement à la bobine, oscille dans les deux sens ; le collecteur et ses balais ne livrent au circuit extérieur qu'une seule polarité.</translation>
     </message>
+    <message id="rolagem_texto">
+        <source>Text: arrow keys scroll it</source>
+        <translation>Texte : les flèches le font défiler</translation>
+    </message>
 </context>
 </TS>

@@ -2511,5 +2511,9 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò l'ago, collegato direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
     </message>
+    <message id="rolagem_texto">
+        <source>Text: arrow keys scroll it</source>
+        <translation>Testo: le frecce lo scorrono</translation>
+    </message>
 </context>
 </TS>

@@ -2511,5 +2511,9 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Wewnątrz prądnicy napięcie obracającej się cewki nadal jest przemienne, dlatego wskazówka, podłączona wprost do cewki, wychyla się w obie strony; komutator i szczotki oddają obwodowi zewnętrznemu tylko jedną biegunowość.</translation>
     </message>
+    <message id="rolagem_texto">
+        <source>Text: arrow keys scroll it</source>
+        <translation>Tekst: strzałki go przewijają</translation>
+    </message>
 </context>
 </TS>

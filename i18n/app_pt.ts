@@ -2511,5 +2511,9 @@
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro do dínamo a tensão da bobina que gira continua alternada, por isso o ponteiro, ligado direto à bobina, oscila para os dois lados; o comutador e as escovas entregam ao circuito externo uma só polaridade.</translation>
     </message>
+    <message id="rolagem_texto">
+        <source>Text: arrow keys scroll it</source>
+        <translation>Texto: as setas o rolam</translation>
+    </message>
 </context>
 </TS>

@@ -51,6 +51,7 @@ Rectangle {
                 Accessible.name: text
             }
         }
+        RolagemTeclado { alvo: rolagem }
         // More text below: the last line fades out instead of being cut.
         Rectangle {
             visible: !rolagem.atYEnd

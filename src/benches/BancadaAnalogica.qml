@@ -88,6 +88,7 @@ TelaMedicao {
             onFechar: tela.logic.fechar_inf_released()
 
             Flickable {
+                id: texto_inf
                 x: 32; y: 140
                 width: parent.width - 64; height: parent.height - 172
                 contentHeight: corpo.height
@@ -106,6 +107,7 @@ TelaMedicao {
                     wrapMode: Text.WordWrap
                 }
             }
+            RolagemTeclado { alvo: texto_inf }
         }
         property real deslize: 80
     }

@@ -162,6 +162,7 @@ Rectangle {
             font.pixelSize: Theme.text_small
         }
     }
+    RolagemTeclado { alvo: leitura }
 
     AppButton {
         objectName: "medicoes"

@@ -171,6 +171,7 @@ Rectangle {
         }
 
         Flickable {
+            id: privacidade
             x: 40; y: 740
             width: 660 - 80
             height: 1280 - 740 - 40
@@ -189,6 +190,7 @@ Rectangle {
                 font.pixelSize: Theme.text_small
             }
         }
+        RolagemTeclado { alvo: privacidade }
     }
 
     NumberAnimation { id: config_in; target: panel; property: "x"; to: 60; duration: 300; easing.type: Easing.OutCubic }

@@ -132,6 +132,7 @@ Rectangle {
             }
         }
     }
+    RolagemTeclado { alvo: conteudo; visible: conteudo.visible }
 
     // The buttons at the foot: the lesson's own, then its links.
     Rectangle {

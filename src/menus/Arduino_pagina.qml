@@ -37,6 +37,7 @@ Rectangle {
             }
         }
     }
+    RolagemTeclado { alvo: view }
 
     ScreenHeader { title: root.logic.titulo }
 

@@ -145,6 +145,7 @@ Rectangle {
             }
         }
     }
+    RolagemTeclado { alvo: view }
 
     BackButton {
         x: 24; y: 22
