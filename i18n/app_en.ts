@@ -471,6 +471,838 @@
         <source>New best!</source>
         <translation>New best!</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>LED series resistor</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Supply voltage (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>in volts (V), e.g. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistor in series with the LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Zener regulator</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Zener power (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Zener voltage (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Largest Zener current (Iz max)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Smallest Zener current (Iz min)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Smallest series resistor (Rs min)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Largest series resistor (Rs max)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Suggested series resistor (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Measure a diode</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Rectifier animation</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>The regulator's formulas</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Formulas and calculators</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Calculations</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Formulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Move through the pages</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Page menu</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>SMD code, 3 digits</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>SMD code, 4 digits</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>LED table</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Inductor colour code</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Series and parallel</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>3-digit SMD resistor</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>4-digit SMD resistor</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Digit%1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Underlined marking (the digits are the value)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs by colour</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrared</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Inductor colour code</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Open the inductor calculator</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistors in series and in parallel</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Parallel</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Previous sheet</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Next sheet</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Ohm's law simulation (online)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Testing transistors</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Finding the base of a transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Turn the dial to the diode test.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Hold the red probe on one leg and touch another leg with the black probe.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Testing a FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Testing a MOSFET with the diode test</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Turn the dial to the diode test.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Red probe on the gate, black on the source: the meter gives a reading.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Move the red probe to the drain: drain and source read each other, either way round.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>With the black probe on the gate nothing reads.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Good transistor</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Burned-out transistor</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Shorted transistor</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Condition of the part</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Integrated circuits</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Previous chip</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Next chip</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Magnify</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Reduce</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Hold the picture still</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>%1-input %2 gate</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inverter</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>%1-bit bus transceiver</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>%1-to-%2 line decoder/demultiplexer</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>BCD-to-decimal decoder</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>BCD to 7-segment decoder/driver</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>%1-to-%2 line priority encoder</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>%1-to-1 multiplexer</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>%1-channel analog multiplexer/demultiplexer</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>JK flip-flop</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>D flip-flop</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>%1-bit latch</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>%1-bit register</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>register file, %1 words of %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>%1-bit shift register</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>decade (BCD) counter</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>%1-bit binary counter</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>divide-by-%1 counter</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>%1-bit full adder</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>%1-bit magnitude comparator</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>%1-bit identity comparator</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>%1-bit arithmetic logic unit (ALU)</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>look-ahead carry generator</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>%1-bit parity generator/checker</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>monostable multivibrator</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>open-collector outputs</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>open-collector outputs up to %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>3-state outputs</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>Schmitt-trigger inputs</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>inverting outputs</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>high-current outputs</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>active-low outputs</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>active-high outputs</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>active-low enable</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>active-high enable</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>with reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>with set and reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>shared clock and reset</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>synchronous</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>ripple (asynchronous)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>counts up or down</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>separate up and down clocks</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>parallel load</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>serial in, parallel out</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>shifts left or right</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>with output register</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>with address latch</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>addressable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>with storage</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>retriggerable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divides by %1 and by %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Ohm's law</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Power and energy</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Resistors: series and parallel</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Voltage and current dividers</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Capacitors: series and parallel</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Capacitive reactance, RC time constant</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Inductors, inductive reactance</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedance and resonance (series RLC)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Transformer ratio</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>LED series resistor</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Zener regulator</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Resistor colour code</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>SI prefixes</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Example</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>two in series:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>parallel:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>series:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctan</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>digit</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>milli</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>input</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>output</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>input/output</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analog, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>supply</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>ground</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>How a diode rectifies</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformer</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>The real part: the ring marks the cathode</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Full wave: the transformer's output</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Positive half-waves: on the load</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Negative half-waves: diode turned round</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>The SCR at work</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>now</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Mains voltage</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>On the lamp</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>A TRIAC dimmer</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potentiometer</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Gate pulses</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Across the TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>On the lamp</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Lamp power</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Charging a capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Push-button</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Capacitor voltage</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Hold to close the switch</translation>
+    </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
         <translation>How it works</translation>
@@ -919,558 +1751,6 @@
         <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
         <translation>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</translation>
     </message>
-    <message id="medicoes_transistor_titulo">
-        <source>Testing transistors</source>
-        <translation>Testing transistors</translation>
-    </message>
-    <message id="medicoes_transistor_video_titulo">
-        <source>Finding the base of a transistor</source>
-        <translation>Finding the base of a transistor</translation>
-    </message>
-    <message id="medicoes_transistor_dica">
-        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
-        <translation>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo1">
-        <source>Turn the dial to the diode test.</source>
-        <translation>Turn the dial to the diode test.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo2">
-        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
-        <translation>Hold the red probe on one leg and touch another leg with the black probe.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo3">
-        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
-        <translation>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo4">
-        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
-        <translation>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</translation>
-    </message>
-    <message id="medicoes_FET_titulo">
-        <source>Testing a FET</source>
-        <translation>Testing a FET</translation>
-    </message>
-    <message id="medicoes_FET_video_titulo">
-        <source>Testing a MOSFET with the diode test</source>
-        <translation>Testing a MOSFET with the diode test</translation>
-    </message>
-    <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo1">
-        <source>Turn the dial to the diode test.</source>
-        <translation>Turn the dial to the diode test.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Red probe on the gate, black on the source: the meter gives a reading.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Move the red probe to the drain: drain and source read each other, either way round.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo4">
-        <source>With the black probe on the gate nothing reads.</source>
-        <translation>With the black probe on the gate nothing reads.</translation>
-    </message>
-    <message id="Transistor_good_condition">
-        <source>Good transistor</source>
-        <translation>Good transistor</translation>
-    </message>
-    <message id="Transistor_burned">
-        <source>Burned-out transistor</source>
-        <translation>Burned-out transistor</translation>
-    </message>
-    <message id="Short_transistor">
-        <source>Shorted transistor</source>
-        <translation>Shorted transistor</translation>
-    </message>
-    <message id="condicao_nome">
-        <source>Condition of the part</source>
-        <translation>Condition of the part</translation>
-    </message>
-    <message id="calc_calcular">
-        <source>Calculate</source>
-        <translation>Calculate</translation>
-    </message>
-    <message id="led_calc_titulo">
-        <source>LED series resistor</source>
-        <translation>LED series resistor</translation>
-    </message>
-    <message id="led_calc_explica">
-        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
-        <translation>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</translation>
-    </message>
-    <message id="led_calc_vcc">
-        <source>Supply voltage (Vcc)</source>
-        <translation>Supply voltage (Vcc)</translation>
-    </message>
-    <message id="led_calc_vcc_dica">
-        <source>in volts (V), e.g. 12</source>
-        <translation>in volts (V), e.g. 12</translation>
-    </message>
-    <message id="led_calc_resultado">
-        <source>Resistor in series with the LED</source>
-        <translation>Resistor in series with the LED</translation>
-    </message>
-    <message id="zener_calc_titulo">
-        <source>Zener regulator</source>
-        <translation>Zener regulator</translation>
-    </message>
-    <message id="zener_pz">
-        <source>Zener power (Pz)</source>
-        <translation>Zener power (Pz)</translation>
-    </message>
-    <message id="zener_vz">
-        <source>Zener voltage (Vz)</source>
-        <translation>Zener voltage (Vz)</translation>
-    </message>
-    <message id="zener_dica_w">
-        <source>watts (W)</source>
-        <translation>watts (W)</translation>
-    </message>
-    <message id="zener_dica_v">
-        <source>volts (V)</source>
-        <translation>volts (V)</translation>
-    </message>
-    <message id="zener_izmax">
-        <source>Largest Zener current (Iz max)</source>
-        <translation>Largest Zener current (Iz max)</translation>
-    </message>
-    <message id="zener_izmin">
-        <source>Smallest Zener current (Iz min)</source>
-        <translation>Smallest Zener current (Iz min)</translation>
-    </message>
-    <message id="zener_rzmin">
-        <source>Smallest series resistor (Rs min)</source>
-        <translation>Smallest series resistor (Rs min)</translation>
-    </message>
-    <message id="zener_rzmax">
-        <source>Largest series resistor (Rs max)</source>
-        <translation>Largest series resistor (Rs max)</translation>
-    </message>
-    <message id="zener_rs">
-        <source>Suggested series resistor (Rs)</source>
-        <translation>Suggested series resistor (Rs)</translation>
-    </message>
-    <message id="Code">
-        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
-        <translation>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</translation>
-    </message>
-    <message id="zener_medicoes">
-        <source>Measure a diode</source>
-        <translation>Measure a diode</translation>
-    </message>
-    <message id="zener_animacao">
-        <source>Rectifier animation</source>
-        <translation>Rectifier animation</translation>
-    </message>
-    <message id="zener_formulas_titulo">
-        <source>The regulator's formulas</source>
-        <translation>The regulator's formulas</translation>
-    </message>
-    <message id="formula_titulo">
-        <source>Formulas and calculators</source>
-        <translation>Formulas and calculators</translation>
-    </message>
-    <message id="Calculos">
-        <source>Calculations</source>
-        <translation>Calculations</translation>
-    </message>
-    <message id="Formulas">
-        <source>Formulas</source>
-        <translation>Formulas</translation>
-    </message>
-    <message id="formula_slider">
-        <source>Move through the pages</source>
-        <translation>Move through the pages</translation>
-    </message>
-    <message id="formula_paginas">
-        <source>Page menu</source>
-        <translation>Page menu</translation>
-    </message>
-    <message id="pagina_smd3">
-        <source>SMD code, 3 digits</source>
-        <translation>SMD code, 3 digits</translation>
-    </message>
-    <message id="pagina_smd4">
-        <source>SMD code, 4 digits</source>
-        <translation>SMD code, 4 digits</translation>
-    </message>
-    <message id="pagina_led">
-        <source>LED table</source>
-        <translation>LED table</translation>
-    </message>
-    <message id="pagina_indutores">
-        <source>Inductor colour code</source>
-        <translation>Inductor colour code</translation>
-    </message>
-    <message id="pagina_serie_paral">
-        <source>Series and parallel</source>
-        <translation>Series and parallel</translation>
-    </message>
-    <message id="smd_3_titulo">
-        <source>3-digit SMD resistor</source>
-        <translation>3-digit SMD resistor</translation>
-    </message>
-    <message id="smd_4_titulo">
-        <source>4-digit SMD resistor</source>
-        <translation>4-digit SMD resistor</translation>
-    </message>
-    <message id="smd_digito">
-        <source>Digit%1</source>
-        <translation>Digit%1</translation>
-    </message>
-    <message id="smd_multiplicador">
-        <source>Multiplier</source>
-        <translation>Multiplier</translation>
-    </message>
-    <message id="smd_sublinhado">
-        <source>Underlined marking (the digits are the value)</source>
-        <translation>Underlined marking (the digits are the value)</translation>
-    </message>
-    <message id="smd_3_explica">
-        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
-        <translation>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</translation>
-    </message>
-    <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
-        <translation>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</translation>
-    </message>
-    <message id="led_tabela_titulo">
-        <source>LEDs by colour</source>
-        <translation>LEDs by colour</translation>
-    </message>
-    <message id="led_tabela_cor">
-        <source>Colour</source>
-        <translation>Colour</translation>
-    </message>
-    <message id="led_tabela_tensao">
-        <source>Voltage</source>
-        <translation>Voltage</translation>
-    </message>
-    <message id="led_tabela_corrente">
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message id="led_cor_vermelho">
-        <source>Red</source>
-        <translation>Red</translation>
-    </message>
-    <message id="led_cor_laranja">
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message id="led_cor_amarelo">
-        <source>Yellow</source>
-        <translation>Yellow</translation>
-    </message>
-    <message id="led_cor_verde">
-        <source>Green</source>
-        <translation>Green</translation>
-    </message>
-    <message id="led_cor_azul">
-        <source>Blue</source>
-        <translation>Blue</translation>
-    </message>
-    <message id="led_cor_branco">
-        <source>White</source>
-        <translation>White</translation>
-    </message>
-    <message id="led_cor_infravermelho">
-        <source>Infrared</source>
-        <translation>Infrared</translation>
-    </message>
-    <message id="led_tabela_nota">
-        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
-        <translation>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</translation>
-    </message>
-    <message id="indutor_resumo_titulo">
-        <source>Inductor colour code</source>
-        <translation>Inductor colour code</translation>
-    </message>
-    <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
-        <translation>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</translation>
-    </message>
-    <message id="indutor_resumo_botao">
-        <source>Open the inductor calculator</source>
-        <translation>Open the inductor calculator</translation>
-    </message>
-    <message id="serie_paral_titulo">
-        <source>Resistors in series and in parallel</source>
-        <translation>Resistors in series and in parallel</translation>
-    </message>
-    <message id="serie_titulo">
-        <source>Series</source>
-        <translation>Series</translation>
-    </message>
-    <message id="paralelo_titulo">
-        <source>Parallel</source>
-        <translation>Parallel</translation>
-    </message>
-    <message id="formulas_capa">
-        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
-        <translation>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</translation>
-    </message>
-    <message id="formulas_anterior">
-        <source>Previous sheet</source>
-        <translation>Previous sheet</translation>
-    </message>
-    <message id="formulas_seguinte">
-        <source>Next sheet</source>
-        <translation>Next sheet</translation>
-    </message>
-    <message id="formulas_link">
-        <source>Ohm's law simulation (online)</source>
-        <translation>Ohm's law simulation (online)</translation>
-    </message>
-    <message id="CI_titulo">
-        <source>Integrated circuits</source>
-        <translation>Integrated circuits</translation>
-    </message>
-    <message id="CI_pagina">
-        <source>Page %1 of %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message id="CI_anterior">
-        <source>Previous chip</source>
-        <translation>Previous chip</translation>
-    </message>
-    <message id="CI_proxima">
-        <source>Next chip</source>
-        <translation>Next chip</translation>
-    </message>
-    <message id="CI_zoom_mais">
-        <source>Magnify</source>
-        <translation>Magnify</translation>
-    </message>
-    <message id="CI_zoom_menos">
-        <source>Reduce</source>
-        <translation>Reduce</translation>
-    </message>
-    <message id="CI_trava">
-        <source>Hold the picture still</source>
-        <translation>Hold the picture still</translation>
-    </message>
-    <message id="CI_vezes">
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message id="CI_junta">
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message id="CI_f_porta">
-        <source>%1-input %2 gate</source>
-        <translation>%1-input %2 gate</translation>
-    </message>
-    <message id="CI_f_inversor">
-        <source>inverter</source>
-        <translation>inverter</translation>
-    </message>
-    <message id="CI_f_buffer">
-        <source>buffer</source>
-        <translation>buffer</translation>
-    </message>
-    <message id="CI_f_transceptor">
-        <source>%1-bit bus transceiver</source>
-        <translation>%1-bit bus transceiver</translation>
-    </message>
-    <message id="CI_f_decodificador">
-        <source>%1-to-%2 line decoder/demultiplexer</source>
-        <translation>%1-to-%2 line decoder/demultiplexer</translation>
-    </message>
-    <message id="CI_f_decodificador_bcd_decimal">
-        <source>BCD-to-decimal decoder</source>
-        <translation>BCD-to-decimal decoder</translation>
-    </message>
-    <message id="CI_f_decodificador_7seg">
-        <source>BCD to 7-segment decoder/driver</source>
-        <translation>BCD to 7-segment decoder/driver</translation>
-    </message>
-    <message id="CI_f_codificador_prioridade">
-        <source>%1-to-%2 line priority encoder</source>
-        <translation>%1-to-%2 line priority encoder</translation>
-    </message>
-    <message id="CI_f_multiplexador">
-        <source>%1-to-1 multiplexer</source>
-        <translation>%1-to-1 multiplexer</translation>
-    </message>
-    <message id="CI_f_mux_analogico">
-        <source>%1-channel analog multiplexer/demultiplexer</source>
-        <translation>%1-channel analog multiplexer/demultiplexer</translation>
-    </message>
-    <message id="CI_f_ff_jk">
-        <source>JK flip-flop</source>
-        <translation>JK flip-flop</translation>
-    </message>
-    <message id="CI_f_ff_d">
-        <source>D flip-flop</source>
-        <translation>D flip-flop</translation>
-    </message>
-    <message id="CI_f_latch">
-        <source>%1-bit latch</source>
-        <translation>%1-bit latch</translation>
-    </message>
-    <message id="CI_f_registrador">
-        <source>%1-bit register</source>
-        <translation>%1-bit register</translation>
-    </message>
-    <message id="CI_f_banco_registradores">
-        <source>register file, %1 words of %2 bits</source>
-        <translation>register file, %1 words of %2 bits</translation>
-    </message>
-    <message id="CI_f_registrador_deslocamento">
-        <source>%1-bit shift register</source>
-        <translation>%1-bit shift register</translation>
-    </message>
-    <message id="CI_f_contador_decada">
-        <source>decade (BCD) counter</source>
-        <translation>decade (BCD) counter</translation>
-    </message>
-    <message id="CI_f_contador_binario">
-        <source>%1-bit binary counter</source>
-        <translation>%1-bit binary counter</translation>
-    </message>
-    <message id="CI_f_contador_divisor">
-        <source>divide-by-%1 counter</source>
-        <translation>divide-by-%1 counter</translation>
-    </message>
-    <message id="CI_f_somador">
-        <source>%1-bit full adder</source>
-        <translation>%1-bit full adder</translation>
-    </message>
-    <message id="CI_f_comparador">
-        <source>%1-bit magnitude comparator</source>
-        <translation>%1-bit magnitude comparator</translation>
-    </message>
-    <message id="CI_f_comparador_identidade">
-        <source>%1-bit identity comparator</source>
-        <translation>%1-bit identity comparator</translation>
-    </message>
-    <message id="CI_f_ula">
-        <source>%1-bit arithmetic logic unit (ALU)</source>
-        <translation>%1-bit arithmetic logic unit (ALU)</translation>
-    </message>
-    <message id="CI_f_gerador_carry">
-        <source>look-ahead carry generator</source>
-        <translation>look-ahead carry generator</translation>
-    </message>
-    <message id="CI_f_paridade">
-        <source>%1-bit parity generator/checker</source>
-        <translation>%1-bit parity generator/checker</translation>
-    </message>
-    <message id="CI_f_monoestavel">
-        <source>monostable multivibrator</source>
-        <translation>monostable multivibrator</translation>
-    </message>
-    <message id="CI_c_coletor_aberto">
-        <source>open-collector outputs</source>
-        <translation>open-collector outputs</translation>
-    </message>
-    <message id="CI_c_coletor_aberto_v">
-        <source>open-collector outputs up to %1 V</source>
-        <translation>open-collector outputs up to %1 V</translation>
-    </message>
-    <message id="CI_c_tres_estados">
-        <source>3-state outputs</source>
-        <translation>3-state outputs</translation>
-    </message>
-    <message id="CI_c_schmitt">
-        <source>Schmitt-trigger inputs</source>
-        <translation>Schmitt-trigger inputs</translation>
-    </message>
-    <message id="CI_c_invertidas">
-        <source>inverting outputs</source>
-        <translation>inverting outputs</translation>
-    </message>
-    <message id="CI_c_alta_corrente">
-        <source>high-current outputs</source>
-        <translation>high-current outputs</translation>
-    </message>
-    <message id="CI_c_ativas_baixo">
-        <source>active-low outputs</source>
-        <translation>active-low outputs</translation>
-    </message>
-    <message id="CI_c_ativas_alto">
-        <source>active-high outputs</source>
-        <translation>active-high outputs</translation>
-    </message>
-    <message id="CI_c_habilita_baixo">
-        <source>active-low enable</source>
-        <translation>active-low enable</translation>
-    </message>
-    <message id="CI_c_habilita_alto">
-        <source>active-high enable</source>
-        <translation>active-high enable</translation>
-    </message>
-    <message id="CI_c_reset">
-        <source>with reset</source>
-        <translation>with reset</translation>
-    </message>
-    <message id="CI_c_set_reset">
-        <source>with set and reset</source>
-        <translation>with set and reset</translation>
-    </message>
-    <message id="CI_c_clock_comum">
-        <source>shared clock and reset</source>
-        <translation>shared clock and reset</translation>
-    </message>
-    <message id="CI_c_sincrono">
-        <source>synchronous</source>
-        <translation>synchronous</translation>
-    </message>
-    <message id="CI_c_assincrono">
-        <source>ripple (asynchronous)</source>
-        <translation>ripple (asynchronous)</translation>
-    </message>
-    <message id="CI_c_crescente_decrescente">
-        <source>counts up or down</source>
-        <translation>counts up or down</translation>
-    </message>
-    <message id="CI_c_dois_clocks">
-        <source>separate up and down clocks</source>
-        <translation>separate up and down clocks</translation>
-    </message>
-    <message id="CI_c_carga_paralela">
-        <source>parallel load</source>
-        <translation>parallel load</translation>
-    </message>
-    <message id="CI_c_serie_paralelo">
-        <source>serial in, parallel out</source>
-        <translation>serial in, parallel out</translation>
-    </message>
-    <message id="CI_c_esquerda_direita">
-        <source>shifts left or right</source>
-        <translation>shifts left or right</translation>
-    </message>
-    <message id="CI_c_registrador_saida">
-        <source>with output register</source>
-        <translation>with output register</translation>
-    </message>
-    <message id="CI_c_latch_endereco">
-        <source>with address latch</source>
-        <translation>with address latch</translation>
-    </message>
-    <message id="CI_c_enderecavel">
-        <source>addressable</source>
-        <translation>addressable</translation>
-    </message>
-    <message id="CI_c_armazenamento">
-        <source>with storage</source>
-        <translation>with storage</translation>
-    </message>
-    <message id="CI_c_redisparavel">
-        <source>retriggerable</source>
-        <translation>retriggerable</translation>
-    </message>
-    <message id="CI_c_divisores">
-        <source>divides by %1 and by %2</source>
-        <translation>divides by %1 and by %2</translation>
-    </message>
     <message id="medicoes_potenciometro_titulo">
         <source>Measuring a potentiometer</source>
         <translation>Measuring a potentiometer</translation>
@@ -1791,418 +2071,6 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Black probe on the emitter: nothing. The junction conducts one way only.</translation>
     </message>
-    <message id="dial_posicao">
-        <source>Dial: %1</source>
-        <translation>Dial: %1</translation>
-    </message>
-    <message id="dial_desligado">
-        <source>off</source>
-        <translation>off</translation>
-    </message>
-    <message id="dial_diodo">
-        <source>diode test</source>
-        <translation>diode test</translation>
-    </message>
-    <message id="dial_volts_dc">
-        <source>%1 volts DC</source>
-        <translation>%1 volts DC</translation>
-    </message>
-    <message id="dial_milivolts_dc">
-        <source>%1 millivolts DC</source>
-        <translation>%1 millivolts DC</translation>
-    </message>
-    <message id="dial_volts_ac">
-        <source>%1 volts AC</source>
-        <translation>%1 volts AC</translation>
-    </message>
-    <message id="dial_ohms">
-        <source>%1 ohms</source>
-        <translation>%1 ohms</translation>
-    </message>
-    <message id="dial_kiloohms">
-        <source>%1 kilohms</source>
-        <translation>%1 kilohms</translation>
-    </message>
-    <message id="dial_ohms_vezes">
-        <source>ohms, times %1</source>
-        <translation>ohms, times %1</translation>
-    </message>
-    <message id="dial_amperes_dc">
-        <source>%1 amps DC</source>
-        <translation>%1 amps DC</translation>
-    </message>
-    <message id="dial_miliamperes_dc">
-        <source>%1 milliamps DC</source>
-        <translation>%1 milliamps DC</translation>
-    </message>
-    <message id="dial_microamperes_dc">
-        <source>%1 microamps DC</source>
-        <translation>%1 microamps DC</translation>
-    </message>
-    <message id="visor_leitura">
-        <source>Display: %1</source>
-        <translation>Display: %1</translation>
-    </message>
-    <message id="visor_apagado">
-        <source>Display: blank</source>
-        <translation>Display: blank</translation>
-    </message>
-    <message id="visor_fora">
-        <source>Display: 1, out of range</source>
-        <translation>Display: 1, out of range</translation>
-    </message>
-    <message id="agulha_ohms">
-        <source>Needle: about %1 ohms</source>
-        <translation>Needle: about %1 ohms</translation>
-    </message>
-    <message id="agulha_infinito">
-        <source>Needle: infinite</source>
-        <translation>Needle: infinite</translation>
-    </message>
-    <message id="ponteira_verm_nome">
-        <source>Red probe</source>
-        <translation>Red probe</translation>
-    </message>
-    <message id="ponteira_preta_nome">
-        <source>Black probe</source>
-        <translation>Black probe</translation>
-    </message>
-    <message id="ponteira_falada">
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message id="ponteira_no_terminal">
-        <source>on terminal %1 of %2</source>
-        <translation>on terminal %1 of %2</translation>
-    </message>
-    <message id="ponteira_no_suporte">
-        <source>in its holder</source>
-        <translation>in its holder</translation>
-    </message>
-    <message id="ponteira_na_bancada">
-        <source>on the bench</source>
-        <translation>on the bench</translation>
-    </message>
-    <message id="ponteira_dica">
-        <source>Space moves it to the next terminal, then back to its holder.</source>
-        <translation>Space moves it to the next terminal, then back to its holder.</translation>
-    </message>
-    <message id="calc_coluna_digito1">
-        <source>1st digit</source>
-        <translation>1st digit</translation>
-    </message>
-    <message id="calc_coluna_digito2">
-        <source>2nd digit</source>
-        <translation>2nd digit</translation>
-    </message>
-    <message id="calc_coluna_digito3">
-        <source>3rd digit</source>
-        <translation>3rd digit</translation>
-    </message>
-    <message id="calc_coluna_multiplicador">
-        <source>multiplier</source>
-        <translation>multiplier</translation>
-    </message>
-    <message id="calc_coluna_tolerancia">
-        <source>tolerance</source>
-        <translation>tolerance</translation>
-    </message>
-    <message id="calc_botao_cor_falado">
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
-    </message>
-    <message id="condicao_falada">
-        <source>Condition: %1</source>
-        <translation>Condition: %1</translation>
-    </message>
-    <message id="calc_cores_resultado_falado">
-        <source>Value: %1, tolerance ± %2 %</source>
-        <translation>Value: %1, tolerance ± %2 %</translation>
-    </message>
-    <message id="game_pontos_falado">
-        <source>Score: %1</source>
-        <translation>Score: %1</translation>
-    </message>
-    <message id="Formula_t_ohm">
-        <source>Ohm's law</source>
-        <translation>Ohm's law</translation>
-    </message>
-    <message id="Formula_t_potencia">
-        <source>Power and energy</source>
-        <translation>Power and energy</translation>
-    </message>
-    <message id="Formula_t_resistores">
-        <source>Resistors: series and parallel</source>
-        <translation>Resistors: series and parallel</translation>
-    </message>
-    <message id="Formula_t_divisores">
-        <source>Voltage and current dividers</source>
-        <translation>Voltage and current dividers</translation>
-    </message>
-    <message id="Formula_t_capacitores">
-        <source>Capacitors: series and parallel</source>
-        <translation>Capacitors: series and parallel</translation>
-    </message>
-    <message id="Formula_t_reatancia_rc">
-        <source>Capacitive reactance, RC time constant</source>
-        <translation>Capacitive reactance, RC time constant</translation>
-    </message>
-    <message id="Formula_t_indutores">
-        <source>Inductors, inductive reactance</source>
-        <translation>Inductors, inductive reactance</translation>
-    </message>
-    <message id="Formula_t_impedancia">
-        <source>Impedance and resonance (series RLC)</source>
-        <translation>Impedance and resonance (series RLC)</translation>
-    </message>
-    <message id="Formula_t_transformador">
-        <source>Transformer ratio</source>
-        <translation>Transformer ratio</translation>
-    </message>
-    <message id="Formula_t_led">
-        <source>LED series resistor</source>
-        <translation>LED series resistor</translation>
-    </message>
-    <message id="Formula_t_zener">
-        <source>Zener regulator</source>
-        <translation>Zener regulator</translation>
-    </message>
-    <message id="Formula_t_cores">
-        <source>Resistor colour code</source>
-        <translation>Resistor colour code</translation>
-    </message>
-    <message id="Formula_t_prefixos">
-        <source>SI prefixes</source>
-        <translation>SI prefixes</translation>
-    </message>
-    <message id="Formula_exemplo">
-        <source>Example</source>
-        <translation>Example</translation>
-    </message>
-    <message id="Formula_w_duas_serie">
-        <source>two in series:</source>
-        <translation>two in series:</translation>
-    </message>
-    <message id="Formula_w_paralelo">
-        <source>parallel:</source>
-        <translation>parallel:</translation>
-    </message>
-    <message id="Formula_w_serie">
-        <source>series:</source>
-        <translation>series:</translation>
-    </message>
-    <message id="Formula_w_arctan">
-        <source>arctan</source>
-        <translation>arctan</translation>
-    </message>
-    <message id="Formula_w_digito">
-        <source>digit</source>
-        <translation>digit</translation>
-    </message>
-    <message id="Formula_cor_nenhuma">
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message id="Formula_p_tera">
-        <source>tera</source>
-        <translation>tera</translation>
-    </message>
-    <message id="Formula_p_giga">
-        <source>giga</source>
-        <translation>giga</translation>
-    </message>
-    <message id="Formula_p_mega">
-        <source>mega</source>
-        <translation>mega</translation>
-    </message>
-    <message id="Formula_p_quilo">
-        <source>kilo</source>
-        <translation>kilo</translation>
-    </message>
-    <message id="Formula_p_mili">
-        <source>milli</source>
-        <translation>milli</translation>
-    </message>
-    <message id="Formula_p_micro">
-        <source>micro</source>
-        <translation>micro</translation>
-    </message>
-    <message id="Formula_p_nano">
-        <source>nano</source>
-        <translation>nano</translation>
-    </message>
-    <message id="Formula_p_pico">
-        <source>pico</source>
-        <translation>pico</translation>
-    </message>
-    <message id="CI_papel_entrada">
-        <source>input</source>
-        <translation>input</translation>
-    </message>
-    <message id="CI_papel_saida">
-        <source>output</source>
-        <translation>output</translation>
-    </message>
-    <message id="CI_papel_entrada_saida">
-        <source>input/output</source>
-        <translation>input/output</translation>
-    </message>
-    <message id="CI_papel_analogico">
-        <source>analog, R, C</source>
-        <translation>analog, R, C</translation>
-    </message>
-    <message id="CI_papel_alimentacao">
-        <source>supply</source>
-        <translation>supply</translation>
-    </message>
-    <message id="CI_papel_terra">
-        <source>ground</source>
-        <translation>ground</translation>
-    </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>How a diode rectifies</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Transformer</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Diode</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Load</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>The real part: the ring marks the cathode</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Full wave: the transformer's output</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Positive half-waves: on the load</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Negative half-waves: diode turned round</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>The SCR at work</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>now</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Mains</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lamp</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Trigger</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Mains voltage</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>On the lamp</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>A TRIAC dimmer</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Mains</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lamp</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potentiometer</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Mains</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Gate pulses</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>Across the TRIAC</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>On the lamp</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Lamp power</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>Charging a capacitor</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Battery</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Capacitor</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Push-button</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>time</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Capacitor voltage</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Hold to close the switch</translation>
-    </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
         <translation>Basic concepts</translation>
@@ -2510,6 +2378,138 @@
     <message id="gerador_dc_legenda">
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</translation>
+    </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Dial: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>diode test</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts DC</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 millivolts DC</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts AC</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kilohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, times %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 amps DC</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 milliamps DC</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microamps DC</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Display: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Display: blank</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Display: 1, out of range</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Needle: about %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Needle: infinite</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Red probe</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Black probe</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>on terminal %1 of %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>in its holder</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>on the bench</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Space moves it to the next terminal, then back to its holder.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1st digit</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2nd digit</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3rd digit</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplier</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolerance</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condition: %1</translation>
+    </message>
+    <message id="calc_cores_resultado_falado">
+        <source>Value: %1, tolerance ± %2 %</source>
+        <translation>Value: %1, tolerance ± %2 %</translation>
+    </message>
+    <message id="game_pontos_falado">
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
     </message>
     <message id="rolagem_texto">
         <source>Text: arrow keys scroll it</source>

@@ -471,6 +471,838 @@
         <source>New best!</source>
         <translation>¡Nuevo récord!</translation>
     </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Resistencia para LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>La calculadora supone un LED típico: 2 V entre sus terminales y 10 mA de corriente. Escribe el voltaje de la fuente y toca Calcular para saber qué resistencia poner en serie.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Voltaje de la fuente (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>en volts (V), p. ej. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistencia en serie con el LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Regulador con diodo Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Potencia del Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Voltaje del Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watts (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volts (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Corriente máxima del Zener (Iz máx)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Corriente mínima del Zener (Iz mín)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Resistencia en serie mínima (Rs mín)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Resistencia en serie máxima (Rs máx)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Resistencia en serie sugerida (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Cómo se calcula el regulador.&lt;/b&gt; El diodo Zener mantiene su voltaje Vz mientras lo atraviesa una corriente en sentido inverso. Su potencia Pz fija la corriente máxima que soporta: Iz máx = Pz / Vz. Por debajo de una décima parte de esa corriente ya no regula bien, así que Iz mín = Iz máx / 10. La resistencia en serie Rs se queda con el resto del voltaje de la fuente, Vcc − Vz: la más pequeña deja pasar Iz máx y la más grande Iz mín. Un valor intermedio protege al diodo y lo mantiene regulando; elige el valor comercial más cercano y revisa su potencia, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Las corrientes están en amperes (A) y las resistencias en ohms (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Medir un diodo</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animación del rectificador</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Fórmulas del regulador</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Fórmulas y calculadoras</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Recorrer las páginas</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menú de páginas</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Código SMD de 3 dígitos</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Código SMD de 4 dígitos</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabla de LEDs</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Serie y paralelo</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Resistencia SMD de 3 dígitos</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Resistencia SMD de 4 dígitos</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Dígito %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marcado subrayado (los dígitos son el valor)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Los dos primeros dígitos dan el valor y el tercero cuántos ceros agregar: 472 = 47 seguido de 2 ceros = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4,7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>LEDs por color</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrarrojo</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valores típicos de LEDs comunes de 3 mm y 5 mm; la hoja de datos da los exactos. La resistencia en serie es R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Ejemplo: con 9 V y un LED rojo de 2 V y 20 mA, R = 7 V / 0,02 A = 350 Ω; usa el valor comercial siguiente, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Código de colores de inductores</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0,1 y plateado ×0,01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Abrir la calculadora de inductores</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistencias en serie y en paralelo</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Paralelo</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Trece hojas de fórmulas, de la ley de Ohm a los prefijos del SI. Pásalas con ◀ y ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Hoja anterior</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Hoja siguiente</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulación de la ley de Ohm (en línea)</translation>
+    </message>
+    <message id="medicoes_transistor_titulo">
+        <source>Testing transistors</source>
+        <translation>Probando transistores</translation>
+    </message>
+    <message id="medicoes_transistor_video_titulo">
+        <source>Finding the base of a transistor</source>
+        <translation>Cómo encontrar la base de un transistor</translation>
+    </message>
+    <message id="medicoes_transistor_dica">
+        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
+        <translation>Un NPN en buen estado, en prueba de diodo: roja en la base y negra en el emisor o el colector marcan unos 0.5–0.7 V. Al revés no marca nada.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodo.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo2">
+        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
+        <translation>Deja la punta roja en una pata y toca otra pata con la punta negra.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo3">
+        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
+        <translation>Las otras dos patas marcan unos 0.6 V: la roja está en la base, así que es un NPN.</translation>
+    </message>
+    <message id="medicoes_transistor_video_passo4">
+        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
+        <translation>Al revés no marca nada. Si marca con la negra en la base, es un PNP.</translation>
+    </message>
+    <message id="medicoes_FET_titulo">
+        <source>Testing a FET</source>
+        <translation>Probando un FET</translation>
+    </message>
+    <message id="medicoes_FET_video_titulo">
+        <source>Testing a MOSFET with the diode test</source>
+        <translation>Probar un MOSFET con la prueba de diodo</translation>
+    </message>
+    <message id="medicoes_FET_dica">
+        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>En prueba de diodo, un FET en buen estado marca de la compuerta (punta roja) al drenaje o a la fuente, y entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Gira el selector a la prueba de diodo.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo2">
+        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <translation>Punta roja en la compuerta, negra en la fuente: el multímetro marca un valor.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo3">
+        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <translation>Pasa la roja al drenaje: drenaje y fuente conducen entre sí, en ambos sentidos.</translation>
+    </message>
+    <message id="medicoes_FET_video_passo4">
+        <source>With the black probe on the gate nothing reads.</source>
+        <translation>Con la punta negra en la compuerta no marca nada.</translation>
+    </message>
+    <message id="Transistor_good_condition">
+        <source>Good transistor</source>
+        <translation>Transistor en buen estado</translation>
+    </message>
+    <message id="Transistor_burned">
+        <source>Burned-out transistor</source>
+        <translation>Transistor quemado</translation>
+    </message>
+    <message id="Short_transistor">
+        <source>Shorted transistor</source>
+        <translation>Transistor en corto</translation>
+    </message>
+    <message id="condicao_nome">
+        <source>Condition of the part</source>
+        <translation>Estado del componente</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuitos integrados</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip anterior</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Chip siguiente</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Acercar</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Alejar</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Bloquear la imagen</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>compuerta %2 de %1 entradas</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>inversor</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>búfer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>transceptor de bus de %1 bits</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificador/demultiplexor de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificador de BCD a decimal</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificador/controlador de BCD a 7 segmentos</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificador de prioridad de %1 a %2 líneas</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexor de %1 a 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexor/demultiplexor analógico de %1 canales</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch de %1 bits</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registro de %1 bits</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco de registros, %1 palabras de %2 bits</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registro de desplazamiento de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contador de décadas (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contador binario de %1 bits</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contador divisor entre %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>sumador completo de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparador de magnitud de %1 bits</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparador de igualdad de %1 bits</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unidad aritmético-lógica (ALU) de %1 bits</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generador de acarreo anticipado</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>generador/verificador de paridad de %1 bits</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibrador monoestable</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>salidas de colector abierto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>salidas de colector abierto hasta %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>salidas de tres estados</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>entradas con disparador Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>salidas invertidas</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>salidas de alta corriente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>salidas activas en bajo</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>salidas activas en alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>habilitación activa en bajo</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>habilitación activa en alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>con reinicio (reset)</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>con set y reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>reloj y reset comunes</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>síncrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asíncrono (de rizo)</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>cuenta ascendente o descendente</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>relojes separados para contar hacia arriba y hacia abajo</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>carga en paralelo</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>entrada en serie, salida en paralelo</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>desplaza a la izquierda o a la derecha</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>con registro de salida</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>con latch de dirección</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>direccionable</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>con almacenamiento</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>redisparable</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide entre %1 y entre %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Ley de Ohm</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Potencia y energía</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Resistencias: serie y paralelo</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Divisores de voltaje y de corriente</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Capacitores: serie y paralelo</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Reactancia capacitiva, constante de tiempo RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Inductores, reactancia inductiva</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedancia y resonancia (RLC en serie)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Relación de transformación</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Resistencia en serie con el LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Regulador con diodo Zener</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Código de colores de resistencias</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Prefijos del SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>dos en serie:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>en paralelo:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>en serie:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctan</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>dígito</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Sin banda</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>mili</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>entrada</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>salida</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>entrada/salida</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analógico, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>alimentación</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>tierra</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Cómo rectifica un diodo</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El transformador entrega &lt;b&gt;corriente alterna&lt;/b&gt;: su voltaje sube por encima de cero y baja por debajo, y los electrones son empujados primero en un sentido y luego en el otro (onda de arriba).&lt;/p&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; conduce en un solo sentido, del ánodo al cátodo (el lado de la franja). En serie con la carga deja pasar solo los &lt;b&gt;semiciclos positivos&lt;/b&gt; y bloquea los negativos: la carga recibe una corriente pulsante, pero siempre en el mismo sentido (onda de en medio). Es un &lt;b&gt;rectificador de media onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Si se invierte el diodo, pasan solo los &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de abajo). Un capacitor en paralelo con la carga suaviza los pulsos y da un voltaje de CD más estable.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>La pieza real: la franja marca el cátodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: salida del transformador</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Media onda positiva: en la carga</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Media onda negativa: diodo invertido</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>El SCR en acción</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (tiristor) es un diodo con compuerta. Bloquea la corriente hasta que una pequeña corriente entra por la &lt;b&gt;compuerta (G)&lt;/b&gt;: presiona &lt;b&gt;Disparar&lt;/b&gt; y el SCR conduce del ánodo (A) al cátodo (K) y enciende la lámpara.&lt;/p&gt;&lt;p&gt;Una vez encendido se &lt;b&gt;enclava&lt;/b&gt;: soltar el botón no lo apaga. Solo se apaga cuando la corriente que lo atraviesa cae a cero, lo que en corriente alterna ocurre al final de cada semiciclo positivo. Desde ahí la lámpara queda apagada hasta el siguiente disparo.&lt;/p&gt;&lt;p&gt;En corriente alterna el SCR solo deja pasar los semiciclos positivos: la parte clara de la onda de la lámpara.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Voltaje de la red</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Atenuador con TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; es como dos SCR en antiparalelo: una vez que su compuerta lo dispara, conduce en &lt;b&gt;ambos sentidos&lt;/b&gt; hasta que la corriente cae a cero al final de cada semiciclo.&lt;/p&gt;&lt;p&gt;En un &lt;b&gt;atenuador&lt;/b&gt;, el potenciómetro y el capacitor deciden &lt;b&gt;cuándo&lt;/b&gt; se dispara: el capacitor se carga a través del potenciómetro y, cuando su voltaje llega al voltaje de ruptura del &lt;b&gt;DIAC&lt;/b&gt;, el DIAC manda un pulso a la compuerta.&lt;/p&gt;&lt;p&gt;Desliza para girar el potenciómetro. &lt;b&gt;Más resistencia&lt;/b&gt; carga el capacitor más despacio: el TRIAC se dispara más tarde en cada semiciclo, la lámpara recibe menos de la onda y brilla menos. &lt;b&gt;Menos resistencia&lt;/b&gt; lo dispara antes y la lámpara brilla más.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciómetro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Pulsos de compuerta</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>En el TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potencia en la lámpara</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Carga de un capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mantén presionado el &lt;b&gt;botón&lt;/b&gt; para cerrar el interruptor. La pila arranca electrones de una placa y los empuja hacia la otra: las placas se llenan de &lt;b&gt;cargas&lt;/b&gt; opuestas y el voltaje entre ellas sube.&lt;/p&gt;&lt;p&gt;Al principio la corriente es grande; cuanto más cargado está el capacitor, más se acerca su voltaje al de la pila y &lt;b&gt;menor es la corriente&lt;/b&gt;. El voltaje sube siguiendo una curva exponencial: después de una constante de tiempo τ = R × C llega a cerca del 63 % del voltaje de la pila, y después de cinco el capacitor está prácticamente cargado.&lt;/p&gt;&lt;p&gt;Al soltar, el interruptor se abre y la demostración empieza de nuevo con el capacitor descargado.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Pila</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Botón pulsador</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tiempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Voltaje del capacitor</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Mantén presionado para cerrar</translation>
+    </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
         <translation>Cómo funciona</translation>
@@ -919,558 +1751,6 @@
         <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
         <translation>Siguiente proyecto: el mismo Arduino puede encender lámparas de verdad desde el celular, por Bluetooth. El botón de abajo abre un tutorial paso a paso.</translation>
     </message>
-    <message id="medicoes_transistor_titulo">
-        <source>Testing transistors</source>
-        <translation>Probando transistores</translation>
-    </message>
-    <message id="medicoes_transistor_video_titulo">
-        <source>Finding the base of a transistor</source>
-        <translation>Cómo encontrar la base de un transistor</translation>
-    </message>
-    <message id="medicoes_transistor_dica">
-        <source>A good NPN on the diode test: red on the base, black on the emitter or the collector, reads about 0.5–0.7 V. The other way round reads nothing.</source>
-        <translation>Un NPN en buen estado, en prueba de diodo: roja en la base y negra en el emisor o el colector marcan unos 0.5–0.7 V. Al revés no marca nada.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo1">
-        <source>Turn the dial to the diode test.</source>
-        <translation>Gira el selector a la prueba de diodo.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo2">
-        <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
-        <translation>Deja la punta roja en una pata y toca otra pata con la punta negra.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo3">
-        <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
-        <translation>Las otras dos patas marcan unos 0.6 V: la roja está en la base, así que es un NPN.</translation>
-    </message>
-    <message id="medicoes_transistor_video_passo4">
-        <source>Reversed, nothing reads. If a reading comes with the black probe on the base, it is a PNP.</source>
-        <translation>Al revés no marca nada. Si marca con la negra en la base, es un PNP.</translation>
-    </message>
-    <message id="medicoes_FET_titulo">
-        <source>Testing a FET</source>
-        <translation>Probando un FET</translation>
-    </message>
-    <message id="medicoes_FET_video_titulo">
-        <source>Testing a MOSFET with the diode test</source>
-        <translation>Probar un MOSFET con la prueba de diodo</translation>
-    </message>
-    <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>En prueba de diodo, un FET en buen estado marca de la compuerta (punta roja) al drenaje o a la fuente, y entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo1">
-        <source>Turn the dial to the diode test.</source>
-        <translation>Gira el selector a la prueba de diodo.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Punta roja en la compuerta, negra en la fuente: el multímetro marca un valor.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Pasa la roja al drenaje: drenaje y fuente conducen entre sí, en ambos sentidos.</translation>
-    </message>
-    <message id="medicoes_FET_video_passo4">
-        <source>With the black probe on the gate nothing reads.</source>
-        <translation>Con la punta negra en la compuerta no marca nada.</translation>
-    </message>
-    <message id="Transistor_good_condition">
-        <source>Good transistor</source>
-        <translation>Transistor en buen estado</translation>
-    </message>
-    <message id="Transistor_burned">
-        <source>Burned-out transistor</source>
-        <translation>Transistor quemado</translation>
-    </message>
-    <message id="Short_transistor">
-        <source>Shorted transistor</source>
-        <translation>Transistor en corto</translation>
-    </message>
-    <message id="condicao_nome">
-        <source>Condition of the part</source>
-        <translation>Estado del componente</translation>
-    </message>
-    <message id="calc_calcular">
-        <source>Calculate</source>
-        <translation>Calcular</translation>
-    </message>
-    <message id="led_calc_titulo">
-        <source>LED series resistor</source>
-        <translation>Resistencia para LED</translation>
-    </message>
-    <message id="led_calc_explica">
-        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
-        <translation>La calculadora supone un LED típico: 2 V entre sus terminales y 10 mA de corriente. Escribe el voltaje de la fuente y toca Calcular para saber qué resistencia poner en serie.</translation>
-    </message>
-    <message id="led_calc_vcc">
-        <source>Supply voltage (Vcc)</source>
-        <translation>Voltaje de la fuente (Vcc)</translation>
-    </message>
-    <message id="led_calc_vcc_dica">
-        <source>in volts (V), e.g. 12</source>
-        <translation>en volts (V), p. ej. 12</translation>
-    </message>
-    <message id="led_calc_resultado">
-        <source>Resistor in series with the LED</source>
-        <translation>Resistencia en serie con el LED</translation>
-    </message>
-    <message id="zener_calc_titulo">
-        <source>Zener regulator</source>
-        <translation>Regulador con diodo Zener</translation>
-    </message>
-    <message id="zener_pz">
-        <source>Zener power (Pz)</source>
-        <translation>Potencia del Zener (Pz)</translation>
-    </message>
-    <message id="zener_vz">
-        <source>Zener voltage (Vz)</source>
-        <translation>Voltaje del Zener (Vz)</translation>
-    </message>
-    <message id="zener_dica_w">
-        <source>watts (W)</source>
-        <translation>watts (W)</translation>
-    </message>
-    <message id="zener_dica_v">
-        <source>volts (V)</source>
-        <translation>volts (V)</translation>
-    </message>
-    <message id="zener_izmax">
-        <source>Largest Zener current (Iz max)</source>
-        <translation>Corriente máxima del Zener (Iz máx)</translation>
-    </message>
-    <message id="zener_izmin">
-        <source>Smallest Zener current (Iz min)</source>
-        <translation>Corriente mínima del Zener (Iz mín)</translation>
-    </message>
-    <message id="zener_rzmin">
-        <source>Smallest series resistor (Rs min)</source>
-        <translation>Resistencia en serie mínima (Rs mín)</translation>
-    </message>
-    <message id="zener_rzmax">
-        <source>Largest series resistor (Rs max)</source>
-        <translation>Resistencia en serie máxima (Rs máx)</translation>
-    </message>
-    <message id="zener_rs">
-        <source>Suggested series resistor (Rs)</source>
-        <translation>Resistencia en serie sugerida (Rs)</translation>
-    </message>
-    <message id="Code">
-        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
-        <translation>&lt;b&gt;Cómo se calcula el regulador.&lt;/b&gt; El diodo Zener mantiene su voltaje Vz mientras lo atraviesa una corriente en sentido inverso. Su potencia Pz fija la corriente máxima que soporta: Iz máx = Pz / Vz. Por debajo de una décima parte de esa corriente ya no regula bien, así que Iz mín = Iz máx / 10. La resistencia en serie Rs se queda con el resto del voltaje de la fuente, Vcc − Vz: la más pequeña deja pasar Iz máx y la más grande Iz mín. Un valor intermedio protege al diodo y lo mantiene regulando; elige el valor comercial más cercano y revisa su potencia, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Las corrientes están en amperes (A) y las resistencias en ohms (Ohm).</translation>
-    </message>
-    <message id="zener_medicoes">
-        <source>Measure a diode</source>
-        <translation>Medir un diodo</translation>
-    </message>
-    <message id="zener_animacao">
-        <source>Rectifier animation</source>
-        <translation>Animación del rectificador</translation>
-    </message>
-    <message id="zener_formulas_titulo">
-        <source>The regulator's formulas</source>
-        <translation>Fórmulas del regulador</translation>
-    </message>
-    <message id="formula_titulo">
-        <source>Formulas and calculators</source>
-        <translation>Fórmulas y calculadoras</translation>
-    </message>
-    <message id="Calculos">
-        <source>Calculations</source>
-        <translation>Cálculos</translation>
-    </message>
-    <message id="Formulas">
-        <source>Formulas</source>
-        <translation>Fórmulas</translation>
-    </message>
-    <message id="formula_slider">
-        <source>Move through the pages</source>
-        <translation>Recorrer las páginas</translation>
-    </message>
-    <message id="formula_paginas">
-        <source>Page menu</source>
-        <translation>Menú de páginas</translation>
-    </message>
-    <message id="pagina_smd3">
-        <source>SMD code, 3 digits</source>
-        <translation>Código SMD de 3 dígitos</translation>
-    </message>
-    <message id="pagina_smd4">
-        <source>SMD code, 4 digits</source>
-        <translation>Código SMD de 4 dígitos</translation>
-    </message>
-    <message id="pagina_led">
-        <source>LED table</source>
-        <translation>Tabla de LEDs</translation>
-    </message>
-    <message id="pagina_indutores">
-        <source>Inductor colour code</source>
-        <translation>Código de colores de inductores</translation>
-    </message>
-    <message id="pagina_serie_paral">
-        <source>Series and parallel</source>
-        <translation>Serie y paralelo</translation>
-    </message>
-    <message id="smd_3_titulo">
-        <source>3-digit SMD resistor</source>
-        <translation>Resistencia SMD de 3 dígitos</translation>
-    </message>
-    <message id="smd_4_titulo">
-        <source>4-digit SMD resistor</source>
-        <translation>Resistencia SMD de 4 dígitos</translation>
-    </message>
-    <message id="smd_digito">
-        <source>Digit%1</source>
-        <translation>Dígito %1</translation>
-    </message>
-    <message id="smd_multiplicador">
-        <source>Multiplier</source>
-        <translation>Multiplicador</translation>
-    </message>
-    <message id="smd_sublinhado">
-        <source>Underlined marking (the digits are the value)</source>
-        <translation>Marcado subrayado (los dígitos son el valor)</translation>
-    </message>
-    <message id="smd_3_explica">
-        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
-        <translation>Los dos primeros dígitos dan el valor y el tercero cuántos ceros agregar: 472 = 47 seguido de 2 ceros = 4700 Ω = 4,7 kΩ.</translation>
-    </message>
-    <message id="smd_4_explica">
-        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
-        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4,7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
-    </message>
-    <message id="led_tabela_titulo">
-        <source>LEDs by colour</source>
-        <translation>LEDs por color</translation>
-    </message>
-    <message id="led_tabela_cor">
-        <source>Colour</source>
-        <translation>Color</translation>
-    </message>
-    <message id="led_tabela_tensao">
-        <source>Voltage</source>
-        <translation>Voltaje</translation>
-    </message>
-    <message id="led_tabela_corrente">
-        <source>Current</source>
-        <translation>Corriente</translation>
-    </message>
-    <message id="led_cor_vermelho">
-        <source>Red</source>
-        <translation>Rojo</translation>
-    </message>
-    <message id="led_cor_laranja">
-        <source>Orange</source>
-        <translation>Naranja</translation>
-    </message>
-    <message id="led_cor_amarelo">
-        <source>Yellow</source>
-        <translation>Amarillo</translation>
-    </message>
-    <message id="led_cor_verde">
-        <source>Green</source>
-        <translation>Verde</translation>
-    </message>
-    <message id="led_cor_azul">
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message id="led_cor_branco">
-        <source>White</source>
-        <translation>Blanco</translation>
-    </message>
-    <message id="led_cor_infravermelho">
-        <source>Infrared</source>
-        <translation>Infrarrojo</translation>
-    </message>
-    <message id="led_tabela_nota">
-        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
-        <translation>Valores típicos de LEDs comunes de 3 mm y 5 mm; la hoja de datos da los exactos. La resistencia en serie es R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Ejemplo: con 9 V y un LED rojo de 2 V y 20 mA, R = 7 V / 0,02 A = 350 Ω; usa el valor comercial siguiente, 390 Ω.</translation>
-    </message>
-    <message id="indutor_resumo_titulo">
-        <source>Inductor colour code</source>
-        <translation>Código de colores de inductores</translation>
-    </message>
-    <message id="indutor_resumo_texto">
-        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
-        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0,1 y plateado ×0,01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
-    </message>
-    <message id="indutor_resumo_botao">
-        <source>Open the inductor calculator</source>
-        <translation>Abrir la calculadora de inductores</translation>
-    </message>
-    <message id="serie_paral_titulo">
-        <source>Resistors in series and in parallel</source>
-        <translation>Resistencias en serie y en paralelo</translation>
-    </message>
-    <message id="serie_titulo">
-        <source>Series</source>
-        <translation>Serie</translation>
-    </message>
-    <message id="paralelo_titulo">
-        <source>Parallel</source>
-        <translation>Paralelo</translation>
-    </message>
-    <message id="formulas_capa">
-        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
-        <translation>Trece hojas de fórmulas, de la ley de Ohm a los prefijos del SI. Pásalas con ◀ y ▶.</translation>
-    </message>
-    <message id="formulas_anterior">
-        <source>Previous sheet</source>
-        <translation>Hoja anterior</translation>
-    </message>
-    <message id="formulas_seguinte">
-        <source>Next sheet</source>
-        <translation>Hoja siguiente</translation>
-    </message>
-    <message id="formulas_link">
-        <source>Ohm's law simulation (online)</source>
-        <translation>Simulación de la ley de Ohm (en línea)</translation>
-    </message>
-    <message id="CI_titulo">
-        <source>Integrated circuits</source>
-        <translation>Circuitos integrados</translation>
-    </message>
-    <message id="CI_pagina">
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message id="CI_anterior">
-        <source>Previous chip</source>
-        <translation>Chip anterior</translation>
-    </message>
-    <message id="CI_proxima">
-        <source>Next chip</source>
-        <translation>Chip siguiente</translation>
-    </message>
-    <message id="CI_zoom_mais">
-        <source>Magnify</source>
-        <translation>Acercar</translation>
-    </message>
-    <message id="CI_zoom_menos">
-        <source>Reduce</source>
-        <translation>Alejar</translation>
-    </message>
-    <message id="CI_trava">
-        <source>Hold the picture still</source>
-        <translation>Bloquear la imagen</translation>
-    </message>
-    <message id="CI_vezes">
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message id="CI_junta">
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message id="CI_f_porta">
-        <source>%1-input %2 gate</source>
-        <translation>compuerta %2 de %1 entradas</translation>
-    </message>
-    <message id="CI_f_inversor">
-        <source>inverter</source>
-        <translation>inversor</translation>
-    </message>
-    <message id="CI_f_buffer">
-        <source>buffer</source>
-        <translation>búfer</translation>
-    </message>
-    <message id="CI_f_transceptor">
-        <source>%1-bit bus transceiver</source>
-        <translation>transceptor de bus de %1 bits</translation>
-    </message>
-    <message id="CI_f_decodificador">
-        <source>%1-to-%2 line decoder/demultiplexer</source>
-        <translation>decodificador/demultiplexor de %1 a %2 líneas</translation>
-    </message>
-    <message id="CI_f_decodificador_bcd_decimal">
-        <source>BCD-to-decimal decoder</source>
-        <translation>decodificador de BCD a decimal</translation>
-    </message>
-    <message id="CI_f_decodificador_7seg">
-        <source>BCD to 7-segment decoder/driver</source>
-        <translation>decodificador/controlador de BCD a 7 segmentos</translation>
-    </message>
-    <message id="CI_f_codificador_prioridade">
-        <source>%1-to-%2 line priority encoder</source>
-        <translation>codificador de prioridad de %1 a %2 líneas</translation>
-    </message>
-    <message id="CI_f_multiplexador">
-        <source>%1-to-1 multiplexer</source>
-        <translation>multiplexor de %1 a 1</translation>
-    </message>
-    <message id="CI_f_mux_analogico">
-        <source>%1-channel analog multiplexer/demultiplexer</source>
-        <translation>multiplexor/demultiplexor analógico de %1 canales</translation>
-    </message>
-    <message id="CI_f_ff_jk">
-        <source>JK flip-flop</source>
-        <translation>flip-flop JK</translation>
-    </message>
-    <message id="CI_f_ff_d">
-        <source>D flip-flop</source>
-        <translation>flip-flop D</translation>
-    </message>
-    <message id="CI_f_latch">
-        <source>%1-bit latch</source>
-        <translation>latch de %1 bits</translation>
-    </message>
-    <message id="CI_f_registrador">
-        <source>%1-bit register</source>
-        <translation>registro de %1 bits</translation>
-    </message>
-    <message id="CI_f_banco_registradores">
-        <source>register file, %1 words of %2 bits</source>
-        <translation>banco de registros, %1 palabras de %2 bits</translation>
-    </message>
-    <message id="CI_f_registrador_deslocamento">
-        <source>%1-bit shift register</source>
-        <translation>registro de desplazamiento de %1 bits</translation>
-    </message>
-    <message id="CI_f_contador_decada">
-        <source>decade (BCD) counter</source>
-        <translation>contador de décadas (BCD)</translation>
-    </message>
-    <message id="CI_f_contador_binario">
-        <source>%1-bit binary counter</source>
-        <translation>contador binario de %1 bits</translation>
-    </message>
-    <message id="CI_f_contador_divisor">
-        <source>divide-by-%1 counter</source>
-        <translation>contador divisor entre %1</translation>
-    </message>
-    <message id="CI_f_somador">
-        <source>%1-bit full adder</source>
-        <translation>sumador completo de %1 bits</translation>
-    </message>
-    <message id="CI_f_comparador">
-        <source>%1-bit magnitude comparator</source>
-        <translation>comparador de magnitud de %1 bits</translation>
-    </message>
-    <message id="CI_f_comparador_identidade">
-        <source>%1-bit identity comparator</source>
-        <translation>comparador de igualdad de %1 bits</translation>
-    </message>
-    <message id="CI_f_ula">
-        <source>%1-bit arithmetic logic unit (ALU)</source>
-        <translation>unidad aritmético-lógica (ALU) de %1 bits</translation>
-    </message>
-    <message id="CI_f_gerador_carry">
-        <source>look-ahead carry generator</source>
-        <translation>generador de acarreo anticipado</translation>
-    </message>
-    <message id="CI_f_paridade">
-        <source>%1-bit parity generator/checker</source>
-        <translation>generador/verificador de paridad de %1 bits</translation>
-    </message>
-    <message id="CI_f_monoestavel">
-        <source>monostable multivibrator</source>
-        <translation>multivibrador monoestable</translation>
-    </message>
-    <message id="CI_c_coletor_aberto">
-        <source>open-collector outputs</source>
-        <translation>salidas de colector abierto</translation>
-    </message>
-    <message id="CI_c_coletor_aberto_v">
-        <source>open-collector outputs up to %1 V</source>
-        <translation>salidas de colector abierto hasta %1 V</translation>
-    </message>
-    <message id="CI_c_tres_estados">
-        <source>3-state outputs</source>
-        <translation>salidas de tres estados</translation>
-    </message>
-    <message id="CI_c_schmitt">
-        <source>Schmitt-trigger inputs</source>
-        <translation>entradas con disparador Schmitt</translation>
-    </message>
-    <message id="CI_c_invertidas">
-        <source>inverting outputs</source>
-        <translation>salidas invertidas</translation>
-    </message>
-    <message id="CI_c_alta_corrente">
-        <source>high-current outputs</source>
-        <translation>salidas de alta corriente</translation>
-    </message>
-    <message id="CI_c_ativas_baixo">
-        <source>active-low outputs</source>
-        <translation>salidas activas en bajo</translation>
-    </message>
-    <message id="CI_c_ativas_alto">
-        <source>active-high outputs</source>
-        <translation>salidas activas en alto</translation>
-    </message>
-    <message id="CI_c_habilita_baixo">
-        <source>active-low enable</source>
-        <translation>habilitación activa en bajo</translation>
-    </message>
-    <message id="CI_c_habilita_alto">
-        <source>active-high enable</source>
-        <translation>habilitación activa en alto</translation>
-    </message>
-    <message id="CI_c_reset">
-        <source>with reset</source>
-        <translation>con reinicio (reset)</translation>
-    </message>
-    <message id="CI_c_set_reset">
-        <source>with set and reset</source>
-        <translation>con set y reset</translation>
-    </message>
-    <message id="CI_c_clock_comum">
-        <source>shared clock and reset</source>
-        <translation>reloj y reset comunes</translation>
-    </message>
-    <message id="CI_c_sincrono">
-        <source>synchronous</source>
-        <translation>síncrono</translation>
-    </message>
-    <message id="CI_c_assincrono">
-        <source>ripple (asynchronous)</source>
-        <translation>asíncrono (de rizo)</translation>
-    </message>
-    <message id="CI_c_crescente_decrescente">
-        <source>counts up or down</source>
-        <translation>cuenta ascendente o descendente</translation>
-    </message>
-    <message id="CI_c_dois_clocks">
-        <source>separate up and down clocks</source>
-        <translation>relojes separados para contar hacia arriba y hacia abajo</translation>
-    </message>
-    <message id="CI_c_carga_paralela">
-        <source>parallel load</source>
-        <translation>carga en paralelo</translation>
-    </message>
-    <message id="CI_c_serie_paralelo">
-        <source>serial in, parallel out</source>
-        <translation>entrada en serie, salida en paralelo</translation>
-    </message>
-    <message id="CI_c_esquerda_direita">
-        <source>shifts left or right</source>
-        <translation>desplaza a la izquierda o a la derecha</translation>
-    </message>
-    <message id="CI_c_registrador_saida">
-        <source>with output register</source>
-        <translation>con registro de salida</translation>
-    </message>
-    <message id="CI_c_latch_endereco">
-        <source>with address latch</source>
-        <translation>con latch de dirección</translation>
-    </message>
-    <message id="CI_c_enderecavel">
-        <source>addressable</source>
-        <translation>direccionable</translation>
-    </message>
-    <message id="CI_c_armazenamento">
-        <source>with storage</source>
-        <translation>con almacenamiento</translation>
-    </message>
-    <message id="CI_c_redisparavel">
-        <source>retriggerable</source>
-        <translation>redisparable</translation>
-    </message>
-    <message id="CI_c_divisores">
-        <source>divides by %1 and by %2</source>
-        <translation>divide entre %1 y entre %2</translation>
-    </message>
     <message id="medicoes_potenciometro_titulo">
         <source>Measuring a potentiometer</source>
         <translation>Medir un potenciómetro</translation>
@@ -1791,418 +2071,6 @@
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
     </message>
-    <message id="dial_posicao">
-        <source>Dial: %1</source>
-        <translation>Selector: %1</translation>
-    </message>
-    <message id="dial_desligado">
-        <source>off</source>
-        <translation>apagado</translation>
-    </message>
-    <message id="dial_diodo">
-        <source>diode test</source>
-        <translation>prueba de diodos</translation>
-    </message>
-    <message id="dial_volts_dc">
-        <source>%1 volts DC</source>
-        <translation>%1 volts de corriente directa</translation>
-    </message>
-    <message id="dial_milivolts_dc">
-        <source>%1 millivolts DC</source>
-        <translation>%1 milivolts de corriente directa</translation>
-    </message>
-    <message id="dial_volts_ac">
-        <source>%1 volts AC</source>
-        <translation>%1 volts de corriente alterna</translation>
-    </message>
-    <message id="dial_ohms">
-        <source>%1 ohms</source>
-        <translation>%1 ohms</translation>
-    </message>
-    <message id="dial_kiloohms">
-        <source>%1 kilohms</source>
-        <translation>%1 kiloohms</translation>
-    </message>
-    <message id="dial_ohms_vezes">
-        <source>ohms, times %1</source>
-        <translation>ohms, por %1</translation>
-    </message>
-    <message id="dial_amperes_dc">
-        <source>%1 amps DC</source>
-        <translation>%1 amperes de corriente directa</translation>
-    </message>
-    <message id="dial_miliamperes_dc">
-        <source>%1 milliamps DC</source>
-        <translation>%1 miliamperes de corriente directa</translation>
-    </message>
-    <message id="dial_microamperes_dc">
-        <source>%1 microamps DC</source>
-        <translation>%1 microamperes de corriente directa</translation>
-    </message>
-    <message id="visor_leitura">
-        <source>Display: %1</source>
-        <translation>Pantalla: %1</translation>
-    </message>
-    <message id="visor_apagado">
-        <source>Display: blank</source>
-        <translation>Pantalla: en blanco</translation>
-    </message>
-    <message id="visor_fora">
-        <source>Display: 1, out of range</source>
-        <translation>Pantalla: 1, fuera de escala</translation>
-    </message>
-    <message id="agulha_ohms">
-        <source>Needle: about %1 ohms</source>
-        <translation>Aguja: cerca de %1 ohms</translation>
-    </message>
-    <message id="agulha_infinito">
-        <source>Needle: infinite</source>
-        <translation>Aguja: infinito</translation>
-    </message>
-    <message id="ponteira_verm_nome">
-        <source>Red probe</source>
-        <translation>Punta de prueba roja</translation>
-    </message>
-    <message id="ponteira_preta_nome">
-        <source>Black probe</source>
-        <translation>Punta de prueba negra</translation>
-    </message>
-    <message id="ponteira_falada">
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message id="ponteira_no_terminal">
-        <source>on terminal %1 of %2</source>
-        <translation>en la terminal %1 de %2</translation>
-    </message>
-    <message id="ponteira_no_suporte">
-        <source>in its holder</source>
-        <translation>en su soporte</translation>
-    </message>
-    <message id="ponteira_na_bancada">
-        <source>on the bench</source>
-        <translation>sobre la mesa de trabajo</translation>
-    </message>
-    <message id="ponteira_dica">
-        <source>Space moves it to the next terminal, then back to its holder.</source>
-        <translation>Espacio la lleva a la siguiente terminal y luego de vuelta a su soporte.</translation>
-    </message>
-    <message id="calc_coluna_digito1">
-        <source>1st digit</source>
-        <translation>1er dígito</translation>
-    </message>
-    <message id="calc_coluna_digito2">
-        <source>2nd digit</source>
-        <translation>2º dígito</translation>
-    </message>
-    <message id="calc_coluna_digito3">
-        <source>3rd digit</source>
-        <translation>3er dígito</translation>
-    </message>
-    <message id="calc_coluna_multiplicador">
-        <source>multiplier</source>
-        <translation>multiplicador</translation>
-    </message>
-    <message id="calc_coluna_tolerancia">
-        <source>tolerance</source>
-        <translation>tolerancia</translation>
-    </message>
-    <message id="calc_botao_cor_falado">
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
-    </message>
-    <message id="condicao_falada">
-        <source>Condition: %1</source>
-        <translation>Condición: %1</translation>
-    </message>
-    <message id="calc_cores_resultado_falado">
-        <source>Value: %1, tolerance ± %2 %</source>
-        <translation>Valor: %1, tolerancia ± %2 %</translation>
-    </message>
-    <message id="game_pontos_falado">
-        <source>Score: %1</source>
-        <translation>Puntos: %1</translation>
-    </message>
-    <message id="Formula_t_ohm">
-        <source>Ohm's law</source>
-        <translation>Ley de Ohm</translation>
-    </message>
-    <message id="Formula_t_potencia">
-        <source>Power and energy</source>
-        <translation>Potencia y energía</translation>
-    </message>
-    <message id="Formula_t_resistores">
-        <source>Resistors: series and parallel</source>
-        <translation>Resistencias: serie y paralelo</translation>
-    </message>
-    <message id="Formula_t_divisores">
-        <source>Voltage and current dividers</source>
-        <translation>Divisores de voltaje y de corriente</translation>
-    </message>
-    <message id="Formula_t_capacitores">
-        <source>Capacitors: series and parallel</source>
-        <translation>Capacitores: serie y paralelo</translation>
-    </message>
-    <message id="Formula_t_reatancia_rc">
-        <source>Capacitive reactance, RC time constant</source>
-        <translation>Reactancia capacitiva, constante de tiempo RC</translation>
-    </message>
-    <message id="Formula_t_indutores">
-        <source>Inductors, inductive reactance</source>
-        <translation>Inductores, reactancia inductiva</translation>
-    </message>
-    <message id="Formula_t_impedancia">
-        <source>Impedance and resonance (series RLC)</source>
-        <translation>Impedancia y resonancia (RLC en serie)</translation>
-    </message>
-    <message id="Formula_t_transformador">
-        <source>Transformer ratio</source>
-        <translation>Relación de transformación</translation>
-    </message>
-    <message id="Formula_t_led">
-        <source>LED series resistor</source>
-        <translation>Resistencia en serie con el LED</translation>
-    </message>
-    <message id="Formula_t_zener">
-        <source>Zener regulator</source>
-        <translation>Regulador con diodo Zener</translation>
-    </message>
-    <message id="Formula_t_cores">
-        <source>Resistor colour code</source>
-        <translation>Código de colores de resistencias</translation>
-    </message>
-    <message id="Formula_t_prefixos">
-        <source>SI prefixes</source>
-        <translation>Prefijos del SI</translation>
-    </message>
-    <message id="Formula_exemplo">
-        <source>Example</source>
-        <translation>Ejemplo</translation>
-    </message>
-    <message id="Formula_w_duas_serie">
-        <source>two in series:</source>
-        <translation>dos en serie:</translation>
-    </message>
-    <message id="Formula_w_paralelo">
-        <source>parallel:</source>
-        <translation>en paralelo:</translation>
-    </message>
-    <message id="Formula_w_serie">
-        <source>series:</source>
-        <translation>en serie:</translation>
-    </message>
-    <message id="Formula_w_arctan">
-        <source>arctan</source>
-        <translation>arctan</translation>
-    </message>
-    <message id="Formula_w_digito">
-        <source>digit</source>
-        <translation>dígito</translation>
-    </message>
-    <message id="Formula_cor_nenhuma">
-        <source>None</source>
-        <translation>Sin banda</translation>
-    </message>
-    <message id="Formula_p_tera">
-        <source>tera</source>
-        <translation>tera</translation>
-    </message>
-    <message id="Formula_p_giga">
-        <source>giga</source>
-        <translation>giga</translation>
-    </message>
-    <message id="Formula_p_mega">
-        <source>mega</source>
-        <translation>mega</translation>
-    </message>
-    <message id="Formula_p_quilo">
-        <source>kilo</source>
-        <translation>kilo</translation>
-    </message>
-    <message id="Formula_p_mili">
-        <source>milli</source>
-        <translation>mili</translation>
-    </message>
-    <message id="Formula_p_micro">
-        <source>micro</source>
-        <translation>micro</translation>
-    </message>
-    <message id="Formula_p_nano">
-        <source>nano</source>
-        <translation>nano</translation>
-    </message>
-    <message id="Formula_p_pico">
-        <source>pico</source>
-        <translation>pico</translation>
-    </message>
-    <message id="CI_papel_entrada">
-        <source>input</source>
-        <translation>entrada</translation>
-    </message>
-    <message id="CI_papel_saida">
-        <source>output</source>
-        <translation>salida</translation>
-    </message>
-    <message id="CI_papel_entrada_saida">
-        <source>input/output</source>
-        <translation>entrada/salida</translation>
-    </message>
-    <message id="CI_papel_analogico">
-        <source>analog, R, C</source>
-        <translation>analógico, R, C</translation>
-    </message>
-    <message id="CI_papel_alimentacao">
-        <source>supply</source>
-        <translation>alimentación</translation>
-    </message>
-    <message id="CI_papel_terra">
-        <source>ground</source>
-        <translation>tierra</translation>
-    </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>Cómo rectifica un diodo</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El transformador entrega &lt;b&gt;corriente alterna&lt;/b&gt;: su voltaje sube por encima de cero y baja por debajo, y los electrones son empujados primero en un sentido y luego en el otro (onda de arriba).&lt;/p&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; conduce en un solo sentido, del ánodo al cátodo (el lado de la franja). En serie con la carga deja pasar solo los &lt;b&gt;semiciclos positivos&lt;/b&gt; y bloquea los negativos: la carga recibe una corriente pulsante, pero siempre en el mismo sentido (onda de en medio). Es un &lt;b&gt;rectificador de media onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Si se invierte el diodo, pasan solo los &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de abajo). Un capacitor en paralelo con la carga suaviza los pulsos y da un voltaje de CD más estable.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Transformador</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Diodo</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>La pieza real: la franja marca el cátodo</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Onda completa: salida del transformador</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Media onda positiva: en la carga</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Media onda negativa: diodo invertido</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>El SCR en acción</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (tiristor) es un diodo con compuerta. Bloquea la corriente hasta que una pequeña corriente entra por la &lt;b&gt;compuerta (G)&lt;/b&gt;: presiona &lt;b&gt;Disparar&lt;/b&gt; y el SCR conduce del ánodo (A) al cátodo (K) y enciende la lámpara.&lt;/p&gt;&lt;p&gt;Una vez encendido se &lt;b&gt;enclava&lt;/b&gt;: soltar el botón no lo apaga. Solo se apaga cuando la corriente que lo atraviesa cae a cero, lo que en corriente alterna ocurre al final de cada semiciclo positivo. Desde ahí la lámpara queda apagada hasta el siguiente disparo.&lt;/p&gt;&lt;p&gt;En corriente alterna el SCR solo deja pasar los semiciclos positivos: la parte clara de la onda de la lámpara.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>ahora</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lámpara</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Disparar</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Voltaje de la red</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>En la lámpara</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>Atenuador con TRIAC</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; es como dos SCR en antiparalelo: una vez que su compuerta lo dispara, conduce en &lt;b&gt;ambos sentidos&lt;/b&gt; hasta que la corriente cae a cero al final de cada semiciclo.&lt;/p&gt;&lt;p&gt;En un &lt;b&gt;atenuador&lt;/b&gt;, el potenciómetro y el capacitor deciden &lt;b&gt;cuándo&lt;/b&gt; se dispara: el capacitor se carga a través del potenciómetro y, cuando su voltaje llega al voltaje de ruptura del &lt;b&gt;DIAC&lt;/b&gt;, el DIAC manda un pulso a la compuerta.&lt;/p&gt;&lt;p&gt;Desliza para girar el potenciómetro. &lt;b&gt;Más resistencia&lt;/b&gt; carga el capacitor más despacio: el TRIAC se dispara más tarde en cada semiciclo, la lámpara recibe menos de la onda y brilla menos. &lt;b&gt;Menos resistencia&lt;/b&gt; lo dispara antes y la lámpara brilla más.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lámpara</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potenciómetro</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Pulsos de compuerta</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>En el TRIAC</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>En la lámpara</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Potencia en la lámpara</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>Carga de un capacitor</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Mantén presionado el &lt;b&gt;botón&lt;/b&gt; para cerrar el interruptor. La pila arranca electrones de una placa y los empuja hacia la otra: las placas se llenan de &lt;b&gt;cargas&lt;/b&gt; opuestas y el voltaje entre ellas sube.&lt;/p&gt;&lt;p&gt;Al principio la corriente es grande; cuanto más cargado está el capacitor, más se acerca su voltaje al de la pila y &lt;b&gt;menor es la corriente&lt;/b&gt;. El voltaje sube siguiendo una curva exponencial: después de una constante de tiempo τ = R × C llega a cerca del 63 % del voltaje de la pila, y después de cinco el capacitor está prácticamente cargado.&lt;/p&gt;&lt;p&gt;Al soltar, el interruptor se abre y la demostración empieza de nuevo con el capacitor descargado.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Pila</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Capacitor</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Botón pulsador</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>tiempo</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Voltaje del capacitor</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Corriente</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Mantén presionado para cerrar</translation>
-    </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
         <translation>Conceptos básicos</translation>
@@ -2510,6 +2378,138 @@
     <message id="gerador_dc_legenda">
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
         <translation>Dentro del dínamo el voltaje de la bobina que gira sigue siendo alterno, por eso la aguja, conectada directo a la bobina, oscila hacia ambos lados; el conmutador y sus escobillas entregan al circuito externo una sola polaridad.</translation>
+    </message>
+    <message id="dial_posicao">
+        <source>Dial: %1</source>
+        <translation>Selector: %1</translation>
+    </message>
+    <message id="dial_desligado">
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+    <message id="dial_diodo">
+        <source>diode test</source>
+        <translation>prueba de diodos</translation>
+    </message>
+    <message id="dial_volts_dc">
+        <source>%1 volts DC</source>
+        <translation>%1 volts de corriente directa</translation>
+    </message>
+    <message id="dial_milivolts_dc">
+        <source>%1 millivolts DC</source>
+        <translation>%1 milivolts de corriente directa</translation>
+    </message>
+    <message id="dial_volts_ac">
+        <source>%1 volts AC</source>
+        <translation>%1 volts de corriente alterna</translation>
+    </message>
+    <message id="dial_ohms">
+        <source>%1 ohms</source>
+        <translation>%1 ohms</translation>
+    </message>
+    <message id="dial_kiloohms">
+        <source>%1 kilohms</source>
+        <translation>%1 kiloohms</translation>
+    </message>
+    <message id="dial_ohms_vezes">
+        <source>ohms, times %1</source>
+        <translation>ohms, por %1</translation>
+    </message>
+    <message id="dial_amperes_dc">
+        <source>%1 amps DC</source>
+        <translation>%1 amperes de corriente directa</translation>
+    </message>
+    <message id="dial_miliamperes_dc">
+        <source>%1 milliamps DC</source>
+        <translation>%1 miliamperes de corriente directa</translation>
+    </message>
+    <message id="dial_microamperes_dc">
+        <source>%1 microamps DC</source>
+        <translation>%1 microamperes de corriente directa</translation>
+    </message>
+    <message id="visor_leitura">
+        <source>Display: %1</source>
+        <translation>Pantalla: %1</translation>
+    </message>
+    <message id="visor_apagado">
+        <source>Display: blank</source>
+        <translation>Pantalla: en blanco</translation>
+    </message>
+    <message id="visor_fora">
+        <source>Display: 1, out of range</source>
+        <translation>Pantalla: 1, fuera de escala</translation>
+    </message>
+    <message id="agulha_ohms">
+        <source>Needle: about %1 ohms</source>
+        <translation>Aguja: cerca de %1 ohms</translation>
+    </message>
+    <message id="agulha_infinito">
+        <source>Needle: infinite</source>
+        <translation>Aguja: infinito</translation>
+    </message>
+    <message id="ponteira_verm_nome">
+        <source>Red probe</source>
+        <translation>Punta de prueba roja</translation>
+    </message>
+    <message id="ponteira_preta_nome">
+        <source>Black probe</source>
+        <translation>Punta de prueba negra</translation>
+    </message>
+    <message id="ponteira_falada">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="ponteira_no_terminal">
+        <source>on terminal %1 of %2</source>
+        <translation>en la terminal %1 de %2</translation>
+    </message>
+    <message id="ponteira_no_suporte">
+        <source>in its holder</source>
+        <translation>en su soporte</translation>
+    </message>
+    <message id="ponteira_na_bancada">
+        <source>on the bench</source>
+        <translation>sobre la mesa de trabajo</translation>
+    </message>
+    <message id="ponteira_dica">
+        <source>Space moves it to the next terminal, then back to its holder.</source>
+        <translation>Espacio la lleva a la siguiente terminal y luego de vuelta a su soporte.</translation>
+    </message>
+    <message id="calc_coluna_digito1">
+        <source>1st digit</source>
+        <translation>1er dígito</translation>
+    </message>
+    <message id="calc_coluna_digito2">
+        <source>2nd digit</source>
+        <translation>2º dígito</translation>
+    </message>
+    <message id="calc_coluna_digito3">
+        <source>3rd digit</source>
+        <translation>3er dígito</translation>
+    </message>
+    <message id="calc_coluna_multiplicador">
+        <source>multiplier</source>
+        <translation>multiplicador</translation>
+    </message>
+    <message id="calc_coluna_tolerancia">
+        <source>tolerance</source>
+        <translation>tolerancia</translation>
+    </message>
+    <message id="calc_botao_cor_falado">
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message id="condicao_falada">
+        <source>Condition: %1</source>
+        <translation>Condición: %1</translation>
+    </message>
+    <message id="calc_cores_resultado_falado">
+        <source>Value: %1, tolerance ± %2 %</source>
+        <translation>Valor: %1, tolerancia ± %2 %</translation>
+    </message>
+    <message id="game_pontos_falado">
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
     </message>
     <message id="rolagem_texto">
         <source>Text: arrow keys scroll it</source>
