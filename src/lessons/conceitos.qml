@@ -44,6 +44,7 @@ Licao {
         contentHeight: coluna.height + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
+        RolagemTeclado { parent: pag; alvo: pag }
         Column {
             id: coluna
             x: Theme.margin; y: Theme.margin

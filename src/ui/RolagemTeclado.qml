@@ -9,8 +9,9 @@ Item {
     objectName: "rolagem"
     property Flickable alvo
     readonly property real sobra: alvo ? Math.max(0, alvo.contentHeight - alvo.height) : 0
-    x: alvo ? alvo.x : 0
-    y: alvo ? alvo.y : 0
+    // Beside the view, or on the view itself (outside its scrolling content).
+    x: alvo && parent !== alvo ? alvo.x : 0
+    y: alvo && parent !== alvo ? alvo.y : 0
     width: alvo ? alvo.width : 0
     height: alvo ? alvo.height : 0
     activeFocusOnTab: sobra > 0 && visible
