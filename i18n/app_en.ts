@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Text: arrow keys scroll it</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Picture: arrow keys move it</translation>
+    </message>
 </context>
 </TS>

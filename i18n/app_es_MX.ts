@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Texto: las flechas lo desplazan</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Imagen: las flechas la mueven</translation>
+    </message>
 </context>
 </TS>

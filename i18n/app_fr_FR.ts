@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Texte : les flèches le font défiler</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Image : les flèches la déplacent</translation>
+    </message>
 </context>
 </TS>

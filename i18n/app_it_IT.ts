@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Testo: le frecce lo scorrono</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Immagine: le frecce la spostano</translation>
+    </message>
 </context>
 </TS>

@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Tekst: strzałki go przewijają</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Obraz: strzałki go przesuwają</translation>
+    </message>
 </context>
 </TS>

@@ -2515,5 +2515,9 @@
         <source>Text: arrow keys scroll it</source>
         <translation>Texto: as setas o rolam</translation>
     </message>
+    <message id="camera_teclas">
+        <source>Picture: arrow keys move it</source>
+        <translation>Figura: as setas a movem</translation>
+    </message>
 </context>
 </TS>

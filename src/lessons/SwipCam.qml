@@ -47,6 +47,27 @@ Item {
         }
     }
 
+    // The keyboard's way to move the page: each arrow is a short swipe across the window, so the
+    // camera keeps its limits and its lock as under a finger.
+    Item {
+        id: teclas
+        objectName: "teclas_camera"
+        anchors.fill: janela
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTrId("camera_teclas")
+        function desliza(dx, dy) {
+            const c = Qt.point(width / 2, height / 2)
+            viewer.logic.swipe_started(c)
+            viewer.logic.swipe_updated(Qt.point(c.x - dx, c.y - dy))
+        }
+        Keys.onLeftPressed: desliza(-80, 0)
+        Keys.onRightPressed: desliza(80, 0)
+        Keys.onUpPressed: desliza(0, -80)
+        Keys.onDownPressed: desliza(0, 80)
+        FocusRing {}
+    }
+
     Row {
         x: viewer.width - width - Theme.margin
         y: viewer.height + viewer.folga_controles
