@@ -281,6 +281,31 @@ private slots:
         }
     }
 
+    // In every language each control keeps a name of its own (two keys may share a text in one).
+    void nomes_em_cada_lingua_data() {
+        QTest::addColumn<QString>("lingua");
+        for (const char* l : {"Set_port", "Set_frances", "Set_italiano", "Set_espanhol", "Set_polones"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void nomes_em_cada_lingua() {
+        QFETCH(QString, lingua);
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, lingua));
+        QStringList faltas;
+        for (const QString& id : app_->navigator().ids()) {
+            abre(id);
+            QSet<QString> vistos;
+            for (const Controle& c : controles()) {
+                if (c.nome.trimmed().isEmpty()) faltas << id + QStringLiteral(": a control without a name");
+                else if (vistos.contains(c.nome)) faltas << id + QStringLiteral(": \"") + c.nome + QStringLiteral("\" twice");
+                vistos.insert(c.nome);
+            }
+        }
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, QStringLiteral("Set_ingles")));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(", ")));
+    }
+
     // The digital display and the probes speak what the bench shows, and each change is sent
     // to the reader as it happens.
     void leituras_da_bancada() {
