@@ -13,7 +13,7 @@ Rectangle {
     color: Theme.background
 
     // A decimal number as the learner's language writes it.
-    function dec(x) { return root.logic.virgula ? String(x).replace(".", ",") : String(x) }
+    function dec(x) { return root.logic.virgula_escrita ? String(x).replace(".", ",") : String(x) }
 
     ScreenHeader {
         height: 140
