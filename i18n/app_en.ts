@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Picture: arrow keys move it</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>The arrow keys turn the dial one position.</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Imagen: las flechas la mueven</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>Las flechas giran el selector una posición.</translation>
+    </message>
 </context>
 </TS>

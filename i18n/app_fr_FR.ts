@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Image : les flèches la déplacent</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>Les flèches tournent le sélecteur d'une position.</translation>
+    </message>
 </context>
 </TS>

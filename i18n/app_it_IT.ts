@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Immagine: le frecce la spostano</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>Le frecce girano il selettore di una posizione.</translation>
+    </message>
 </context>
 </TS>

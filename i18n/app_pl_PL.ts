@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Obraz: strzałki go przesuwają</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>Strzałki obracają przełącznik o jedną pozycję.</translation>
+    </message>
 </context>
 </TS>

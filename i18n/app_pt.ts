@@ -2519,5 +2519,9 @@
         <source>Picture: arrow keys move it</source>
         <translation>Figura: as setas a movem</translation>
     </message>
+    <message id="dial_dica">
+        <source>The arrow keys turn the dial one position.</source>
+        <translation>As setas giram o seletor uma posição.</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@ Button {
     Accessible.onPressAction: Acesso.aciona(botao)
     FocusRing {}
     Accessible.name: falado
+    Accessible.description: qsTrId("dial_dica")
     contentItem: Text {
         text: botao.rotulo
         color: botao.escolhido ? "#1b1f23" : botao.cor
