@@ -46,8 +46,16 @@ void Acesso::aciona(QObject* botao) {
     if (!botao) return;
     if (botao->property("enabled").isValid() && !botao->property("enabled").toBool()) return;
     // Signals by name: a button's `pressed` signal shares its name with its property.
-    for (const char* s : {"pressed", "released", "clicked"}) {
+    auto emite = [botao](const char* s) {
         const int i = botao->metaObject()->indexOfSignal(QMetaObject::normalizedSignature((QByteArray(s) + "()").constData()));
         if (i >= 0) botao->metaObject()->method(i).invoke(botao, Qt::DirectConnection);
+    };
+    emite("pressed");
+    emite("released");
+    // A toggle flips as under a tap, between the release and the click.
+    if (botao->property("checkable").toBool()) {
+        botao->setProperty("checked", !botao->property("checked").toBool());
+        emite("toggled");
     }
+    emite("clicked");
 }

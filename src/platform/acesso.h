@@ -27,7 +27,7 @@ public:
     // Watches the window's input for `teclado`.
     bool eventFilter(QObject* o, QEvent* e) override;
 
-    // pressed, released, clicked, as a tap gives them.
+    // pressed, released (a toggle flips: toggled), clicked, as a tap gives them.
     Q_INVOKABLE static void aciona(QObject* botao);
 
 signals:

@@ -435,6 +435,28 @@ private slots:
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 339"));
         QVERIFY(aperta(QStringLiteral("menu")));
         QCOMPARE(app_->navigator().current_id(), QStringLiteral("Menu_princ"));
+
+        // A toggle flips, and its screen hears of it, by the reader's press and by Enter.
+        abre(QStringLiteral("circuitos_integ"));
+        QObject* trava = por_objeto(app_->view(), QStringLiteral("trava_zoom"))->object();
+        QVERIFY(trava);
+        // The viewer's logic, as its layout shows it.
+        QObject* visor = nullptr;
+        for (QObject* o = trava; o && !visor; o = o->parent())
+            if (o->objectName() == QLatin1String("swip_cam")) visor = o;
+        QVERIFY(visor);
+        auto travado = [visor] { return visor->property("habilita_zomm").toBool(); };
+        QCOMPARE(travado(), trava->property("checked").toBool());
+        const bool antes = trava->property("checked").toBool();
+        QSignalSpy virou(trava, SIGNAL(toggled()));
+        QVERIFY(aperta(QStringLiteral("trava_zoom")));
+        QCOMPARE(virou.count(), 1);
+        QCOMPARE(trava->property("checked").toBool(), !antes);
+        QCOMPARE(travado(), !antes);
+        qobject_cast<QQuickItem*>(trava)->forceActiveFocus(Qt::TabFocusReason);
+        tecla(Qt::Key_Return);
+        QCOMPARE(trava->property("checked").toBool(), antes);
+        QCOMPARE(travado(), antes);
     }
 
     // The text scale follows the system's font size, never below the design nor past twice it.
