@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
+import Bancada.Platform
 
 // One SMD-code page of the formulas strip: the chip with the marking as typed, one field a
 // digit, the underline box, the button and the result. Three or four digits.
@@ -112,6 +113,9 @@ Item {
         width: 720 - 2 * Theme.margin; height: 72
         text: qsTrId("smd_sublinhado")
         FocusRing {}
+        Keys.onReturnPressed: Acesso.aciona(caixa_item)
+        Keys.onEnterPressed: Acesso.aciona(caixa_item)
+        Accessible.onPressAction: Acesso.aciona(caixa_item)
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small
         onToggled: pagina.logic[pagina.caixa + "_toggled"](checked)
