@@ -8,6 +8,7 @@ import Bancada.Platform
 // A bench adds its component with the legs `gate`, `a1`, `a2` and the overlay's clip.
 TelaMedicao {
     id: tela
+    painel_aberto: painel.visible
     // The drop-down's texts: the logic's, unless the layout labels them.
     property var condicao_textos: logic.condicao_textos
     property string info_titulo
@@ -68,6 +69,7 @@ TelaMedicao {
     Item {
         id: painel
         objectName: "painel_inf"
+        readonly property bool sobre_bancada: true
         property string animation: tela.logic.anim_inf.current
         property string animation_log: tela.logic.anim_inf.animation_log
         x: 0; y: 140

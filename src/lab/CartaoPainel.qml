@@ -9,8 +9,7 @@ Rectangle {
     id: cartao
     property string titulo
     property string nome_fechar        // the close button's objectName
-    // While the overlay is up it holds the keyboard, as it holds the finger: its close button
-    // has the focus and Tab stays on it.
+    // While the overlay is up its close button has the keyboard's focus from the start.
     property bool segura_teclado: false
     signal fechar()
     radius: 28
@@ -39,8 +38,6 @@ Rectangle {
         width: Theme.touch; height: Theme.touch
         focusPolicy: Qt.TabFocus
         focus: cartao.segura_teclado
-        KeyNavigation.tab: cartao.segura_teclado ? fechar : null
-        KeyNavigation.backtab: cartao.segura_teclado ? fechar : null
         Keys.onReturnPressed: Acesso.aciona(fechar)
         Keys.onEnterPressed: Acesso.aciona(fechar)
         Accessible.onPressAction: Acesso.aciona(fechar)

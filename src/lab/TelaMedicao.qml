@@ -64,7 +64,21 @@ Rectangle {
         cor: "#000000"
     }
 
+    // Under an overlay (the tutorial, a bench's own panel) the bench is out of reach for keys and
+    // screen readers as it is for a finger: only the header and the overlay stay in use.
+    property bool painel_aberto: false
+    readonly property bool coberta: video.visible || painel_aberto
+    function cobre() {
+        for (let i = 0; i < tela.children.length; ++i) {
+            const c = tela.children[i]
+            if (c !== video && c !== cabecalho && c.sobre_bancada === undefined) c.enabled = !tela.coberta
+        }
+    }
+    onCobertaChanged: cobre()
+    Component.onCompleted: cobre()
+
     ScreenHeader {
+        id: cabecalho
         z: 25
         title: tela.titulo
         HomeButton {

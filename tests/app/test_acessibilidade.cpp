@@ -216,11 +216,21 @@ private slots:
         QFETCH(QString, tela);
         abre(tela);
         QCOMPARE(app_->navigator().current_id(), tela);
-        // Something that holds the keyboard from the start (a bench's tutorial) is closed by Enter.
+        // Something that has the keyboard from the start (a bench's tutorial) is closed by Enter;
+        // meanwhile Tab reaches only what a finger can, the header and the overlay.
         if (QQuickItem* f = app_->view().activeFocusItem(); f && f != app_->view().contentItem()) {
-            tecla(Qt::Key_Tab);
-            QCOMPARE(app_->view().activeFocusItem(), f);  // Tab stays in it
-            QCOMPARE(aneis_acesos(), 1);
+            QSet<QQuickItem*> ao_alcance;
+            for (int i = 0; i < 12; ++i) {
+                tecla(Qt::Key_Tab);
+                QCOMPARE(aneis_acesos(), 1);
+                ao_alcance.insert(app_->view().activeFocusItem());
+            }
+            for (QQuickItem* a : ao_alcance) {
+                const QPointF c = a->mapToScene(QPointF(a->width() / 2, a->height() / 2));
+                QVERIFY2(c.y() < 140 || a == f || f->parentItem()->isAncestorOf(a),
+                         qPrintable(QStringLiteral("Tab reaches %1 under the overlay").arg(a->objectName())));
+            }
+            f->forceActiveFocus(Qt::TabFocusReason);
             tecla(Qt::Key_Return);
             driver_->frames(60);
             QVERIFY2(!app_->view().activeFocusItem() || app_->view().activeFocusItem() == app_->view().contentItem(),
