@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "driver.h"
+#include "renderer.h"
 #include "sim_clock.h"
 #include "tour.h"
 #include "window_size.h"
@@ -131,6 +132,7 @@ int run_app(int argc, char** argv) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Bancada/src/ui/art/logo.svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
+    if (!options.simulated_time()) apply_renderer_choice();
 
     // Goes before the application object, while the event loop's thread data still exists.
     std::unique_ptr<Sim_clock> clock;
