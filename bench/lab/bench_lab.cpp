@@ -39,7 +39,7 @@ int swaps = 0;           // frames drawn
 
 double cpu_ns() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // the renderer draws large areas on worker threads
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
