@@ -471,6 +471,386 @@
         <source>New best!</source>
         <translation>Nuovo record!</translation>
     </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Come un diodo raddrizza</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il trasformatore fornisce &lt;b&gt;corrente alternata&lt;/b&gt;: la tensione sale sopra lo zero e scende sotto, e gli elettroni vengono spinti ora in un verso, ora nell'altro (onda in alto).&lt;/p&gt;&lt;p&gt;Il &lt;b&gt;diodo&lt;/b&gt; conduce in un solo verso, dall'anodo al catodo (il lato con l'anello). In serie al carico lascia passare solo le &lt;b&gt;semionde positive&lt;/b&gt; e blocca quelle negative: il carico riceve una corrente pulsante, ma sempre nello stesso verso (onda centrale). È un &lt;b&gt;raddrizzatore a una semionda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Girando il diodo passano solo le &lt;b&gt;semionde negative&lt;/b&gt; (onda in basso). Un condensatore in parallelo al carico livella gli impulsi e dà una tensione continua più stabile.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Trasformatore</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Il componente reale: l'anello indica il catodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: uscita del trasformatore</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Semionde positive: sul carico</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Semionde negative: diodo invertito</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>L'SCR in azione</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L'&lt;b&gt;SCR&lt;/b&gt; (tiristore) è un diodo con un gate. Blocca la corrente finché una piccola corrente non entra nel &lt;b&gt;gate (G)&lt;/b&gt;: premi &lt;b&gt;Innesca&lt;/b&gt; e l'SCR conduce dall'anodo (A) al catodo (K), accendendo la lampada.&lt;/p&gt;&lt;p&gt;Una volta innescato &lt;b&gt;resta in conduzione&lt;/b&gt;: lasciare il pulsante non lo spegne. Si spegne solo quando la corrente che lo attraversa scende a zero, cosa che in alternata succede alla fine di ogni semionda positiva. Da lì la lampada resta spenta fino al prossimo innesco.&lt;/p&gt;&lt;p&gt;In alternata l'SCR lascia passare solo le semionde positive: la parte chiara dell'onda della lampada.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>adesso</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Innesca</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tensione di rete</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Un dimmer a TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; è come due SCR in antiparallelo: una volta innescato dal gate conduce in &lt;b&gt;entrambi i versi&lt;/b&gt;, finché la corrente non torna a zero alla fine di ogni semionda.&lt;/p&gt;&lt;p&gt;In un &lt;b&gt;dimmer&lt;/b&gt; il potenziometro e il condensatore decidono &lt;b&gt;quando&lt;/b&gt; si innesca: il condensatore si carica attraverso il potenziometro e, quando la sua tensione raggiunge la tensione di innesco del &lt;b&gt;DIAC&lt;/b&gt;, il DIAC manda un impulso al gate.&lt;/p&gt;&lt;p&gt;Trascina per ruotare il potenziometro. &lt;b&gt;Più resistenza&lt;/b&gt; carica il condensatore più lentamente: il TRIAC si innesca più tardi in ogni semionda, la lampada riceve meno dell'onda e fa meno luce. &lt;b&gt;Meno resistenza&lt;/b&gt; lo innesca prima e la lampada fa più luce.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenziometro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsi al gate</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Ai capi del TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potenza della lampada</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>La carica di un condensatore</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tieni premuto il &lt;b&gt;pulsante&lt;/b&gt; per chiudere l'interruttore. La batteria toglie elettroni da un'armatura e li spinge sull'altra: le armature si riempiono di &lt;b&gt;cariche&lt;/b&gt; opposte e la tensione tra di esse sale.&lt;/p&gt;&lt;p&gt;All'inizio la corrente è forte; più il condensatore si carica, più la sua tensione si avvicina a quella della batteria e &lt;b&gt;più la corrente cala&lt;/b&gt;. La tensione sale lungo una curva esponenziale: dopo una costante di tempo τ = R × C arriva a circa il 63 % della tensione della batteria, dopo cinque il condensatore è praticamente carico.&lt;/p&gt;&lt;p&gt;Rilascia: l'interruttore si apre e la dimostrazione riparte da un condensatore scarico.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensatore</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tensione del condensatore</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Tieni premuto per chiudere</translation>
+    </message>
+    <message id="calc_calcular">
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message id="led_calc_titulo">
+        <source>LED series resistor</source>
+        <translation>Resistenza per LED</translation>
+    </message>
+    <message id="led_calc_explica">
+        <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
+        <translation>Il calcolo considera un LED tipico: 2 V ai suoi capi e 10 mA di corrente. Scrivi la tensione di alimentazione e tocca Calcola per sapere quale resistenza mettere in serie.</translation>
+    </message>
+    <message id="led_calc_vcc">
+        <source>Supply voltage (Vcc)</source>
+        <translation>Tensione di alimentazione (Vcc)</translation>
+    </message>
+    <message id="led_calc_vcc_dica">
+        <source>in volts (V), e.g. 12</source>
+        <translation>in volt (V), es. 12</translation>
+    </message>
+    <message id="led_calc_resultado">
+        <source>Resistor in series with the LED</source>
+        <translation>Resistenza in serie al LED</translation>
+    </message>
+    <message id="zener_calc_titulo">
+        <source>Zener regulator</source>
+        <translation>Regolatore con diodo Zener</translation>
+    </message>
+    <message id="zener_pz">
+        <source>Zener power (Pz)</source>
+        <translation>Potenza dello Zener (Pz)</translation>
+    </message>
+    <message id="zener_vz">
+        <source>Zener voltage (Vz)</source>
+        <translation>Tensione di Zener (Vz)</translation>
+    </message>
+    <message id="zener_dica_w">
+        <source>watts (W)</source>
+        <translation>watt (W)</translation>
+    </message>
+    <message id="zener_dica_v">
+        <source>volts (V)</source>
+        <translation>volt (V)</translation>
+    </message>
+    <message id="zener_izmax">
+        <source>Largest Zener current (Iz max)</source>
+        <translation>Corrente di Zener massima (Iz max)</translation>
+    </message>
+    <message id="zener_izmin">
+        <source>Smallest Zener current (Iz min)</source>
+        <translation>Corrente di Zener minima (Iz min)</translation>
+    </message>
+    <message id="zener_rzmin">
+        <source>Smallest series resistor (Rs min)</source>
+        <translation>Resistenza serie minima (Rs min)</translation>
+    </message>
+    <message id="zener_rzmax">
+        <source>Largest series resistor (Rs max)</source>
+        <translation>Resistenza serie massima (Rs max)</translation>
+    </message>
+    <message id="zener_rs">
+        <source>Suggested series resistor (Rs)</source>
+        <translation>Resistenza serie consigliata (Rs)</translation>
+    </message>
+    <message id="Code">
+        <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
+        <translation>&lt;b&gt;Come si dimensiona il regolatore.&lt;/b&gt; Il diodo Zener mantiene la sua tensione Vz finché lo attraversa una corrente in senso inverso. La potenza Pz fissa la corrente massima che sopporta: Iz max = Pz / Vz. Sotto circa un decimo di questo valore non regola più bene, quindi Iz min = Iz max / 10. La resistenza in serie Rs prende il resto della tensione di alimentazione, Vcc − Vz: la più piccola lascia passare Iz max, la più grande Iz min. Un valore a metà strada protegge il diodo e lo lascia regolare; scegli il valore commerciale più vicino e controlla la sua potenza, (Vcc − Vz)² / Rs.&lt;br&gt;&lt;br&gt;Le correnti sono in ampere (A) e le resistenze in ohm (Ohm).</translation>
+    </message>
+    <message id="zener_medicoes">
+        <source>Measure a diode</source>
+        <translation>Misurare un diodo</translation>
+    </message>
+    <message id="zener_animacao">
+        <source>Rectifier animation</source>
+        <translation>Animazione del raddrizzatore</translation>
+    </message>
+    <message id="zener_formulas_titulo">
+        <source>The regulator's formulas</source>
+        <translation>Le formule del regolatore</translation>
+    </message>
+    <message id="formula_titulo">
+        <source>Formulas and calculators</source>
+        <translation>Formule e calcolatori</translation>
+    </message>
+    <message id="Calculos">
+        <source>Calculations</source>
+        <translation>Calcoli</translation>
+    </message>
+    <message id="Formulas">
+        <source>Formulas</source>
+        <translation>Formule</translation>
+    </message>
+    <message id="formula_slider">
+        <source>Move through the pages</source>
+        <translation>Scorri le pagine</translation>
+    </message>
+    <message id="formula_paginas">
+        <source>Page menu</source>
+        <translation>Menu delle pagine</translation>
+    </message>
+    <message id="pagina_smd3">
+        <source>SMD code, 3 digits</source>
+        <translation>Codice SMD a 3 cifre</translation>
+    </message>
+    <message id="pagina_smd4">
+        <source>SMD code, 4 digits</source>
+        <translation>Codice SMD a 4 cifre</translation>
+    </message>
+    <message id="pagina_led">
+        <source>LED table</source>
+        <translation>Tabella dei LED</translation>
+    </message>
+    <message id="pagina_indutores">
+        <source>Inductor colour code</source>
+        <translation>Codice colori degli induttori</translation>
+    </message>
+    <message id="pagina_serie_paral">
+        <source>Series and parallel</source>
+        <translation>Serie e parallelo</translation>
+    </message>
+    <message id="smd_3_titulo">
+        <source>3-digit SMD resistor</source>
+        <translation>Resistore SMD a 3 cifre</translation>
+    </message>
+    <message id="smd_4_titulo">
+        <source>4-digit SMD resistor</source>
+        <translation>Resistore SMD a 4 cifre</translation>
+    </message>
+    <message id="smd_digito">
+        <source>Digit%1</source>
+        <translation>Cifra %1</translation>
+    </message>
+    <message id="smd_multiplicador">
+        <source>Multiplier</source>
+        <translation>Moltiplicatore</translation>
+    </message>
+    <message id="smd_sublinhado">
+        <source>Underlined marking (the digits are the value)</source>
+        <translation>Marcatura sottolineata (le cifre sono il valore)</translation>
+    </message>
+    <message id="smd_3_explica">
+        <source>The first two digits give the value and the third the number of zeros to add: 472 = 47 followed by 2 zeros = 4700 Ω = 4.7 kΩ.</source>
+        <translation>Le prime due cifre danno il valore e la terza quanti zeri aggiungere: 472 = 47 seguito da 2 zeri = 4700 Ω = 4,7 kΩ.</translation>
+    </message>
+    <message id="smd_4_explica">
+        <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
+        <translation>Le prime tre cifre danno il valore e la quarta quanti zeri aggiungere: 4701 = 470 seguito da 1 zero = 4700 Ω = 4,7 kΩ. I resistori di precisione (1 %) usano questo codice.</translation>
+    </message>
+    <message id="led_tabela_titulo">
+        <source>LEDs by colour</source>
+        <translation>I LED per colore</translation>
+    </message>
+    <message id="led_tabela_cor">
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message id="led_tabela_tensao">
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message id="led_tabela_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="led_cor_vermelho">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message id="led_cor_laranja">
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message id="led_cor_amarelo">
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message id="led_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="led_cor_azul">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="led_cor_branco">
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message id="led_cor_infravermelho">
+        <source>Infrared</source>
+        <translation>Infrarosso</translation>
+    </message>
+    <message id="led_tabela_nota">
+        <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
+        <translation>Valori tipici dei comuni LED da 3 mm e 5 mm; il datasheet riporta quelli esatti. La resistenza in serie è R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Esempio: con 9 V e un LED rosso da 2 V e 20 mA, R = 7 V / 0,02 A = 350 Ω; si sceglie il valore commerciale successivo, 390 Ω.</translation>
+    </message>
+    <message id="indutor_resumo_titulo">
+        <source>Inductor colour code</source>
+        <translation>Codice colori degli induttori</translation>
+    </message>
+    <message id="indutor_resumo_texto">
+        <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
+        <translation>I piccoli induttori stampati hanno fasce colorate che si leggono come quelle di un resistore, con il valore in microhenry (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª fascia:&lt;/b&gt; le due cifre del valore.&lt;br&gt;&lt;b&gt;3ª fascia:&lt;/b&gt; il moltiplicatore: nero ×1, marrone ×10, rosso ×100, arancione ×1000…; oro vale ×0,1 e argento ×0,01.&lt;br&gt;&lt;b&gt;4ª fascia:&lt;/b&gt; la tolleranza: nero ±20 %, oro ±5 %, argento ±10 %.&lt;br&gt;&lt;br&gt;Giallo, viola, marrone, argento: 47 × 10 = 470 µH, ±10 %.</translation>
+    </message>
+    <message id="indutor_resumo_botao">
+        <source>Open the inductor calculator</source>
+        <translation>Apri il calcolatore per induttori</translation>
+    </message>
+    <message id="serie_paral_titulo">
+        <source>Resistors in series and in parallel</source>
+        <translation>Resistori in serie e in parallelo</translation>
+    </message>
+    <message id="serie_titulo">
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="paralelo_titulo">
+        <source>Parallel</source>
+        <translation>Parallelo</translation>
+    </message>
+    <message id="formulas_capa">
+        <source>Thirteen formula sheets, from Ohm's law to the SI prefixes. Page through them with ◀ and ▶.</source>
+        <translation>Tredici schede di formule, dalla legge di Ohm ai prefissi del SI. Sfogliale con ◀ e ▶.</translation>
+    </message>
+    <message id="formulas_anterior">
+        <source>Previous sheet</source>
+        <translation>Scheda precedente</translation>
+    </message>
+    <message id="formulas_seguinte">
+        <source>Next sheet</source>
+        <translation>Scheda successiva</translation>
+    </message>
+    <message id="formulas_link">
+        <source>Ohm's law simulation (online)</source>
+        <translation>Simulazione della legge di Ohm (online)</translation>
+    </message>
     <message id="medicoes_transistor_titulo">
         <source>Testing transistors</source>
         <translation>Provare i transistor</translation>
@@ -542,6 +922,1018 @@
     <message id="condicao_nome">
         <source>Condition of the part</source>
         <translation>Stato del componente</translation>
+    </message>
+    <message id="CI_titulo">
+        <source>Integrated circuits</source>
+        <translation>Circuiti integrati</translation>
+    </message>
+    <message id="CI_pagina">
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message id="CI_anterior">
+        <source>Previous chip</source>
+        <translation>Chip precedente</translation>
+    </message>
+    <message id="CI_proxima">
+        <source>Next chip</source>
+        <translation>Chip successivo</translation>
+    </message>
+    <message id="CI_zoom_mais">
+        <source>Magnify</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message id="CI_zoom_menos">
+        <source>Reduce</source>
+        <translation>Riduci</translation>
+    </message>
+    <message id="CI_trava">
+        <source>Hold the picture still</source>
+        <translation>Blocca l'immagine</translation>
+    </message>
+    <message id="CI_vezes">
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="CI_junta">
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="CI_f_porta">
+        <source>%1-input %2 gate</source>
+        <translation>porta %2 a %1 ingressi</translation>
+    </message>
+    <message id="CI_f_inversor">
+        <source>inverter</source>
+        <translation>invertitore</translation>
+    </message>
+    <message id="CI_f_buffer">
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message id="CI_f_transceptor">
+        <source>%1-bit bus transceiver</source>
+        <translation>ricetrasmettitore di bus a %1 bit</translation>
+    </message>
+    <message id="CI_f_decodificador">
+        <source>%1-to-%2 line decoder/demultiplexer</source>
+        <translation>decodificatore/demultiplexer da %1 a %2 linee</translation>
+    </message>
+    <message id="CI_f_decodificador_bcd_decimal">
+        <source>BCD-to-decimal decoder</source>
+        <translation>decodificatore da BCD a decimale</translation>
+    </message>
+    <message id="CI_f_decodificador_7seg">
+        <source>BCD to 7-segment decoder/driver</source>
+        <translation>decodificatore/driver da BCD a 7 segmenti</translation>
+    </message>
+    <message id="CI_f_codificador_prioridade">
+        <source>%1-to-%2 line priority encoder</source>
+        <translation>codificatore a priorità da %1 a %2 linee</translation>
+    </message>
+    <message id="CI_f_multiplexador">
+        <source>%1-to-1 multiplexer</source>
+        <translation>multiplexer da %1 a 1</translation>
+    </message>
+    <message id="CI_f_mux_analogico">
+        <source>%1-channel analog multiplexer/demultiplexer</source>
+        <translation>multiplexer/demultiplexer analogico a %1 canali</translation>
+    </message>
+    <message id="CI_f_ff_jk">
+        <source>JK flip-flop</source>
+        <translation>flip-flop JK</translation>
+    </message>
+    <message id="CI_f_ff_d">
+        <source>D flip-flop</source>
+        <translation>flip-flop D</translation>
+    </message>
+    <message id="CI_f_latch">
+        <source>%1-bit latch</source>
+        <translation>latch a %1 bit</translation>
+    </message>
+    <message id="CI_f_registrador">
+        <source>%1-bit register</source>
+        <translation>registro a %1 bit</translation>
+    </message>
+    <message id="CI_f_banco_registradores">
+        <source>register file, %1 words of %2 bits</source>
+        <translation>banco di registri, %1 parole da %2 bit</translation>
+    </message>
+    <message id="CI_f_registrador_deslocamento">
+        <source>%1-bit shift register</source>
+        <translation>registro a scorrimento a %1 bit</translation>
+    </message>
+    <message id="CI_f_contador_decada">
+        <source>decade (BCD) counter</source>
+        <translation>contatore decimale (BCD)</translation>
+    </message>
+    <message id="CI_f_contador_binario">
+        <source>%1-bit binary counter</source>
+        <translation>contatore binario a %1 bit</translation>
+    </message>
+    <message id="CI_f_contador_divisor">
+        <source>divide-by-%1 counter</source>
+        <translation>contatore divisore per %1</translation>
+    </message>
+    <message id="CI_f_somador">
+        <source>%1-bit full adder</source>
+        <translation>sommatore completo a %1 bit</translation>
+    </message>
+    <message id="CI_f_comparador">
+        <source>%1-bit magnitude comparator</source>
+        <translation>comparatore di grandezza a %1 bit</translation>
+    </message>
+    <message id="CI_f_comparador_identidade">
+        <source>%1-bit identity comparator</source>
+        <translation>comparatore di uguaglianza a %1 bit</translation>
+    </message>
+    <message id="CI_f_ula">
+        <source>%1-bit arithmetic logic unit (ALU)</source>
+        <translation>unità aritmetico-logica (ALU) a %1 bit</translation>
+    </message>
+    <message id="CI_f_gerador_carry">
+        <source>look-ahead carry generator</source>
+        <translation>generatore di riporto anticipato</translation>
+    </message>
+    <message id="CI_f_paridade">
+        <source>%1-bit parity generator/checker</source>
+        <translation>generatore/verificatore di parità a %1 bit</translation>
+    </message>
+    <message id="CI_f_monoestavel">
+        <source>monostable multivibrator</source>
+        <translation>multivibratore monostabile</translation>
+    </message>
+    <message id="CI_c_coletor_aberto">
+        <source>open-collector outputs</source>
+        <translation>uscite a collettore aperto</translation>
+    </message>
+    <message id="CI_c_coletor_aberto_v">
+        <source>open-collector outputs up to %1 V</source>
+        <translation>uscite a collettore aperto fino a %1 V</translation>
+    </message>
+    <message id="CI_c_tres_estados">
+        <source>3-state outputs</source>
+        <translation>uscite a tre stati</translation>
+    </message>
+    <message id="CI_c_schmitt">
+        <source>Schmitt-trigger inputs</source>
+        <translation>ingressi a trigger di Schmitt</translation>
+    </message>
+    <message id="CI_c_invertidas">
+        <source>inverting outputs</source>
+        <translation>uscite invertenti</translation>
+    </message>
+    <message id="CI_c_alta_corrente">
+        <source>high-current outputs</source>
+        <translation>uscite ad alta corrente</translation>
+    </message>
+    <message id="CI_c_ativas_baixo">
+        <source>active-low outputs</source>
+        <translation>uscite attive a livello basso</translation>
+    </message>
+    <message id="CI_c_ativas_alto">
+        <source>active-high outputs</source>
+        <translation>uscite attive a livello alto</translation>
+    </message>
+    <message id="CI_c_habilita_baixo">
+        <source>active-low enable</source>
+        <translation>abilitazione attiva a livello basso</translation>
+    </message>
+    <message id="CI_c_habilita_alto">
+        <source>active-high enable</source>
+        <translation>abilitazione attiva a livello alto</translation>
+    </message>
+    <message id="CI_c_reset">
+        <source>with reset</source>
+        <translation>con reset</translation>
+    </message>
+    <message id="CI_c_set_reset">
+        <source>with set and reset</source>
+        <translation>con set e reset</translation>
+    </message>
+    <message id="CI_c_clock_comum">
+        <source>shared clock and reset</source>
+        <translation>clock e reset comuni</translation>
+    </message>
+    <message id="CI_c_sincrono">
+        <source>synchronous</source>
+        <translation>sincrono</translation>
+    </message>
+    <message id="CI_c_assincrono">
+        <source>ripple (asynchronous)</source>
+        <translation>asincrono</translation>
+    </message>
+    <message id="CI_c_crescente_decrescente">
+        <source>counts up or down</source>
+        <translation>conteggio in avanti o all'indietro</translation>
+    </message>
+    <message id="CI_c_dois_clocks">
+        <source>separate up and down clocks</source>
+        <translation>clock separati per il conteggio in avanti e all'indietro</translation>
+    </message>
+    <message id="CI_c_carga_paralela">
+        <source>parallel load</source>
+        <translation>caricamento parallelo</translation>
+    </message>
+    <message id="CI_c_serie_paralelo">
+        <source>serial in, parallel out</source>
+        <translation>ingresso seriale, uscita parallela</translation>
+    </message>
+    <message id="CI_c_esquerda_direita">
+        <source>shifts left or right</source>
+        <translation>scorrimento a sinistra o a destra</translation>
+    </message>
+    <message id="CI_c_registrador_saida">
+        <source>with output register</source>
+        <translation>con registro di uscita</translation>
+    </message>
+    <message id="CI_c_latch_endereco">
+        <source>with address latch</source>
+        <translation>con latch dell'indirizzo</translation>
+    </message>
+    <message id="CI_c_enderecavel">
+        <source>addressable</source>
+        <translation>indirizzabile</translation>
+    </message>
+    <message id="CI_c_armazenamento">
+        <source>with storage</source>
+        <translation>con memorizzazione</translation>
+    </message>
+    <message id="CI_c_redisparavel">
+        <source>retriggerable</source>
+        <translation>retriggerabile</translation>
+    </message>
+    <message id="CI_c_divisores">
+        <source>divides by %1 and by %2</source>
+        <translation>divide per %1 e per %2</translation>
+    </message>
+    <message id="ard_t_como_funciona">
+        <source>How it works</source>
+        <translation>Come funziona</translation>
+    </message>
+    <message id="ard_t_pecas">
+        <source>Parts</source>
+        <translation>Componenti</translation>
+    </message>
+    <message id="ard_t_ligacoes">
+        <source>Wiring</source>
+        <translation>Collegamenti</translation>
+    </message>
+    <message id="ard_t_pecas_ligacoes">
+        <source>Parts and wiring</source>
+        <translation>Componenti e collegamenti</translation>
+    </message>
+    <message id="ard_t_sketch">
+        <source>The sketch</source>
+        <translation>Lo sketch</translation>
+    </message>
+    <message id="ard_t_serial">
+        <source>Serial monitor</source>
+        <translation>Monitor seriale</translation>
+    </message>
+    <message id="ard_t_resultado">
+        <source>Try it</source>
+        <translation>Provalo</translation>
+    </message>
+    <message id="ard_col_modulo">
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_col_destino">
+        <source>Connect to</source>
+        <translation>Collegare a</translation>
+    </message>
+    <message id="ard_uno_usb">
+        <source>Arduino Uno and its USB cable</source>
+        <translation>Arduino Uno e il suo cavo USB</translation>
+    </message>
+    <message id="ard_jumpers">
+        <source>Jumper wires</source>
+        <translation>Cavetti jumper</translation>
+    </message>
+    <message id="ard_protoboard">
+        <source>A breadboard</source>
+        <translation>Una breadboard</translation>
+    </message>
+    <message id="ard_sem_biblioteca">
+        <source>No extra library: everything this sketch uses comes with the Arduino IDE.</source>
+        <translation>Nessuna libreria da aggiungere: tutto ciò che lo sketch usa è già incluso nell'IDE Arduino.</translation>
+    </message>
+    <message id="ard_deslize_passos">
+        <source>Slide to go through the steps</source>
+        <translation>Scorri per passare da un passo all'altro</translation>
+    </message>
+    <message id="ard_referencia">
+        <source>Language reference</source>
+        <translation>Riferimento del linguaggio</translation>
+    </message>
+    <message id="ard_link_bluetooth">
+        <source>Next: lamps over Bluetooth</source>
+        <translation>Prossimo: lampade via Bluetooth</translation>
+    </message>
+    <message id="ard_intro_t_o_que">
+        <source>What the board is</source>
+        <translation>Che cos'è la scheda</translation>
+    </message>
+    <message id="ard_intro_o_que">
+        <source>Arduino is an open-source board built around a &lt;b&gt;microcontroller&lt;/b&gt;, a small computer on a single chip. On the Arduino Uno it is the ATmega328P, running at 16 MHz with 32 KB of program memory. You write a program, called a &lt;b&gt;sketch&lt;/b&gt;, on your computer and send it over USB; from then on the board runs it by itself, reading sensors and switching LEDs, buzzers and relays.</source>
+        <translation>Arduino è una scheda open source costruita attorno a un &lt;b&gt;microcontrollore&lt;/b&gt;, un piccolo computer in un solo chip. Sull'Arduino Uno è l'ATmega328P, che lavora a 16 MHz con 32 KB di memoria di programma. Scrivi un programma, chiamato &lt;b&gt;sketch&lt;/b&gt;, sul computer e lo invii via USB; da quel momento la scheda lo esegue da sola, leggendo sensori e comandando LED, buzzer e relè.</translation>
+    </message>
+    <message id="ard_intro_t_pinos">
+        <source>The pins</source>
+        <translation>I pin</translation>
+    </message>
+    <message id="ard_intro_col_pinos">
+        <source>Pins</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="ard_intro_col_funcao">
+        <source>What they do</source>
+        <translation>A cosa servono</translation>
+    </message>
+    <message id="ard_intro_pino_digital">
+        <source>Digital inputs and outputs: 0 V (LOW) or 5 V (HIGH). D0 and D1 also carry the USB serial link.</source>
+        <translation>Ingressi e uscite digitali: 0 V (LOW) o 5 V (HIGH). D0 e D1 portano anche la seriale USB.</translation>
+    </message>
+    <message id="ard_intro_pino_pwm">
+        <source>PWM outputs: analogWrite() dims an LED or sets a motor's speed.</source>
+        <translation>Uscite PWM: analogWrite() regola la luminosità di un LED o la velocità di un motore.</translation>
+    </message>
+    <message id="ard_intro_pino_analog">
+        <source>Analog inputs: analogRead() turns 0–5 V into a number from 0 to 1023.</source>
+        <translation>Ingressi analogici: analogRead() trasforma 0–5 V in un numero da 0 a 1023.</translation>
+    </message>
+    <message id="ard_intro_pino_alim">
+        <source>Supply for your modules; GND is the common 0 V.</source>
+        <translation>Alimentazione per i moduli; GND è lo 0 V comune.</translation>
+    </message>
+    <message id="ard_intro_pino_vin">
+        <source>The supply from the round jack, before the regulator.</source>
+        <translation>La tensione del connettore di alimentazione, prima del regolatore.</translation>
+    </message>
+    <message id="ard_intro_pino_led">
+        <source>The LED on the board, wired to pin 13.</source>
+        <translation>Il LED sulla scheda, collegato al pin 13.</translation>
+    </message>
+    <message id="ard_intro_t_alimentacao">
+        <source>Power</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message id="ard_intro_alimentacao">
+        <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
+        <translation>Alimenta la scheda con il cavo USB (5 V) oppure con 7–12 V sul connettore tondo; il regolatore della scheda ricava i 5 V. Un pin fornisce in sicurezza circa 20 mA (40 mA è il limite assoluto): bastano per un LED con la sua resistenza, mai per un motore o la bobina di un relè.</translation>
+    </message>
+    <message id="ard_intro_t_ide">
+        <source>The Arduino IDE</source>
+        <translation>L'IDE Arduino</translation>
+    </message>
+    <message id="ard_intro_ide1">
+        <source>Install the Arduino IDE from arduino.cc and plug the board in with its USB cable.</source>
+        <translation>Installa l'IDE Arduino da arduino.cc e collega la scheda con il cavo USB.</translation>
+    </message>
+    <message id="ard_intro_ide2">
+        <source>Choose Tools &gt; Board &gt; Arduino Uno, then the board's port under Tools &gt; Port.</source>
+        <translation>Scegli Strumenti &gt; Scheda &gt; Arduino Uno, poi la porta della scheda in Strumenti &gt; Porta.</translation>
+    </message>
+    <message id="ard_intro_ide3">
+        <source>Verify (✓) compiles the sketch; Upload (→) compiles it and sends it to the board.</source>
+        <translation>Verifica (✓) compila lo sketch; Carica (→) lo compila e lo invia alla scheda.</translation>
+    </message>
+    <message id="ard_intro_ide4">
+        <source>Tools &gt; Serial Monitor shows what the board prints with Serial; set it to the sketch's speed (9600 baud here).</source>
+        <translation>Strumenti &gt; Monitor seriale mostra ciò che la scheda scrive con Serial; impostalo alla velocità dello sketch (qui 9600 baud).</translation>
+    </message>
+    <message id="ard_intro_t_estrutura">
+        <source>The structure of a sketch</source>
+        <translation>La struttura di uno sketch</translation>
+    </message>
+    <message id="ard_intro_estrutura">
+        <source>Every sketch has two functions. &lt;b&gt;setup()&lt;/b&gt; runs once, when the board is powered or reset: set the pins' modes and start the serial link there. &lt;b&gt;loop()&lt;/b&gt; then runs over and over for as long as the board has power. This sketch blinks the LED on pin 13.</source>
+        <translation>Ogni sketch ha due funzioni. &lt;b&gt;setup()&lt;/b&gt; viene eseguita una volta, all'accensione o dopo un reset: lì si impostano i pin e si avvia la seriale. Poi &lt;b&gt;loop()&lt;/b&gt; viene ripetuta all'infinito finché la scheda è alimentata. Questo sketch fa lampeggiare il LED del pin 13.</translation>
+    </message>
+    <message id="ard_intro_c1">
+        <source>The board's own LED is on pin 13</source>
+        <translation>Il LED della scheda è sul pin 13</translation>
+    </message>
+    <message id="ard_intro_c2">
+        <source>Once: the LED pin becomes an output</source>
+        <translation>Una volta: il pin del LED diventa un'uscita</translation>
+    </message>
+    <message id="ard_intro_c3">
+        <source>Forever: on for 1 s, off for 1 s</source>
+        <translation>Sempre: acceso 1 s, spento 1 s</translation>
+    </message>
+    <message id="ard_intro_serial">
+        <source>After the upload the L LED blinks once a second, and the serial monitor prints:</source>
+        <translation>Dopo il caricamento il LED L lampeggia una volta al secondo e il monitor seriale mostra:</translation>
+    </message>
+    <message id="ard_vib_como">
+        <source>The SW-420 module carries a vibration switch: a tiny spring contact that stays closed while the module is still and bounces open when it is shaken. An LM393 comparator turns that chatter into a clean digital signal on &lt;b&gt;DO&lt;/b&gt; (HIGH while it shakes); the blue trimmer sets how strong a knock must be.</source>
+        <translation>Il modulo SW-420 contiene un interruttore a vibrazione: un minuscolo contatto a molla che resta chiuso quando il modulo è fermo e si apre a scatti quando viene scosso. Un comparatore LM393 trasforma questi rimbalzi in un segnale digitale pulito su &lt;b&gt;DO&lt;/b&gt; (HIGH mentre vibra); il trimmer blu regola quanto forte deve essere il colpo.</translation>
+    </message>
+    <message id="ard_vib_peca">
+        <source>SW-420 vibration sensor module</source>
+        <translation>Modulo sensore di vibrazione SW-420</translation>
+    </message>
+    <message id="ard_vib_c1">
+        <source>DO goes to pin 2; pin 13's LED shows each knock</source>
+        <translation>DO al pin 2; il LED del 13 mostra ogni colpo</translation>
+    </message>
+    <message id="ard_vib_c2">
+        <source>Knocks counted since the start</source>
+        <translation>Colpi contati dall'avvio</translation>
+    </message>
+    <message id="ard_vib_c3">
+        <source>HIGH: the switch opened, something shook it</source>
+        <translation>HIGH: il contatto si è aperto, qualcosa l'ha scosso</translation>
+    </message>
+    <message id="ard_vib_c4">
+        <source>Wait, so one knock counts once</source>
+        <translation>Attendi: ogni colpo conta una volta sola</translation>
+    </message>
+    <message id="ard_vib_serial">
+        <source>Tap the table next to the module: the L LED flashes and the monitor counts the knocks. If it reacts too little or all the time, turn the trimmer.</source>
+        <translation>Batti leggermente sul tavolo vicino al modulo: il LED L lampeggia e il monitor conta i colpi. Se reagisce poco o di continuo, gira il trimmer.</translation>
+    </message>
+    <message id="ard_lm35_como">
+        <source>The LM35 is a temperature sensor in a small three-legged TO-92 case. Its output rises by exactly &lt;b&gt;10 mV per degree Celsius&lt;/b&gt; (0 V at 0 °C, 250 mV at 25 °C), so it needs no calibration. The Arduino's converter splits 0–5 V into 1024 steps of about 4.9 mV, so the temperature is the reading × 500 / 1024.</source>
+        <translation>L'LM35 è un sensore di temperatura in un piccolo contenitore TO-92 a tre piedini. La sua uscita sale esattamente di &lt;b&gt;10 mV per grado Celsius&lt;/b&gt; (0 V a 0 °C, 250 mV a 25 °C), quindi non va tarato. Il convertitore di Arduino divide 0–5 V in 1024 gradini di circa 4,9 mV: la temperatura è la lettura × 500 / 1024.</translation>
+    </message>
+    <message id="ard_lm35_peca">
+        <source>LM35 temperature sensor (TO-92)</source>
+        <translation>Sensore di temperatura LM35 (TO-92)</translation>
+    </message>
+    <message id="ard_lm35_pernas">
+        <source>Hold it with the flat face toward you and the legs down: left +Vs, middle Vout, right GND. Swapping +Vs and GND makes it hot.</source>
+        <translation>Tienilo con la faccia piatta verso di te e i piedini in basso: a sinistra +Vs, al centro Vout, a destra GND. Scambiare +Vs e GND lo fa scaldare.</translation>
+    </message>
+    <message id="ard_lm35_c1">
+        <source>Vout of the LM35 goes to A0</source>
+        <translation>Vout dell'LM35 va su A0</translation>
+    </message>
+    <message id="ard_lm35_c2">
+        <source>5000 mV / 1024 steps, 10 mV per degree</source>
+        <translation>5000 mV / 1024 gradini, 10 mV per grado</translation>
+    </message>
+    <message id="ard_lm35_serial">
+        <source>One line a second. Hold the sensor between your fingers and watch the temperature climb toward that of your skin.</source>
+        <translation>Una riga al secondo. Stringi il sensore tra le dita e guarda la temperatura salire verso quella della tua pelle.</translation>
+    </message>
+    <message id="ard_hall_como">
+        <source>Inside the sensor a current flows through a thin semiconductor plate. A magnetic field across the plate pushes the moving charges toward one edge (the Lorentz force), so a small voltage, the &lt;b&gt;Hall voltage&lt;/b&gt;, appears across it in proportion to the field. The A3144 chip on the KY-003 module amplifies that voltage and pulls its output &lt;b&gt;LOW&lt;/b&gt; when a magnet's south pole comes close.</source>
+        <translation>Nel sensore una corrente attraversa una sottile piastrina di semiconduttore. Un campo magnetico perpendicolare spinge le cariche in movimento verso un bordo (forza di Lorentz), e tra i bordi compare una piccola tensione, la &lt;b&gt;tensione di Hall&lt;/b&gt;, proporzionale al campo. Il chip A3144 del modulo KY-003 amplifica questa tensione e porta l'uscita a &lt;b&gt;LOW&lt;/b&gt; quando si avvicina il polo sud di un magnete.</translation>
+    </message>
+    <message id="ard_hall_peca">
+        <source>KY-003 Hall-effect sensor module (A3144)</source>
+        <translation>Modulo sensore a effetto Hall KY-003 (A3144)</translation>
+    </message>
+    <message id="ard_hall_ima">
+        <source>A small magnet</source>
+        <translation>Un piccolo magnete</translation>
+    </message>
+    <message id="ard_hall_c1">
+        <source>The output only pulls to GND: use the pull-up</source>
+        <translation>L'uscita tira solo verso GND: usa il pull-up</translation>
+    </message>
+    <message id="ard_hall_c2">
+        <source>Print only when the state changes</source>
+        <translation>Scrivi solo quando lo stato cambia</translation>
+    </message>
+    <message id="ard_hall_c3">
+        <source>LOW: a magnet is near the sensor</source>
+        <translation>LOW: c'è un magnete vicino al sensore</translation>
+    </message>
+    <message id="ard_hall_serial">
+        <source>Bring the magnet close, then take it away: the module's LED and the L LED light up together. If nothing happens, turn the magnet over, since the A3144 answers to one pole only.</source>
+        <translation>Avvicina il magnete e poi allontanalo: il LED del modulo e il LED L si accendono insieme. Se non succede nulla, gira il magnete: l'A3144 risponde a un solo polo.</translation>
+    </message>
+    <message id="ard_dht_como">
+        <source>The DHT11 holds two sensors: a humidity element whose resistance changes as it takes up water vapour, and an NTC thermistor for the temperature. A small chip inside measures both and sends the result as 40 bits over a single data wire. It covers 20–90 % relative humidity (±5 %) and 0–50 °C (±2 °C), and gives a new reading at most once a second.</source>
+        <translation>Il DHT11 contiene due sensori: un elemento di umidità la cui resistenza cambia quando assorbe vapore acqueo e un termistore NTC per la temperatura. Un piccolo chip interno li misura entrambi e invia il risultato come 40 bit su un solo filo dati. Copre il 20–90 % di umidità relativa (±5 %) e 0–50 °C (±2 °C), con al massimo una nuova lettura al secondo.</translation>
+    </message>
+    <message id="ard_dht_peca">
+        <source>DHT11 module (three pins, pull-up resistor on board)</source>
+        <translation>Modulo DHT11 (tre pin, resistenza di pull-up sulla scheda)</translation>
+    </message>
+    <message id="ard_dht_lib">
+        <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
+        <translation>Libreria: installa la &lt;b&gt;DHT sensor library&lt;/b&gt; di Adafruit da Sketch &gt; #include libreria &gt; Gestione librerie; quando l'IDE propone anche &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt;, accetta.</translation>
+    </message>
+    <message id="ard_dht_c1">
+        <source>Data pin and sensor type</source>
+        <translation>Pin dati e tipo di sensore</translation>
+    </message>
+    <message id="ard_dht_c2">
+        <source>At most one new reading a second</source>
+        <translation>Al massimo una lettura nuova al secondo</translation>
+    </message>
+    <message id="ard_dht_c3">
+        <source>NaN: no answer, check the data wire</source>
+        <translation>NaN: nessuna risposta, controlla il filo dati</translation>
+    </message>
+    <message id="ard_dht_serial">
+        <source>A new line every two seconds (the DHT11 gives whole numbers). Breathe gently on the sensor and watch the humidity rise.</source>
+        <translation>Una nuova riga ogni due secondi (il DHT11 dà numeri interi). Soffia piano sul sensore e guarda l'umidità salire.</translation>
+    </message>
+    <message id="ard_bt_como">
+        <source>The HC-05 is a Bluetooth radio that behaves like a serial cable without the wire: what a paired phone sends over the 2.4 GHz link comes out of its &lt;b&gt;TXD&lt;/b&gt; pin as serial data, and what the Arduino writes to &lt;b&gt;RXD&lt;/b&gt; goes back to the phone. Its logic works at 3.3 V, so the Arduino's 5 V signal reaches RXD through a voltage divider (1 kΩ and 2 kΩ).</source>
+        <translation>L'HC-05 è una radio Bluetooth che si comporta come un cavo seriale senza fili: ciò che un telefono associato invia sul collegamento a 2,4 GHz esce dal pin &lt;b&gt;TXD&lt;/b&gt; come dato seriale, e ciò che Arduino scrive su &lt;b&gt;RXD&lt;/b&gt; torna al telefono. La sua logica lavora a 3,3 V, perciò il segnale a 5 V di Arduino arriva a RXD attraverso un partitore di tensione (1 kΩ e 2 kΩ).</translation>
+    </message>
+    <message id="ard_bt_peca">
+        <source>HC-05 (or HC-06) Bluetooth module</source>
+        <translation>Modulo Bluetooth HC-05 (o HC-06)</translation>
+    </message>
+    <message id="ard_bt_resistores">
+        <source>Resistors of 1 kΩ and 2 kΩ</source>
+        <translation>Resistenze da 1 kΩ e 2 kΩ</translation>
+    </message>
+    <message id="ard_bt_app">
+        <source>A phone with a Bluetooth serial terminal app</source>
+        <translation>Un telefono con un'app di terminale seriale Bluetooth</translation>
+    </message>
+    <message id="ard_bt_divisor">
+        <source>D11 through the divider: 1 kΩ from D11 to RXD, 2 kΩ from RXD to GND</source>
+        <translation>D11 tramite il partitore: 1 kΩ da D11 a RXD, 2 kΩ da RXD a GND</translation>
+    </message>
+    <message id="ard_bt_lib">
+        <source>Library: &lt;b&gt;SoftwareSerial&lt;/b&gt;, which comes with the IDE. It turns pins 10 and 11 into a second serial port, so the USB link stays free for the monitor.</source>
+        <translation>Libreria: &lt;b&gt;SoftwareSerial&lt;/b&gt;, inclusa nell'IDE. Trasforma i pin 10 e 11 in una seconda porta seriale, così la USB resta libera per il monitor.</translation>
+    </message>
+    <message id="ard_bt_c1">
+        <source>RX on 10 (from TXD), TX on 11 (to RXD)</source>
+        <translation>RX sul 10 (da TXD), TX sull'11 (verso RXD)</translation>
+    </message>
+    <message id="ard_bt_c2">
+        <source>The HC-05 talks at 9600 baud out of the box</source>
+        <translation>Di fabbrica l'HC-05 usa 9600 baud</translation>
+    </message>
+    <message id="ard_bt_c3">
+        <source>'1' switches the LED on, '0' off</source>
+        <translation>'1' accende il LED, '0' lo spegne</translation>
+    </message>
+    <message id="ard_bt_serial">
+        <source>Pair the phone with HC-05 (PIN 1234 or 0000), connect from the terminal app and send 1 or 0: the L LED follows, the phone gets an answer and the serial monitor shows:</source>
+        <translation>Associa il telefono all'HC-05 (PIN 1234 o 0000), collegati dall'app di terminale e invia 1 o 0: il LED L obbedisce, il telefono riceve una risposta e il monitor seriale mostra:</translation>
+    </message>
+    <message id="ard_rele_como">
+        <source>A relay is a switch worked by an electromagnet: current in its &lt;b&gt;coil&lt;/b&gt; pulls an iron armature, which moves the common contact &lt;b&gt;COM&lt;/b&gt; from &lt;b&gt;NC&lt;/b&gt; (normally closed) over to &lt;b&gt;NO&lt;/b&gt; (normally open). The coil needs about 70 mA, more than a pin can give, so the module drives it through a transistor. The &lt;b&gt;flyback diode&lt;/b&gt; across the coil carries the coil's current for a moment when it is switched off, so the voltage spike cannot destroy the transistor.</source>
+        <translation>Il relè è un interruttore azionato da un elettromagnete: la corrente nella &lt;b&gt;bobina&lt;/b&gt; attira un'ancoretta di ferro che sposta il contatto comune &lt;b&gt;COM&lt;/b&gt; da &lt;b&gt;NC&lt;/b&gt; (normalmente chiuso) a &lt;b&gt;NO&lt;/b&gt; (normalmente aperto). La bobina richiede circa 70 mA, più di quanto dia un pin, quindi il modulo la comanda tramite un transistor. Il &lt;b&gt;diodo di ricircolo&lt;/b&gt; in parallelo alla bobina porta per un istante la sua corrente allo spegnimento, così il picco di tensione non distrugge il transistor.</translation>
+    </message>
+    <message id="ard_rele_aviso">
+        <source>&lt;b&gt;Safety:&lt;/b&gt; practise with a low-voltage lamp on its own supply (12 V, for instance). Mains voltage can kill: leave mains wiring to a qualified electrician.</source>
+        <translation>&lt;b&gt;Sicurezza:&lt;/b&gt; esercitati con una lampadina a bassa tensione e il suo alimentatore (per esempio 12 V). La tensione di rete può uccidere: lascia i collegamenti alla rete a un elettricista qualificato.</translation>
+    </message>
+    <message id="ard_rele_peca">
+        <source>5 V relay module, one channel</source>
+        <translation>Modulo relè da 5 V, un canale</translation>
+    </message>
+    <message id="ard_rele_lampada">
+        <source>A 12 V lamp and its 12 V supply</source>
+        <translation>Una lampadina da 12 V e il suo alimentatore da 12 V</translation>
+    </message>
+    <message id="ard_rele_com">
+        <source>The + of the 12 V supply</source>
+        <translation>Il + dell'alimentatore da 12 V</translation>
+    </message>
+    <message id="ard_rele_no">
+        <source>One wire of the lamp; its other wire to the supply's −</source>
+        <translation>Un filo della lampadina; l'altro al − dell'alimentatore</translation>
+    </message>
+    <message id="ard_rele_c1">
+        <source>Most modules switch on with LOW; if not, swap them</source>
+        <translation>Quasi tutti si attivano con LOW; se no, scambiali</translation>
+    </message>
+    <message id="ard_rele_c2">
+        <source>Level first, then output: no click at start</source>
+        <translation>Prima il livello, poi l'uscita: niente clic</translation>
+    </message>
+    <message id="ard_rele_c3">
+        <source>Lamp on for 2 s, off for 2 s</source>
+        <translation>Lampadina accesa 2 s, spenta 2 s</translation>
+    </message>
+    <message id="ard_rele_serial">
+        <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
+        <translation>Il relè scatta ogni due secondi, il suo LED e la lampadina seguono, e il monitor mostra:</translation>
+    </message>
+    <message id="ard_ntc_como">
+        <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
+        <translation>Il termistore NTC è una resistenza fatta di ossido metallico semiconduttore: più si scalda, più portatori di carica si liberano, e la sua resistenza &lt;b&gt;diminuisce&lt;/b&gt; (coefficiente di temperatura negativo). Un comune NTC da 10 kΩ misura 10 kΩ a 25 °C e circa 3,6 kΩ a 50 °C (β = 3950). In serie a una resistenza fissa da 10 kΩ forma un partitore di tensione; lo sketch trasforma la tensione su A0 in resistenza e poi in temperatura con l'equazione β.</translation>
+    </message>
+    <message id="ard_ntc_peca">
+        <source>10 kΩ NTC thermistor (β = 3950)</source>
+        <translation>Termistore NTC da 10 kΩ (β = 3950)</translation>
+    </message>
+    <message id="ard_ntc_resistor">
+        <source>A 10 kΩ resistor (brown, black, orange)</source>
+        <translation>Una resistenza da 10 kΩ (marrone, nero, arancio)</translation>
+    </message>
+    <message id="ard_ntc_resistor_curto">
+        <source>10 kΩ resistor</source>
+        <translation>Resistenza 10 kΩ</translation>
+    </message>
+    <message id="ard_ntc_c1">
+        <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
+        <translation>Resistenza fissa; NTC: 10 kOhm a 25 C, beta 3950</translation>
+    </message>
+    <message id="ard_ntc_c2">
+        <source>0 or 1023: a wire is loose</source>
+        <translation>0 o 1023: c'è un filo staccato</translation>
+    </message>
+    <message id="ard_ntc_c3">
+        <source>The NTC is the lower half of the divider</source>
+        <translation>L'NTC è la metà inferiore del partitore</translation>
+    </message>
+    <message id="ard_ntc_c4">
+        <source>Beta equation in kelvin, then Celsius</source>
+        <translation>Equazione beta in kelvin, poi Celsius</translation>
+    </message>
+    <message id="ard_ntc_serial">
+        <source>At room temperature the NTC reads about 10 kΩ and 25 °C. Pinch it between your fingers: the resistance goes down and the temperature goes up.</source>
+        <translation>A temperatura ambiente l'NTC segna circa 10 kΩ e 25 °C. Stringilo tra le dita: la resistenza scende e la temperatura sale.</translation>
+    </message>
+    <message id="ard_joy_como">
+        <source>The joystick module (KY-023) holds two 10 kΩ potentiometers, one for each axis, and a push button under the stick. Each potentiometer gives 0 to 5 V, which analogRead() turns into 0 to 1023: about 512 with the stick at rest. Pressing the stick down connects SW to GND.</source>
+        <translation>Il modulo joystick (KY-023) contiene due potenziometri da 10 kΩ, uno per asse, e un pulsante sotto la levetta. Ogni potenziometro dà da 0 a 5 V, che analogRead() trasforma in 0–1023: circa 512 con la levetta a riposo. Premendo la levetta SW va a GND.</translation>
+    </message>
+    <message id="ard_joy_peca">
+        <source>KY-023 joystick module</source>
+        <translation>Modulo joystick KY-023</translation>
+    </message>
+    <message id="ard_joy_c1">
+        <source>The two axes on analog pins, the button on 2</source>
+        <translation>I due assi sui pin analogici, il pulsante sul 2</translation>
+    </message>
+    <message id="ard_joy_c2">
+        <source>SW goes to GND when pressed: use the pull-up</source>
+        <translation>SW va a GND quando premuto: usa il pull-up</translation>
+    </message>
+    <message id="ard_joy_c3">
+        <source>0 to 1023 on each axis, about 512 at rest</source>
+        <translation>0–1023 per asse, circa 512 a riposo</translation>
+    </message>
+    <message id="ard_joy_serial">
+        <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
+        <translation>Apri il monitor seriale a 9600 baud: cinque righe al secondo. Muovi la levetta e premila:</translation>
+    </message>
+    <message id="ard_joy_resultado">
+        <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
+        <translation>A riposo entrambi gli assi segnano circa 512; agli estremi ogni asse va da 0 a 1023, e premendo la levetta compare &lt;b&gt;pressed&lt;/b&gt;. Prossima idea: usa x e y per guidare un servo o un gioco sul computer.</translation>
+    </message>
+    <message id="ard_buz_como">
+        <source>A passive buzzer is a piezo disc: a voltage bends its ceramic, and a voltage switched on and off makes it vibrate and sound. &lt;b&gt;tone(pin, frequency)&lt;/b&gt; switches the pin at that frequency, so you choose the pitch: 262 Hz is middle C. An active buzzer carries its own oscillator and beeps at one pitch only.</source>
+        <translation>Il buzzer passivo è un disco piezoelettrico: una tensione piega la sua ceramica, e una tensione accesa e spenta lo fa vibrare e suonare. &lt;b&gt;tone(pin, frequenza)&lt;/b&gt; commuta il pin a quella frequenza, quindi la nota la scegli tu: 262 Hz è il do centrale. Il buzzer attivo ha un oscillatore proprio e suona una sola nota.</translation>
+    </message>
+    <message id="ard_buz_peca">
+        <source>Passive buzzer (or a small piezo disc)</source>
+        <translation>Buzzer passivo (o un piccolo disco piezo)</translation>
+    </message>
+    <message id="ard_buz_resistor">
+        <source>A 100 Ω resistor (brown, black, brown)</source>
+        <translation>Una resistenza da 100 Ω (marrone, nero, marrone)</translation>
+    </message>
+    <message id="ard_buz_ligacao_mais">
+        <source>D8, through the 100 Ω resistor</source>
+        <translation>D8, tramite la resistenza da 100 Ω</translation>
+    </message>
+    <message id="ard_buz_c1">
+        <source>C D E F G A B C, in hertz</source>
+        <translation>Do re mi fa sol la si do, in hertz</translation>
+    </message>
+    <message id="ard_buz_c2">
+        <source>Each note for 300 ms, then a short gap</source>
+        <translation>Ogni nota per 300 ms, poi una breve pausa</translation>
+    </message>
+    <message id="ard_buz_c3">
+        <source>A rest before the scale starts again</source>
+        <translation>Una pausa prima che la scala ricominci</translation>
+    </message>
+    <message id="ard_buz_resultado">
+        <source>You hear the scale climb from one C to the next, again and again, and the monitor names each note:</source>
+        <translation>Senti la scala salire da un do al successivo, ancora e ancora, e il monitor indica ogni nota:</translation>
+    </message>
+    <message id="ard_buz_proximo">
+        <source>Next project: the same Arduino can switch real lamps from a phone over Bluetooth. The button below opens a step-by-step tutorial.</source>
+        <translation>Prossimo progetto: lo stesso Arduino può accendere lampade vere dal telefono, via Bluetooth. Il pulsante qui sotto apre un tutorial passo passo.</translation>
+    </message>
+    <message id="medicoes_potenciometro_titulo">
+        <source>Measuring a potentiometer</source>
+        <translation>Misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_titulo">
+        <source>How to measure a potentiometer</source>
+        <translation>Come misurare un potenziometro</translation>
+    </message>
+    <message id="medicoes_potenciometro_dica">
+        <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
+        <translation>Tocca due piedini con i puntali, scegli una portata in ohm e ruota l’albero con il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_slider">
+        <source>Shaft position</source>
+        <translation>Posizione dell’albero</translation>
+    </message>
+    <message id="medicoes_potenciometro_esq">
+        <source>Left end to wiper</source>
+        <translation>Estremo sinistro al cursore</translation>
+    </message>
+    <message id="medicoes_potenciometro_dir">
+        <source>Wiper to right end</source>
+        <translation>Cursore all’estremo destro</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo1">
+        <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
+        <translation>Ruota il selettore sulla portata 20k: l’intera pista vale 10 kΩ.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo2">
+        <source>Touch one end leg and the middle leg, the wiper.</source>
+        <translation>Tocca un piedino d’estremità e quello centrale, il cursore.</translation>
+    </message>
+    <message id="medicoes_potenciometro_video_passo3">
+        <source>Turn the shaft: the reading follows the wiper.</source>
+        <translation>Ruota l’albero: la lettura segue il cursore.</translation>
+    </message>
+    <message id="medicoes_capacitor_titulo">
+        <source>Measuring a capacitor</source>
+        <translation>Misurare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_titulo">
+        <source>How to test a capacitor</source>
+        <translation>Come provare un condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_dica">
+        <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
+        <translation>Puntale rosso sul piedino +, nero sul −, poi scegli una portata in ohm e guarda il condensatore caricarsi.</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao0">
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao1">
+        <source>Dried out</source>
+        <translation>Essiccato</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao2">
+        <source>Shorted</source>
+        <translation>In corto</translation>
+    </message>
+    <message id="medicoes_capacitor_condicao">
+        <source>Capacitor condition</source>
+        <translation>Stato del condensatore</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo1">
+        <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
+        <translation>Puntale rosso sul piedino + (il più lungo), nero sul piedino − (dal lato della striscia).</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo2">
+        <source>Turn the dial to an ohm range.</source>
+        <translation>Ruota il selettore su una portata in ohm.</translation>
+    </message>
+    <message id="medicoes_capacitor_video_passo3">
+        <source>The reading climbs while the capacitor charges, then shows over range.</source>
+        <translation>La lettura sale mentre il condensatore si carica, poi indica fuori scala.</translation>
+    </message>
+    <message id="medicoes_indutores_titulo">
+        <source>Measuring a transformer</source>
+        <translation>Misurare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_video_titulo">
+        <source>How to test a transformer</source>
+        <translation>Come provare un trasformatore</translation>
+    </message>
+    <message id="medicoes_indutores_dica">
+        <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
+        <translation>Scegli una portata in ohm e tocca due terminali dello stesso avvolgimento; prova anche un puntale per avvolgimento.</translation>
+    </message>
+    <message id="medicoes_indutores_primario">
+        <source>Primary</source>
+        <translation>Primario</translation>
+    </message>
+    <message id="medicoes_indutores_secundario">
+        <source>Secondary</source>
+        <translation>Secondario</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo1">
+        <source>Turn the dial to the 200 Ω range.</source>
+        <translation>Ruota il selettore sulla portata 200 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo2">
+        <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
+        <translation>Tocca i due estremi del primario: l’avvolgimento intero misura 72 Ω.</translation>
+    </message>
+    <message id="medicoes_indutores_video_passo3">
+        <source>One probe on each winding: no reading, the windings are insulated.</source>
+        <translation>Un puntale per avvolgimento: nessuna lettura, gli avvolgimenti sono isolati.</translation>
+    </message>
+    <message id="medicoes_diodo_titulo">
+        <source>Testing a diode</source>
+        <translation>Provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_titulo">
+        <source>How to test a diode</source>
+        <translation>Come provare un diodo</translation>
+    </message>
+    <message id="medicoes_diodo_dica">
+        <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sull’anodo e nero sul catodo, dal lato dell’anello; poi scambiali.</translation>
+    </message>
+    <message id="medicoes_diodo_anodo">
+        <source>Anode</source>
+        <translation>Anodo</translation>
+    </message>
+    <message id="medicoes_diodo_catodo">
+        <source>Cathode</source>
+        <translation>Catodo</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo2">
+        <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
+        <translation>Puntale rosso sull’anodo, nero sul catodo, il lato con l’anello.</translation>
+    </message>
+    <message id="medicoes_diodo_video_passo3">
+        <source>A good diode reads 541 this way and nothing the other way.</source>
+        <translation>Un diodo buono segna 541 in questo verso e niente nell’altro.</translation>
+    </message>
+    <message id="medicoes_Led_titulo">
+        <source>Testing an LED</source>
+        <translation>Provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_video_titulo">
+        <source>How to test an LED</source>
+        <translation>Come provare un LED</translation>
+    </message>
+    <message id="medicoes_Led_dica">
+        <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sul piedino lungo e nero su quello corto: il LED si accende.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo1">
+        <source>Turn the dial to the diode test.</source>
+        <translation>Ruota il selettore sulla prova diodi.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo2">
+        <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
+        <translation>Puntale rosso sul piedino più lungo, l’anodo; nero dal lato piatto, il catodo.</translation>
+    </message>
+    <message id="medicoes_Led_video_passo3">
+        <source>The display reads 541 and the LED glows faintly.</source>
+        <translation>Il display segna 541 e il LED si accende debolmente.</translation>
+    </message>
+    <message id="medicoes_SCR_titulo">
+        <source>Testing an SCR</source>
+        <translation>Provare un SCR</translation>
+    </message>
+    <message id="medicoes_triac_titulo">
+        <source>Testing a TRIAC</source>
+        <translation>Provare un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_titulo">
+        <source>Testing a UJT</source>
+        <translation>Provare un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_video_titulo">
+        <source>How to test an SCR with an analog multimeter</source>
+        <translation>Come provare un SCR con il tester analogico</translation>
+    </message>
+    <message id="medicoes_triac_video_titulo">
+        <source>How to test a TRIAC with an analog multimeter</source>
+        <translation>Come provare un TRIAC con il tester analogico</translation>
+    </message>
+    <message id="medicoes_tju_video_titulo">
+        <source>How to test a UJT with an analog multimeter</source>
+        <translation>Come provare un UJT con il tester analogico</translation>
+    </message>
+    <message id="SCR_good_condition">
+        <source>Good SCR</source>
+        <translation>SCR integro</translation>
+    </message>
+    <message id="SCR_burned">
+        <source>Burned-out SCR</source>
+        <translation>SCR bruciato</translation>
+    </message>
+    <message id="Short_SCR">
+        <source>Shorted SCR</source>
+        <translation>SCR in cortocircuito</translation>
+    </message>
+    <message id="Triac_good_condition">
+        <source>Good TRIAC</source>
+        <translation>TRIAC integro</translation>
+    </message>
+    <message id="Triac_burned">
+        <source>Burned-out TRIAC</source>
+        <translation>TRIAC bruciato</translation>
+    </message>
+    <message id="Short_Triac">
+        <source>Shorted TRIAC</source>
+        <translation>TRIAC in cortocircuito</translation>
+    </message>
+    <message id="TJU_good_condition">
+        <source>Good UJT</source>
+        <translation>UJT integro</translation>
+    </message>
+    <message id="TJU_burned">
+        <source>Burned-out UJT</source>
+        <translation>UJT bruciato</translation>
+    </message>
+    <message id="Short_TJU">
+        <source>Shorted UJT</source>
+        <translation>UJT in cortocircuito</translation>
+    </message>
+    <message id="disparo_rotulo">
+        <source>Trigger</source>
+        <translation>Innesco</translation>
+    </message>
+    <message id="bancada_informacao">
+        <source>About this test</source>
+        <translation>Informazioni sulla prova</translation>
+    </message>
+    <message id="medicoes_SCR_info_titulo">
+        <source>How an SCR is tested</source>
+        <translation>Come si prova un SCR</translation>
+    </message>
+    <message id="medicoes_triac_info_titulo">
+        <source>How a TRIAC is tested</source>
+        <translation>Come si prova un TRIAC</translation>
+    </message>
+    <message id="medicoes_tju_info_titulo">
+        <source>How a UJT is tested</source>
+        <translation>Come si prova un UJT</translation>
+    </message>
+    <message id="medicoes_SCR_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare una piccola corrente presa dalla sua pila e, nella maggior parte dei modelli, il puntale &lt;b&gt;nero&lt;/b&gt; è collegato al polo positivo. Per questo i puntali vanno messi al contrario rispetto al tester digitale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La giunzione di gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale nero sul gate (G), puntale rosso sul catodo (K): la giunzione gate–catodo conduce e la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle portate più alte la stessa giunzione segna quasi 0. Con i puntali invertiti la lancetta resta ferma.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Su ×1, puntale rosso sul catodo e nero sull'anodo (A): un SCR integro resta interdetto e la lancetta non si muove. Premi &lt;b&gt;Innesco&lt;/b&gt;: il gate viene collegato all'anodo per un attimo, l'SCR si innesca e la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt;. Ci resta anche quando lasci il pulsante, perché la corrente del tester basta a tenerlo in conduzione. Stacca un puntale dall'anodo o dal catodo e l'SCR si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta. Se è in cortocircuito segna quasi 0 Ω senza alcun innesco.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_triac_info">
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare nel componente una piccola corrente presa dalla sua pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Il gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale rosso sul gate (G), puntale nero su MT1 o MT2: la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle altre portate ohmmetriche segna quasi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Un puntale su MT1 e l'altro su MT2, in qualsiasi ordine: un TRIAC integro resta interdetto. Premi &lt;b&gt;Innesco&lt;/b&gt; per un attimo: il TRIAC si innesca, la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt; e ci resta anche quando lasci il pulsante. Il TRIAC conduce nei due sensi, quindi invertendo i puntali il risultato non cambia. Stacca un puntale da MT1 o da MT2 e si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta; se è in cortocircuito segna quasi 0 Ω tra i terminali senza alcun innesco.&lt;/p&gt;</translation>
+    </message>
+    <message id="medicoes_tju_info">
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il transistor a unigiunzione (UJT) è una barretta di silicio di tipo N con un contatto di base a ciascuna estremità, B1 e B2, e un piccolo emettitore di tipo P (E) nel mezzo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tra le basi.&lt;/b&gt; La barretta è un semplice resistore di qualche kiloohm, uguale nei due sensi: su &lt;b&gt;×100&lt;/b&gt; la lancetta segna circa 50, su &lt;b&gt;×1k&lt;/b&gt; circa 4 e su &lt;b&gt;×10k&lt;/b&gt; quasi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La giunzione di emettitore.&lt;/b&gt; Puntale rosso sull'emettitore, nero su B1 o B2: la giunzione segna circa 50 su ×1k e circa 4 su ×10k. Con il puntale nero sull'emettitore non segna nulla: la giunzione conduce in un solo senso.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT guasto.&lt;/b&gt; Se è bruciato non segna nulla da nessuna parte; se è in cortocircuito segna quasi 0 Ω tra due terminali qualsiasi su tutte le portate ohmmetriche.&lt;/p&gt;</translation>
+    </message>
+    <message id="teste_scr_mult_analog">
+        <source>Testing an SCR with an analog multimeter</source>
+        <translation>Provare un SCR con il tester analogico</translation>
+    </message>
+    <message id="Selecione_scala_x1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Porta il selettore sulla portata ×1 dell'ohmmetro.</translation>
+    </message>
+    <message id="Pegue_ponteiras">
+        <source>Take the two test probes.</source>
+        <translation>Prendi i due puntali.</translation>
+    </message>
+    <message id="Coloque_ponteira">
+        <source>Black probe on the gate, red on the cathode: the needle reads about 10 Ω.</source>
+        <translation>Puntale nero sul gate, rosso sul catodo: la lancetta segna circa 10 Ω.</translation>
+    </message>
+    <message id="Se_inverter_ponteiras">
+        <source>Swap the probes and the needle stays put: the junction conducts one way only.</source>
+        <translation>Inverti i puntali e la lancetta resta ferma: la giunzione conduce in un solo senso.</translation>
+    </message>
+    <message id="Colocando_ponteira_preta">
+        <source>Black probe on the anode, red on the cathode: a touch of the trigger and the needle goes to about 4 Ω and stays.</source>
+        <translation>Puntale nero sull'anodo, rosso sul catodo: un tocco di innesco e la lancetta va a circa 4 Ω e ci resta.</translation>
+    </message>
+    <message id="Nas_outras_posicoes">
+        <source>On the other resistance ranges the needle goes almost to 0.</source>
+        <translation>Sulle altre portate ohmmetriche la lancetta va quasi a 0.</translation>
+    </message>
+    <message id="triac_video_passo1">
+        <source>Turn the dial to the ×1 resistance range.</source>
+        <translation>Porta il selettore sulla portata ×1 dell'ohmmetro.</translation>
+    </message>
+    <message id="triac_video_passo2">
+        <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
+        <translation>Puntale rosso sul gate, nero su MT1: la lancetta segna circa 10 Ω.</translation>
+    </message>
+    <message id="triac_video_passo3">
+        <source>One probe on MT1, the other on MT2: a good TRIAC stays off.</source>
+        <translation>Un puntale su MT1, l'altro su MT2: un TRIAC integro resta interdetto.</translation>
+    </message>
+    <message id="triac_video_passo4">
+        <source>A touch of the trigger: the TRIAC switches on, the needle goes to about 4 Ω and stays.</source>
+        <translation>Un tocco di innesco: il TRIAC conduce, la lancetta va a circa 4 Ω e ci resta.</translation>
+    </message>
+    <message id="triac_video_passo5">
+        <source>Lift a probe from a main terminal and the TRIAC switches off.</source>
+        <translation>Stacca un puntale da un terminale principale e il TRIAC si spegne.</translation>
+    </message>
+    <message id="tju_video_passo1">
+        <source>On ×100, probes on B1 and B2: the bar between the bases reads about 50.</source>
+        <translation>Su ×100, puntali su B1 e B2: la barretta tra le basi segna circa 50.</translation>
+    </message>
+    <message id="tju_video_passo2">
+        <source>On ×1k the same two legs read about 4.</source>
+        <translation>Su ×1k gli stessi due terminali segnano circa 4.</translation>
+    </message>
+    <message id="tju_video_passo3">
+        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <translation>Puntale rosso sull'emettitore, nero su B1: su ×1k la giunzione segna circa 50.</translation>
+    </message>
+    <message id="tju_video_passo4">
+        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Puntale nero sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 #include "app/driver.h"
 #include "app/sim_clock.h"
 #include "app/catalogue.h"
-#include "platform/overlap.h"
+#include "lab/medicoes_potenciometro.h"
 #include "lab/tela_medicao.h"
 #include "platform/stage.h"
 
@@ -183,23 +183,33 @@ void diodo_anim_eletrons(benchmark::State& state) {
     mede(state, [](long) { quadro_com([] {}); });
 }
 
-// Both probes down on the first two terminals of the potentiometer bench, which recomputes its
-// display every frame.
-void medicoes_potenciometro_ponteiras(benchmark::State& state) {
+// The potentiometer bench runs its position step and reading every frame. Probes on the left end
+// and the wiper at 20k; `girando` turns the shaft every frame, as a finger on the slider does, so
+// the knobs, the labels and, every tenth of the track, the reading change too.
+void potenciometro(benchmark::State& state, bool girando) {
     abre("medicoes_potenciometro");
-    auto* b = qobject_cast<Tela_medicao*>(mundo->app->navigator().current());
-    QList<QPointF> terminais;
-    if (QQuickItem* layout = mundo->app->navigator().current_item())
-        for (OverlapArea* a : layout->findChildren<OverlapArea*>())
-            if (!a->in_group(ponteiraP::grupo_verm) && !a->in_group(ponteiraP::grupo_preta))
-                terminais << a->mapToItem(mundo->app->stage().root(), QPointF(a->width() / 2, a->height() / 2));
-    if (b && terminais.size() >= 2) {
-        b->ponteira_verm()->set_pos(terminais[0]);
-        b->ponteira_preta()->set_pos(terminais[1]);
-    }
+    auto* b = static_cast<medicoes_potenciometro*>(mundo->app->navigator().current());
+    b->multimetro()->botao_pressed(QStringLiteral("20k_ohm"));
+    b->ponteira_verm()->set_pos({75, 339});
+    b->ponteira_preta()->set_pos({165, 339});
     mundo->driver->frames(2);
-    mede(state, [](long) { quadro_com([] {}); });
+    int escritas = 0;
+    auto conta = QObject::connect(b->multimetro(), &mult_move::valor_leitura_changed, [&escritas] { ++escritas; });
+    long quadros = 0;
+    mede(state, [&](long n) {
+        quadro_com([&] {
+            if (girando) b->slider_value_changed(double(n % 101));
+        });
+        ++quadros;
+    });
+    QObject::disconnect(conta);
+    // Proof that the case is what it says: both terminals counted, and the display rewritten
+    // as often as the wiper crosses a tenth of the track.
+    state.counters["contacts"] = b->lado_esq() + b->meio();
+    state.counters["writes_per_frame"] = double(escritas) / double(quadros ? quadros : 1);
 }
+void potenciometro_parado(benchmark::State& state) { potenciometro(state, false); }
+void potenciometro_girando(benchmark::State& state) { potenciometro(state, true); }
 
 }  // namespace
 
@@ -207,6 +217,8 @@ BENCHMARK(menu_princ)->MinTime(1.0);
 BENCHMARK(medicoes_parada)->MinTime(1.0);
 BENCHMARK(medicoes_ponteira)->MinTime(1.0);
 BENCHMARK(medicoes_medidor)->MinTime(1.0);
+BENCHMARK(potenciometro_parado)->MinTime(1.0);
+BENCHMARK(potenciometro_girando)->MinTime(1.0);
 
 // The busy screens, by screen id: each is measured once it is built.
 struct Ocupada {
@@ -217,7 +229,6 @@ struct Ocupada {
 const Ocupada ocupadas[] = {
     {"diodo_anim", "diodo_anim_eletrons", diodo_anim_eletrons},
     {"game", "game_jogando", game_jogando},
-    {"medicoes_potenciometro", "medicoes_potenciometro_ponteiras", medicoes_potenciometro_ponteiras},
 };
 
 int main(int argc, char** argv) {

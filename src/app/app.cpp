@@ -6,6 +6,7 @@
 #include "platform/save_storage.h"
 #include "platform/settings.h"
 #include "platform/stage.h"
+#include "platform/swipe.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -14,6 +15,7 @@
 
 void register_qml_types() {
     qmlRegisterType<OverlapArea>("Bancada.Platform", 1, 0, "OverlapArea");
+    qmlRegisterType<Swipe_detector>("Bancada.Platform", 1, 0, "SwipeDetector");
     qmlRegisterUncreatableType<AnimationPlayer>("Bancada.Platform", 1, 0, "AnimationPlayer",
                                                 QStringLiteral("owned by a screen's logic"));
     qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));

@@ -25,6 +25,7 @@ struct Options {
     QString tour;
     std::optional<double> quit_after;  // seconds of a normal run, then quit by itself
     bool real_time = false;            // a script on real time, as a person runs it
+    int monkey = 0;                    // events of random input over every screen
     bool simulated = false;  // scripts and tours: recorders for the outside world
     bool simulated_time() const { return simulated && !real_time; }
 };

@@ -10,22 +10,38 @@
 #include "menus/Menu_4.h"
 #include "menus/Menu_medicoes.h"
 #include "menus/creditos.h"
+#include "menus/pagina_arduino.h"
 
 // lessons
+#include "lessons/circuitos_integ.h"
+#include "lessons/circuitos_integ_smd.h"
 
 // calculators
+#include "calculators/Formula.h"
+#include "calculators/Led_calculos.h"
+#include "calculators/diodos_zener_calc.h"
 #include "calculators/indutores_resist.h"
 #include "calculators/resistor4faixas.h"
 #include "calculators/resistor5Faixas.h"
 
 // lab
 #include "lab/medicoes.h"
+#include "lab/medicoes_capacitor.h"
+#include "lab/medicoes_diodo.h"
+#include "lab/medicoes_indutores.h"
+#include "lab/medicoes_potenciometro.h"
 
 // benches
 #include "benches/medicoes_FET.h"
 #include "benches/medicoes_transistor.h"
+#include "benches/medicoes_tiristor.h"
+#include "benches/medicoes_tju.h"
 
 // animations
+#include "animations/SCR_anim.h"
+#include "animations/Triacs_anim.h"
+#include "animations/capacitor_anim.h"
+#include "animations/diodo_anim.h"
 
 // game
 #include "game/game.h"
@@ -52,6 +68,11 @@ std::function<Page*(const Context&)> logic() {
 
 const std::function<Page*(const Context&)> none;
 
+// An Arduino content page: the shared logic with the page's own content.
+std::function<Page*(const Context&)> content(Fonte_arduino fonte) {
+    return [fonte](const Context& c) { return new Pagina_arduino(c, fonte); };
+}
+
 // clang-format off
 const Row rows[] = {
     // Start and main menu
@@ -76,8 +97,8 @@ const Row rows[] = {
     {"fontes",              none, nullptr, "Menu_princ"},
     {"fontes_DC",           none, nullptr, "Menu_princ"},
     {"indutores",           none, nullptr, "Menu_princ"},
-    {"circuitos_integ",     none, nullptr, "Menu_princ"},
-    {"circuitos_integ_smd", none, nullptr, "Menu_princ"},
+    {"circuitos_integ",     logic<circuitos_integ>(),     "src/lessons/circuitos_integ.qml", "Menu_princ"},
+    {"circuitos_integ_smd", logic<circuitos_integ_smd>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"diodos_zener",        none, nullptr, "Menu_2"},
     {"Triacs",              none, nullptr, "Menu_2"},
     {"fet",                 none, nullptr, "Menu_2"},
@@ -88,45 +109,48 @@ const Row rows[] = {
     {"capacitor_variavel",  none, nullptr, "Menu_2"},
     {"TJU",                 none, nullptr, "Menu_2"},
     {"Led",                 none, nullptr, "Menu_2"},
-    {"Arduino_Joystick",    none, nullptr, "Menu_3"},
-    {"Arduino_buzzer",      none, nullptr, "Menu_3"},
+    {"Arduino_Joystick",    logic<Arduino_Joystick>(), "src/menus/Arduino_Joystick.qml", "Menu_3"},
+    {"Arduino_buzzer",      logic<Arduino_buzzer>(),   "src/menus/Arduino_buzzer.qml",   "Menu_3"},
 
-    // Content pages without logic of their own
-    {"Arduino",                 none, nullptr, ""},
-    {"Arduino_Sensor_vibracao", none, nullptr, ""},
-    {"Arduino_Lm35",            none, nullptr, ""},
-    {"Arduino_Hall",            none, nullptr, ""},
-    {"Arduino_DHT11",           none, nullptr, ""},
-    {"Arduino_Bluetooth",       none, nullptr, ""},
-    {"Arduino_rele",            none, nullptr, ""},
-    {"Arduino_NTC",             none, nullptr, ""},
+    // Content pages: one shared logic and layout, each with its own content
+    {"Arduino",                 content(conteudo_arduino::Arduino),                 "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Sensor_vibracao", content(conteudo_arduino::Arduino_Sensor_vibracao), "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Lm35",            content(conteudo_arduino::Arduino_Lm35),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Hall",            content(conteudo_arduino::Arduino_Hall),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_DHT11",           content(conteudo_arduino::Arduino_DHT11),           "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_Bluetooth",       content(conteudo_arduino::Arduino_Bluetooth),       "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_rele",            content(conteudo_arduino::Arduino_rele),            "src/menus/Arduino_pagina.qml", "Menu_3"},
+    {"Arduino_NTC",             content(conteudo_arduino::Arduino_NTC),             "src/menus/Arduino_pagina.qml", "Menu_3"},
 
     // Calculators
     {"resistor4faixas",   logic<resistor>(),         "src/calculators/resistor4faixas.qml",  "Menu_princ"},
     {"resistor5Faixas",   logic<resistor_5faixas>(), "src/calculators/resistor5Faixas.qml",  "Menu_princ"},
     {"indutores_resist",  logic<indutor_resist>(),   "src/calculators/indutores_resist.qml", "Menu_princ"},
-    {"Led_calculos",      none, nullptr, "Menu_2"},
-    {"diodos_zener_calc", none, nullptr, "Menu_2"},
-    {"Formula",           none, nullptr, "Menu_princ"},
+    {"Led_calculos",      logic<Led_calculos>(),     "src/calculators/Led_calculos.qml",      "Menu_2"},
+    {"diodos_zener_calc", logic<diodo_zener_calc>(), "src/calculators/diodos_zener_calc.qml", "Menu_2"},
+    {"Formula",           logic<Formulas>(),         "src/calculators/Formula.qml",           "Menu_princ"},
 
     // Measurement benches
     {"medicoes",               logic<medicoes>(), "src/lab/medicoes.qml", "Menu_princ"},
-    {"medicoes_potenciometro", none, nullptr, "Menu_princ"},
-    {"medicoes_capacitor",     none, nullptr, "Menu_princ"},
-    {"medicoes_indutores",     none, nullptr, "Menu_princ"},
-    {"medicoes_diodo",         none, nullptr, "Menu_princ"},
-    {"medicoes_Led",           none, nullptr, "Menu_2"},
+    {"medicoes_potenciometro", logic<medicoes_potenciometro>(), "src/lab/medicoes_potenciometro.qml", "Menu_princ"},
+    {"medicoes_capacitor",     logic<medicoes_capacitor>(),     "src/lab/medicoes_capacitor.qml",     "Menu_princ"},
+    {"medicoes_indutores",     logic<medicoes_indutores>(),     "src/lab/medicoes_indutores.qml",     "Menu_princ"},
+    // The diode and the LED bench share one logic class.
+    {"medicoes_diodo",         [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::diodo); },
+                               "src/lab/medicoes_diodo.qml", "Menu_princ"},
+    {"medicoes_Led",           [](const Context& c) -> Page* { return new medicoes_diodo(c, medicoes_diodo::Componente::led); },
+                               "src/lab/medicoes_Led.qml", "Menu_2"},
     {"medicoes_transistor",    logic<medicoes_transistor>(), "src/benches/medicoes_transistor.qml", "Menu_princ"},
     {"medicoes_FET",           logic<medicoes_FET>(),        "src/benches/medicoes_FET.qml",        "Menu_2"},
-    {"medicoes_SCR",           none, nullptr, "Menu_2"},
-    {"medicoes_triac",         none, nullptr, "Menu_2"},
-    {"medicoes_tju",           none, nullptr, "Menu_2"},
+    {"medicoes_SCR",           logic<medicoes_SCR>(),   "src/benches/medicoes_SCR.qml",   "Menu_2"},
+    {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
+    {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
 
     // Animated demonstrations
-    {"diodo_anim",     none, nullptr, "Menu_princ"},
-    {"SCR_anim",       none, nullptr, "Menu_2"},
-    {"Triacs_anim",    none, nullptr, "Menu_2"},
-    {"capacitor_anim", none, nullptr, "Menu_princ"},
+    {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},
+    {"SCR_anim",       logic<SCR_anim>(),       "src/animations/SCR_anim.qml",       "Menu_2"},
+    {"Triacs_anim",    logic<Triacs_anim>(),    "src/animations/Triacs_anim.qml",    "Menu_2"},
+    {"capacitor_anim", logic<capacitor_anim>(), "src/animations/capacitor_anim.qml", "Menu_princ"},
 
     // Mini-game
     {"game", logic<game>(), "src/game/game.qml", ""},

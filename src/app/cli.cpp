@@ -4,6 +4,7 @@
 #include "driver.h"
 #include "renderer.h"
 #include "sim_clock.h"
+#include "monkey.h"
 #include "tour.h"
 #include "window_size.h"
 #include "platform/save_storage.h"
@@ -34,7 +35,8 @@ static const char usage[] =
     "  --script FILE    run a script on simulated time; exit 0 if every expect held\n"
     "  --real-time      with --script: let time pass as it does for a person\n"
     "  --tour DIR       write DIR/<screen_id>.png of every screen\n"
-    "  --quit-after S   end a normal run by itself after S seconds (exit 0)\n";
+    "  --quit-after S   end a normal run by itself after S seconds (exit 0)\n"
+    "  --monkey N       about N random touches, drags and keys over every screen (with --seed to repeat)\n";
 
 Options parse_options(const QStringList& args, QString* error) {
     Options o;
@@ -70,6 +72,13 @@ Options parse_options(const QStringList& args, QString* error) {
             if ((!ok || seconds < 0) && error->isEmpty())
                 *error = QStringLiteral("--quit-after needs a number of seconds, got \"%1\"").arg(s);
             o.quit_after = seconds;
+        } else if (a == QLatin1String("--monkey")) {
+            QString s;
+            value(s);
+            bool ok = false;
+            o.monkey = s.toInt(&ok);
+            if ((!ok || o.monkey <= 0) && error->isEmpty())
+                *error = QStringLiteral("--monkey needs a number of events, got \"%1\"").arg(s);
         } else if (a == QLatin1String("--real-time")) {
             o.real_time = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -87,7 +96,9 @@ Options parse_options(const QStringList& args, QString* error) {
         *error = QStringLiteral("--real-time goes with --script");
     if (error->isEmpty() && o.quit_after && (!o.script.isEmpty() || !o.tour.isEmpty()))
         *error = QStringLiteral("--quit-after is for a normal run; a script or a tour ends by itself");
-    o.simulated = !o.script.isEmpty() || !o.tour.isEmpty();
+    if (error->isEmpty() && o.monkey && (!o.script.isEmpty() || !o.tour.isEmpty() || o.quit_after))
+        *error = QStringLiteral("--monkey runs on its own, without --script, --tour or --quit-after");
+    o.simulated = !o.script.isEmpty() || !o.tour.isEmpty() || o.monkey;
     return o;
 }
 
@@ -163,6 +174,10 @@ int run_app(int argc, char** argv) {
     if (!options.tour.isEmpty()) {
         Driver driver(app, clock.get());
         return run_tour(driver, options.tour);
+    }
+    if (options.monkey) {
+        Driver driver(app, clock.get());
+        return run_monkey(driver, options.seed ? *options.seed : Random::varying_seed(), options.monkey);
     }
     if (options.quit_after)
         QTimer::singleShot(std::chrono::milliseconds(std::llround(*options.quit_after * 1000)), &qapp,

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "core/app_state.h"
 #include "platform/stage.h"
+#include "script_words.h"
 #include "sim_clock.h"
 
 #include <QColor>
@@ -49,44 +50,7 @@ void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
 
-std::optional<QStringList> Driver::split(const QString& line, QString* error) {
-    QStringList words;
-    QString cur;
-    bool in_word = false, quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                cur += c;
-            }
-            continue;
-        }
-        // A comment starts a line or stands alone after a space; "#ff0000" is a value.
-        if (c == QLatin1Char('#') && !in_word &&
-            (words.isEmpty() || i + 1 >= line.size() || line[i + 1].isSpace()))
-            break;
-        if (c == QLatin1Char('"')) {
-            quoted = in_word = true;
-            continue;
-        }
-        if (c.isSpace()) {
-            if (in_word) words << cur;
-            cur.clear();
-            in_word = false;
-            continue;
-        }
-        cur += c;
-        in_word = true;
-    }
-    if (quoted) {
-        *error = QStringLiteral("a quoted value is not closed");
-        return std::nullopt;
-    }
-    if (in_word) words << cur;
-    return words;
-}
+std::optional<QStringList> Driver::split(const QString& line, QString* error) { return script_words(line, error); }
 
 QString Driver::value_text(const QVariant& v) {
     switch (v.typeId()) {
@@ -138,7 +102,16 @@ int Driver::run_text(const QString& text) {
     return 0;
 }
 
+bool Driver::command(const QStringList& words) {
+    quiet_ = true;
+    const bool ok = !words.isEmpty() && run_line(0, words);
+    quiet_ = false;
+    frame();
+    return ok;
+}
+
 bool Driver::fail(const QString& message) {
+    if (quiet_) return false;
     std::fprintf(stdout, "line %d: %s\n", line_, qPrintable(message));
     std::fflush(stdout);
     return false;
@@ -316,8 +289,15 @@ bool Driver::run_line(int, const QStringList& w) {
         QQuickItem* item = find(w[1], &error);
         if (!item) return fail(error);
         if (!item->property("text").isValid()) return fail(QStringLiteral("%1 is not a text field").arg(w[1]));
-        centre_of(item);
-        item->forceActiveFocus();
+        // A finger taps the field before typing: a hidden or covered field never gets the keys,
+        // not even one that held the focus before something came over it.
+        const QPointF c = centre_of(item);
+        item->setFocus(false);
+        mouse(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+        frame();
+        mouse(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+        if (!item->hasActiveFocus())
+            return fail(QStringLiteral("%1 does not take the typing: the tap at its centre did not reach it").arg(w[1]));
         QMetaObject::invokeMethod(item, "selectAll");
         key(QEvent::KeyPress, Qt::Key_Backspace);
         key(QEvent::KeyRelease, Qt::Key_Backspace);

@@ -22,6 +22,9 @@ public:
     // One frame of 1/60 s: events, the Loop, the animation clock, then drawing.
     void frame();
     void frames(int n);
+    // One command and its frame, as a script line; a refusal (no such element, a bad value) is
+    // silent here and only returns false.
+    bool command(const QStringList& words);
     App& app() { return app_; }
 
     // Splits a line into words; quoted words keep spaces; a `#` that starts the line or stands
@@ -47,6 +50,7 @@ private:
     QElapsedTimer wall_;  // real-time runs
     qint64 wall_frames_ = 0;
     int line_ = 0;
+    bool quiet_ = false;
     QPointF last_pointer_;
     quint64 stamp_ = 1000;
 };

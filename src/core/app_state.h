@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void banne_inf();
     Q_INVOKABLE void interstitial();
+    // The advertising handle, for the one screen that shows a banner of its own units; null
+    // where the platform has no advertising service.
+    Ads* ads() const { return parts_.ads; }
 
     QString idioma_ativo() const { return idioma_ativo_; }
     // Only one of the six codes, or empty (the platform's locale), is ever kept.

@@ -105,82 +105,23 @@ Item {
     }
 
     // The knob.
-    Item {
-        id: seletor
+    Seletor {
         objectName: "seletor"
-        property real angle: multimetro.meter.angle
-        width: 0; height: 0
-        rotation: angle * 180 / Math.PI
-        Behavior on rotation { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
-
-        Rectangle {
-            x: -96; y: -96; width: 192; height: 192; radius: 96
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#4a5058" }
-                GradientStop { position: 1; color: "#16191c" }
-            }
-            border.color: "#0c0e10"; border.width: 3
-        }
-        Repeater {
-            model: 24
-            Rectangle {
-                required property int index
-                x: -2; y: -94; width: 4; height: 9
-                color: "#0f1113"
-                transform: Rotation { origin.x: 2; origin.y: 94; angle: index * 15 }
-            }
-        }
-        // The raised grip with its pointer.
-        Rectangle {
-            x: -24; y: -86; width: 48; height: 172; radius: 20
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#20242a" }
-                GradientStop { position: 0.5; color: "#5b626b" }
-                GradientStop { position: 1; color: "#20242a" }
-            }
-        }
-        Rectangle { x: -3; y: -80; width: 6; height: 62; radius: 3; color: "#ffffff" }
-        Rectangle {
-            x: -9; y: -92; width: 18; height: 18
-            rotation: 45
-            color: "#ffffff"
-        }
+        angle: multimetro.meter.angle
     }
 
     // The eighteen position buttons, each where the knob points at its label.
     Repeater {
         model: multimetro.meter.botoes
-        Button {
-            id: botao
+        BotaoDial {
             required property var modelData
-            readonly property bool escolhido: multimetro.meter.detente === modelData.indice
-            readonly property color cor: multimetro.cores_grupo[modelData.grupo]
             objectName: modelData.nome
             x: multimetro.raio_botoes * Math.sin(modelData.angulo) - 32
             y: -multimetro.raio_botoes * Math.cos(modelData.angulo) - 32
-            width: 64; height: 64
-            padding: 4
-            focusPolicy: Qt.NoFocus
-            Accessible.name: modelData.rotulo
+            rotulo: modelData.rotulo
+            cor: multimetro.cores_grupo[modelData.grupo]
+            escolhido: multimetro.meter.detente === modelData.indice
             onPressed: multimetro.meter.botao_pressed(objectName)
-            contentItem: Text {
-                text: botao.modelData.rotulo
-                color: botao.escolhido ? "#1b1f23" : botao.cor
-                font.family: Theme.font_family
-                font.pixelSize: 19
-                font.bold: true
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 11
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 32
-                color: botao.escolhido ? "#ffd21f" : (botao.down ? "#454c55" : "#353b42")
-                border.color: botao.escolhido ? "#fff3b0" : Qt.darker(botao.cor, 1.6)
-                border.width: botao.escolhido ? 3 : 2
-            }
         }
     }
 
@@ -198,27 +139,11 @@ Item {
             objectName: modelData.nome
             x: centro.x - 30; y: centro.y - 30
             width: 60; height: 60
-            Rectangle {
-                anchors.fill: parent; radius: 30
-                color: "#c4ccd3"
-                border.color: "#7d868f"; border.width: 3
-            }
-            Rectangle {
-                x: 9; y: 9; width: 42; height: 42; radius: 21
-                color: jack.modelData.cor
-                border.color: Qt.lighter(jack.modelData.cor, 1.8); border.width: 2
-                Rectangle { x: 9; y: 7; width: 12; height: 8; radius: 4; color: "#ffffff"; opacity: 0.35 }
+            Borne {
+                cor: jack.modelData.cor
+                rotulo: jack.modelData.rotulo
             }
             Item { objectName: jack.modelData.ponto; x: 30; y: 30 }
-            Text {
-                y: 62
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: jack.modelData.rotulo
-                color: "#e9ecef"
-                font.family: Theme.font_family
-                font.pixelSize: 17
-                font.bold: true
-            }
         }
     }
 

@@ -11,12 +11,14 @@ Row {
     readonly property real traco: Math.max(2, alto * 0.115)
     spacing: alto * 0.17
 
+    // One delegate per cell, kept while the count of cells stays: a new reading only relights
+    // segments, it does not rebuild the cells.
     Repeater {
-        model: visor.segmentos
+        model: visor.segmentos.length
         Item {
             id: celula
-            required property var modelData
-            readonly property int bits: modelData
+            required property int index
+            readonly property int bits: visor.segmentos[index] ?? 0
             width: visor.largo
             height: visor.alto
             // A slight forward lean, like the glass of a handheld meter.

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -25,7 +26,15 @@ QString num_text(double value) {
 
 static bool ascii_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-double read_real(const QString& text) {
+double read_real(const QString& text) { return read_real(text, false); }
+
+bool decimal_comma(const QString& locale_code) {
+    static const QStringList comma = {QStringLiteral("pt"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
+                                      QStringLiteral("es_MX"), QStringLiteral("pl_PL")};
+    return comma.contains(locale_code);
+}
+
+double read_real(const QString& text, bool comma) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     std::string s;
@@ -39,7 +48,7 @@ double read_real(const QString& text) {
         ++i;
         digits = true;
     }
-    if (i < n && text[i] == QLatin1Char('.')) {
+    if (i < n && (text[i] == QLatin1Char('.') || (comma && text[i] == QLatin1Char(',')))) {
         s += '.';
         ++i;
         while (i < n && ascii_digit(text[i])) {

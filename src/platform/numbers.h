@@ -8,6 +8,11 @@ QString num_text(double value);
 // The number at the start of the text: optional sign, digits, optional point and decimals.
 // Anything else (empty, "--5", ".", "nan", other scripts' digits) reads 0; too large saturates.
 double read_real(const QString& text);
+// The same, and when `comma` is set a comma marks the decimals too ("3,3" reads 3.3): a phone's
+// number keyboard gives the mark of the learner's language.
+double read_real(const QString& text, bool comma);
+// Whether the language of a locale code writes its decimals with a comma.
+bool decimal_comma(const QString& locale_code);
 // A whole number from the field's ASCII digits, negative if a '-' comes before the first digit;
 // saturates at the 64-bit limits.
 std::int64_t read_whole(const QString& text);

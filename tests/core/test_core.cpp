@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("credits go to Menu_3") << "creditos" << "Menu_3";
         QTest::newRow("LED bench") << "medicoes_Led" << "Menu_2";
         QTest::newRow("game ignores it") << "game" << "game";
-        QTest::newRow("content page ignores it") << "Arduino_rele" << "Arduino_rele";
+        QTest::newRow("content page goes to Menu_3") << "Arduino_rele" << "Menu_3";
     }
     void back_key_after_the_main_menu_opened() {
         QFETCH(QString, screen);

@@ -102,6 +102,18 @@ private slots:
         QVERIFY(problems.contains(QStringLiteral("list:5: 74LS02 is listed already on line 3")));
     }
 
+    // The app's wording after "=" leaves the name and the pictures' own text as they were.
+    void chip_list_line_parts()
+    {
+        const auto entries = parse_chip_list(QStringLiteral("74LS00 = 4x porta 2 NAND | Quad NAND\n74LS02\n"), QStringLiteral("list"));
+        QCOMPARE(int(entries.size()), 2);
+        QCOMPARE(entries[0].name, QStringLiteral("74LS00"));
+        QCOMPARE(entries[0].app_function, QStringLiteral("4x porta 2 NAND"));
+        QCOMPARE(entries[0].function, QStringLiteral("Quad NAND"));
+        QCOMPARE(entries[1].name, QStringLiteral("74LS02"));
+        QVERIFY(entries[1].app_function.isEmpty());
+    }
+
     void function_text_data()
     {
         QTest::addColumn<QString>("description");

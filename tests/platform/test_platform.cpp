@@ -406,6 +406,33 @@ private slots:
         QCOMPARE(::read_real(text), value);
     }
 
+    // A phone's number keyboard in a language with a decimal comma gives "3,3".
+    void read_real_with_decimal_comma_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "3,3" << 3.3;
+        QTest::newRow("point still reads") << "3.3" << 3.3;
+        QTest::newRow("negative") << "-2,5" << -2.5;
+        QTest::newRow("comma first") << ",5" << 0.5;
+        QTest::newRow("lone comma") << "," << 0.0;
+        QTest::newRow("second mark ends it") << "1,2,3" << 1.2;
+        QTest::newRow("point then comma") << "1.2,3" << 1.2;
+        QTest::newRow("trailing unit") << "4,7V" << 4.7;
+        QTest::newRow("space first") << " 4,7" << 0.0;
+    }
+    void read_real_with_decimal_comma() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(::read_real(text, true), value);
+    }
+
+    void decimal_comma_by_language() {
+        for (const char* c : {"pt", "fr_FR", "it_IT", "es_MX", "pl_PL"}) QVERIFY2(decimal_comma(c), c);
+        QVERIFY(!decimal_comma("en"));
+        QVERIFY(!decimal_comma(""));
+        QCOMPARE(::read_real("3,3", false), 3.0);
+    }
+
     void read_real_saturates_instead_of_overflowing() {
         const double v = ::read_real(QString(400, QLatin1Char('9')));
         QCOMPARE(v, std::numeric_limits<double>::max());

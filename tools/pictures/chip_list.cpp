@@ -19,7 +19,11 @@ std::vector<ChipEntry> parse_chip_list(const QString &text, const QString &sourc
         ChipEntry entry;
         entry.line = i + 1;
         const qsizetype bar = line.indexOf(u'|');
-        entry.name = (bar < 0 ? line : line.left(bar)).trimmed();
+        const QString head = bar < 0 ? line : line.left(bar);
+        const qsizetype equals = head.indexOf(u'=');
+        entry.name = (equals < 0 ? head : head.left(equals)).trimmed();
+        if (equals >= 0)
+            entry.app_function = head.mid(equals + 1).trimmed();
         if (bar >= 0) {
             entry.function = line.mid(bar + 1).trimmed();
             if (entry.function.isEmpty())

@@ -14,6 +14,8 @@ struct ChipEntry {
     QString name;
     // Replaces the library's description when the list gives one.
     QString function;
+    // The app's own wording of the function, after "="; the pictures do not use it.
+    QString app_function;
     int line = 0;
 };
 

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bancada
+
+// The frame of the benches with the analog multimeter: a bar with the way back to the lesson,
+// the condition drop-down and the information button; the meter; the information panel.
+// A bench adds its component with the legs `gate`, `a1`, `a2` and the overlay's clip.
+TelaMedicao {
+    id: tela
+    // The drop-down's texts: the logic's, unless the layout labels them.
+    property var condicao_textos: logic.condicao_textos
+    property string info_titulo
+    property string info_texto
+
+    BackButton {
+        x: 96; y: 150
+        width: Theme.touch_min; height: Theme.touch_min
+        padding: 12
+        z: 6
+        onReleased: tela.logic.voltar_released()
+    }
+
+    Condicao {
+        x: 176; y: 150
+        z: 6
+        logic: tela.logic
+        textos: tela.condicao_textos
+    }
+
+    Button {
+        id: informacao
+        objectName: "informacao"
+        x: 512; y: 150
+        z: 6
+        width: Theme.touch_min; height: Theme.touch_min
+        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTrId("bancada_informacao")
+        onReleased: tela.logic.informacao_released()
+        contentItem: Text {
+            text: "i"
+            color: "#ffffff"
+            font.family: "DejaVu Serif"
+            font.pixelSize: 36
+            font.bold: true
+            font.italic: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: width / 2
+            color: informacao.down ? Theme.primary_dark : Theme.primary
+            border.color: Theme.primary_dark; border.width: 3
+        }
+    }
+
+    MultimetroAnalogico {
+        objectName: "mult_analog"
+        meter: tela.logic.mult_analog
+    }
+
+    // The information panel: it slides in over the bench and out again.
+    Item {
+        id: painel
+        objectName: "painel_inf"
+        property string animation: tela.logic.anim_inf.current
+        property string animation_log: tela.logic.anim_inf.animation_log
+        x: 0; y: 140
+        z: 45
+        width: 720; height: 1140
+        visible: false
+        opacity: 0
+
+        MouseArea { anchors.fill: parent }
+        Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.6 }
+
+        Rectangle {
+            id: cartao
+            x: 30; y: 40 + painel.deslize
+            width: 660; height: 1040
+            radius: 28
+            color: Theme.surface
+            border.color: Theme.line; border.width: 2
+
+            Text {
+                x: 32; y: 28
+                width: parent.width - 160; height: 96
+                text: tela.info_titulo
+                color: Theme.ink
+                font.family: Theme.font_family
+                font.pixelSize: 34
+                font.bold: true
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 22
+            }
+
+            Button {
+                id: fechar_inf
+                objectName: "fechar_inf"
+                x: parent.width - width - 24; y: 24
+                width: Theme.touch; height: Theme.touch
+                focusPolicy: Qt.NoFocus
+                Accessible.name: qsTrId("botao_fechar")
+                onReleased: tela.logic.fechar_inf_released()
+                contentItem: Text {
+                    text: "\u2715"
+                    color: "#ffffff"
+                    font.family: Theme.font_family
+                    font.pixelSize: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: width / 2
+                    color: fechar_inf.down ? Qt.darker(Theme.danger, 1.3) : Theme.danger
+                    border.color: Qt.darker(Theme.danger, 1.2); border.width: 3
+                }
+            }
+
+            Flickable {
+                x: 32; y: 140
+                width: parent.width - 64; height: parent.height - 172
+                contentHeight: corpo.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Text {
+                    id: corpo
+                    objectName: "texto_inf"
+                    width: parent.width
+                    text: tela.info_texto
+                    textFormat: Text.RichText
+                    color: Theme.ink
+                    font.family: Theme.font_family
+                    font.pixelSize: 23
+                    lineHeight: 1.1
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+        property real deslize: 80
+    }
+
+    SequentialAnimation {
+        id: inform
+        PropertyAction { target: painel; property: "visible"; value: true }
+        ParallelAnimation {
+            NumberAnimation { target: painel; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutQuad }
+            NumberAnimation { target: painel; property: "deslize"; to: 0; duration: 300; easing.type: Easing.OutCubic }
+        }
+    }
+    SequentialAnimation {
+        id: inform_out
+        ParallelAnimation {
+            NumberAnimation { target: painel; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InQuad }
+            NumberAnimation { target: painel; property: "deslize"; to: 80; duration: 250; easing.type: Easing.InQuad }
+        }
+        PropertyAction { target: painel; property: "visible"; value: false }
+    }
+    AnimationMap {
+        player: tela.logic.anim_inf
+        animations: ({ "inform": inform, "inform_out": inform_out })
+    }
+}

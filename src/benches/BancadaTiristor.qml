@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Bancada
+
+// The bench of a thyristor in TO-220 (SCR or TRIAC): its three legs, the lamp of the test
+// circuit and the trigger that bridges the gate to the anode (MT2) for a moment.
+BancadaAnalogica {
+    id: tela
+    property string marca
+    property var rotulos: []   // the names of a1, a2 and gate, as printed
+
+    // The component stands at the left, so that the probes on its legs hang over the
+    // infinity end of the scale and leave the marks where the needle stops in sight.
+    TiristorArte {
+        id: peca
+        x: 110; y: 222
+        marca: tela.marca
+    }
+
+    // The trigger bridge, from the anode's tab through the lamp to the switch, and from the
+    // gate to the switch's contact.
+    FioCircuito { pontos: [Qt.point(246, 262), Qt.point(290, 262), Qt.point(290, 354), Qt.point(330, 354), Qt.point(330, 338)] }
+    FioCircuito { pontos: [Qt.point(346, 320), Qt.point(400, 320), Qt.point(400, 262), Qt.point(610, 262), Qt.point(610, 300)] }
+    LampadaTeste {
+        objectName: "lampada"
+        x: 290; y: 222
+        acesa: tela.logic.mult_analog.led
+    }
+    Cabo {
+        inicio: Qt.point(610, 300)
+        fim: Qt.point(chave.x + 28, chave.y + 4)
+        cor: "#b8733a"
+        largura: 5
+    }
+    FioCircuito { pontos: [Qt.point(240, 440), Qt.point(556, 440)] }
+    Rectangle {
+        x: 548; y: 428; width: 24; height: 24; radius: 4
+        color: "#c7ced4"
+        border.color: "#7d868f"; border.width: 2
+    }
+    Item {
+        id: chave
+        objectName: "chave"
+        x: tela.logic.chave.x
+        y: tela.logic.chave.y
+        width: 56; height: 40
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#f2c94c" }
+                GradientStop { position: 1; color: "#c99a1e" }
+            }
+            border.color: "#8a6a12"; border.width: 2
+        }
+        Rectangle { x: -6; y: 12; width: 12; height: 16; radius: 3; color: "#d8dde2"; border.color: "#7d868f"; border.width: 1 }
+    }
+
+    Button {
+        id: disparo
+        objectName: "disparo"
+        x: 420; y: 326
+        width: 168; height: 76
+        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTrId("disparo_rotulo")
+        onPressed: tela.logic.disparo_pressed()
+        onReleased: tela.logic.disparo_released()
+        onCanceled: tela.logic.disparo_released()
+        contentItem: Text {
+            text: qsTrId("disparo_rotulo")
+            color: "#ffffff"
+            font.family: Theme.font_family
+            font.pixelSize: 24
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
+        }
+        background: Rectangle {
+            radius: 20
+            color: disparo.down ? "#8e2424" : Theme.danger
+            border.color: "#7a1f1f"; border.width: 3
+        }
+    }
+
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; ponta: Qt.point(120, 434) }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; ponta: Qt.point(180, 434) }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; ponta: Qt.point(240, 434) }
+}

@@ -1,0 +1,80 @@
+#include "mult_move_analog.h"
+
+#include <QVariantMap>
+
+// On the benches 5 to 10 are the resistance ranges, 10 the x1 range.
+// clang-format off
+const Posicao_analog mult_move_analog::posicoes[num_posicoes] = {
+    { 1, "off",       -3.4, "OFF",              "off"},
+    { 2, "AC_750",    14.7, "750",              "acv"},
+    { 3, "AC_200",    13.7, "250",              "acv"},
+    { 4, "A_2000u",   12.7, "50",               "acv"},
+    { 5, "A_20m",     11.8, "\u00D7100k",       "ohm"},
+    { 6, "A_200m",    10.8, "\u00D710k",        "ohm"},
+    { 7, "A_10",       9.9, "\u00D71k",         "ohm"},
+    { 8, "diodo",      8.9, "\u00D7100",        "ohm"},
+    { 9, "200_ohm",    8.0, "\u00D710",         "ohm"},
+    {10, "2000_ohm",   7.0, "\u00D71",          "ohm"},
+    {11, "025mA",      6.2, "250m",             "dca"},
+    {12, "25mA",       5.2, "25m",              "dca"},
+    {13, "20k_ohm",    4.3, "2.5m",             "dca"},
+    {14, "200k_ohm",   3.3, "50\u00B5",         "dca"},
+    {15, "2000k_ohm",  2.4, "0.5",              "dcv"},
+    {16, "200_mv",     1.4, "2.5",              "dcv"},
+    {17, "2000_mv",    0.4, "10",               "dcv"},
+    {18, "20_V",      -0.4, "50",               "dcv"},
+    {19, "200_V",     -1.4, "250",              "dcv"},
+    {20, "1000_V",    -2.4, "1000",             "dcv"},
+};
+// clang-format on
+
+// The knob stands at off until the learner picks a position.
+mult_move_analog::mult_move_analog(Input& input, QObject* parent)
+    : Arrastavel(input, parent), angle_(angulo_de(posicao_off)) {}
+
+double mult_move_analog::angulo_de(int numero) {
+    for (const Posicao_analog& p : posicoes)
+        if (p.numero == numero) return p.multiplicador * passo;
+    return 0;
+}
+
+const Posicao_analog* mult_move_analog::posicao_do_botao(const QString& botao) {
+    for (const Posicao_analog& p : posicoes)
+        if (botao == QLatin1String(p.botao)) return &p;
+    return nullptr;
+}
+
+void mult_move_analog::botao_pressed(const QString& nome) {
+    const Posicao_analog* p = posicao_do_botao(nome);
+    if (!p) return;
+    const double a = p->multiplicador * passo;
+    if (a != angle_) {
+        angle_ = a;
+        emit angle_changed();
+    }
+    if (pos_scala_ != p->numero) {
+        pos_scala_ = p->numero;
+        emit pos_scala_changed();
+    }
+    emit scala();
+}
+
+void mult_move_analog::set_led(bool aceso) {
+    if (aceso == led_) return;
+    led_ = aceso;
+    emit led_changed();
+}
+
+QVariantList mult_move_analog::botoes() const {
+    QVariantList out;
+    for (const Posicao_analog& p : posicoes) {
+        const QString rotulo =
+            p.numero == posicao_off ? qtTrId("mult_desligado") : QString::fromUtf8(p.rotulo);
+        out << QVariantMap{{QStringLiteral("nome"), QString::fromLatin1(p.botao)},
+                           {QStringLiteral("numero"), p.numero},
+                           {QStringLiteral("angulo"), p.multiplicador * passo},
+                           {QStringLiteral("rotulo"), rotulo},
+                           {QStringLiteral("grupo"), QString::fromLatin1(p.grupo)}};
+    }
+    return out;
+}

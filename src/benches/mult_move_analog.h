@@ -1,0 +1,86 @@
+#pragma once
+// The analog multimeter: a draggable needle meter with a 20-position selector. It keeps the
+// chosen position and tells its screen when it changes; the screen moves the needle (by
+// starting its animations) and lights its lamp. The meter never works out a reading.
+#include "lab/arrastavel.h"
+#include "platform/animation_player.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+// One position of the selector: its number, its button, and the knob angle as a multiple of
+// `passo`. The steps are not all equal, so the multipliers are kept exactly.
+struct Posicao_analog {
+    int numero;
+    const char* botao;
+    double multiplicador;
+    const char* rotulo;  // printed on the dial face
+    const char* grupo;   // off, acv, ohm, dca, dcv
+};
+
+class mult_move_analog : public Arrastavel {
+    Q_OBJECT
+    Q_PROPERTY(double angle READ angle NOTIFY angle_changed)
+    // No value (undefined in the layout) until the first press of a position button.
+    Q_PROPERTY(QVariant pos_scala READ pos_scala_valor NOTIFY pos_scala_changed)
+    Q_PROPERTY(bool led READ led NOTIFY led_changed)
+    Q_PROPERTY(AnimationPlayer* ponteiro READ ponteiro CONSTANT)
+    Q_PROPERTY(QPointF positivo READ positivo CONSTANT)
+    Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
+    Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
+public:
+    static constexpr double passo = 0.33;
+    static constexpr int num_posicoes = 20;
+    static constexpr int posicao_off = 1;
+    static const Posicao_analog posicoes[num_posicoes];
+
+    // The needle animations.
+    inline static const QString zero_ohm = QStringLiteral("0ohm");
+    inline static const QString quatro_ohm = QStringLiteral("4ohm");
+    inline static const QString dez_ohm = QStringLiteral("10ohm");
+    inline static const QString cinquenta_ohm = QStringLiteral("50ohm");
+    inline static const QString infinito = QStringLiteral("infinito");
+    inline static const QString cinquenta_a_zero = QStringLiteral("50_a_0ohm");
+
+    mult_move_analog(Input& input, QObject* parent);
+
+    // Knob angle of a position: its multiplier times `passo`, in radians.
+    static double angulo_de(int numero);
+    static const Posicao_analog* posicao_do_botao(const QString& botao);
+
+    // A position button, by its name; acts on press, also when already selected.
+    Q_INVOKABLE void botao_pressed(const QString& nome);
+    // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
+    Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
+    Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
+
+    double angle() const { return angle_; }
+    std::optional<int> pos_scala() const { return pos_scala_; }
+    QVariant pos_scala_valor() const { return pos_scala_ ? QVariant(*pos_scala_) : QVariant(); }
+    bool led() const { return led_; }
+    void set_led(bool aceso);
+    // Starts a needle animation; it replaces whatever the needle was doing.
+    void anima(const QString& nome) { ponteiro_.play(nome); }
+    AnimationPlayer* ponteiro() { return &ponteiro_; }
+    const AnimationPlayer* ponteiro() const { return &ponteiro_; }
+    // Where the red and the black lead end, from the meter's origin (the knob's centre).
+    QPointF positivo() const { return {-232, 250}; }
+    QPointF negativo() const { return {232, 250}; }
+    QVariantList botoes() const;
+
+signals:
+    // A position was chosen (again, maybe): `pos_scala` and the knob are already set.
+    void scala();
+    void angle_changed();
+    void pos_scala_changed();
+    void led_changed();
+
+private:
+    double angle_;
+    std::optional<int> pos_scala_;
+    bool led_ = false;
+    AnimationPlayer ponteiro_;
+};

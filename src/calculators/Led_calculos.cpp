@@ -1,0 +1,24 @@
+#include "Led_calculos.h"
+
+#include "platform/numbers.h"
+#include "platform/translator.h"
+
+Led_calculos::Led_calculos(const Context& c) : Screen(c) {}
+
+bool Led_calculos::virgula() const { return decimal_comma(translator().locale()); }
+
+void Led_calculos::campo_text_changed(const QString& name, const QString& text) { campos_.set(name, text); }
+
+QString Led_calculos::resultado(double volts) {
+    const double r = (volts - tensao_led) / corrente_led;
+    // Up to 999 in ohms; above it in kilo-ohms, so 999.5 reads "0.9995 KOhm".
+    if (r <= 999.0) return num_text(r) + QStringLiteral(" Ohm");
+    return num_text(r / 1000.0) + QStringLiteral(" KOhm");
+}
+
+void Led_calculos::calculo_released() {
+    res_ = resultado(campos_.real(QStringLiteral("vcc"), virgula()));
+    emit res_changed();
+}
+
+void Led_calculos::voltar_released() { nav().change_to(QStringLiteral("Led")); }

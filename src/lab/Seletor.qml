@@ -1,0 +1,47 @@
+import QtQuick
+
+// The rotary knob of a multimeter, drawn around its centre (the item's origin) and turned to
+// `angle` radians, 0 pointing up. Both meters use it.
+Item {
+    id: seletor
+    property real angle
+    property real raio: 96
+    width: 0; height: 0
+    rotation: angle * 180 / Math.PI
+    Behavior on rotation { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
+
+    Rectangle {
+        x: -seletor.raio; y: -seletor.raio; width: 2 * seletor.raio; height: width; radius: seletor.raio
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#4a5058" }
+            GradientStop { position: 1; color: "#16191c" }
+        }
+        border.color: "#0c0e10"; border.width: 3
+    }
+    Repeater {
+        model: 24
+        Rectangle {
+            required property int index
+            x: -2; y: -(seletor.raio - 2); width: 4; height: 9
+            color: "#0f1113"
+            transform: Rotation { origin.x: 2; origin.y: seletor.raio - 2; angle: index * 15 }
+        }
+    }
+    // The raised grip with its pointer.
+    Rectangle {
+        x: -seletor.raio / 4; y: -seletor.raio * 0.896
+        width: seletor.raio / 2; height: seletor.raio * 1.792; radius: 20
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#20242a" }
+            GradientStop { position: 0.5; color: "#5b626b" }
+            GradientStop { position: 1; color: "#20242a" }
+        }
+    }
+    Rectangle { x: -3; y: -seletor.raio * 0.833; width: 6; height: seletor.raio * 0.646; radius: 3; color: "#ffffff" }
+    Rectangle {
+        x: -9; y: -seletor.raio * 0.958; width: 18; height: 18
+        rotation: 45
+        color: "#ffffff"
+    }
+}

@@ -1,0 +1,43 @@
+#include "medicoes_diodo.h"
+
+#include "platform/settings.h"
+#include "regras_dial.h"
+
+medicoes_diodo::medicoes_diodo(const Context& c, Componente componente)
+    : Tela_medicao_digital(c, regras_dial::arranjo,
+                           componente == Componente::led ? settings::video_medicoes_Led : settings::video_medicoes_diodo),
+      led_(componente == Componente::led) {
+    // Red on the anode, black on the cathode.
+    esq_ = adiciona_terminal(QStringLiteral("Lado_esq"), regras_dial::so_vermelha);
+    dir_ = adiciona_terminal(QStringLiteral("Lado_dir"), regras_dial::so_preta);
+}
+
+void medicoes_diodo::set_luz(bool acesa) {
+    acesa = acesa && led_;
+    if (luz_led_ == acesa) return;
+    luz_led_ = acesa;
+    emit luz_led_changed();
+}
+
+void medicoes_diodo::fim_contato(int terminal, const QStringList&) {
+    set_flag(terminal, 0);
+    set_luz(false);
+    ajustes_scala();
+}
+
+void medicoes_diodo::ajustes_scala() {
+    const auto p = posicao();
+    const int antes = escala_diodo_;
+    escala_diodo_ = p && regras_dial::teste_diodo(*p) ? 1 : 0;
+    if (escala_diodo_ != antes) emit escala_changed();
+    if (escala_diodo_ == 0) set_luz(false);
+    if (p)
+        if (const auto texto = regras_dial::texto_do_passo(*p)) escreve(*texto);
+    leitura();
+}
+
+void medicoes_diodo::leitura() {
+    if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1) return;
+    escreve(leitura_direta);
+    set_luz(true);
+}

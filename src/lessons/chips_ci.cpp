@@ -1,0 +1,174 @@
+#include "chips_ci.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// A gate's kind (NAND, NOR ...) is a symbol, never translated; every other word is.
+const std::vector<Palavra_ci> funcoes = {
+    {"porta", "CI_f_porta", 2},  // inputs, kind
+    {"inversor", "CI_f_inversor", 0},
+    {"buffer", "CI_f_buffer", 0},
+    {"transceptor", "CI_f_transceptor", 1},
+    {"decodificador", "CI_f_decodificador", 2},
+    {"decodificador_bcd_decimal", "CI_f_decodificador_bcd_decimal", 0},
+    {"decodificador_7seg", "CI_f_decodificador_7seg", 0},
+    {"codificador_prioridade", "CI_f_codificador_prioridade", 2},
+    {"multiplexador", "CI_f_multiplexador", 1},
+    {"mux_analogico", "CI_f_mux_analogico", 1},
+    {"ff_jk", "CI_f_ff_jk", 0},
+    {"ff_d", "CI_f_ff_d", 0},
+    {"latch", "CI_f_latch", 1},
+    {"registrador", "CI_f_registrador", 1},
+    {"banco_registradores", "CI_f_banco_registradores", 2},
+    {"registrador_deslocamento", "CI_f_registrador_deslocamento", 1},
+    {"contador_decada", "CI_f_contador_decada", 0},
+    {"contador_binario", "CI_f_contador_binario", 1},
+    {"contador_divisor", "CI_f_contador_divisor", 1},
+    {"somador", "CI_f_somador", 1},
+    {"comparador", "CI_f_comparador", 1},
+    {"comparador_identidade", "CI_f_comparador_identidade", 1},
+    {"ula", "CI_f_ula", 1},
+    {"gerador_carry", "CI_f_gerador_carry", 0},
+    {"paridade", "CI_f_paridade", 1},
+    {"monoestavel", "CI_f_monoestavel", 0},
+};
+
+const std::vector<Palavra_ci> caracteristicas = {
+    {"coletor_aberto", "CI_c_coletor_aberto", 0},
+    {"coletor_aberto_v", "CI_c_coletor_aberto_v", 1},
+    {"tres_estados", "CI_c_tres_estados", 0},
+    {"schmitt", "CI_c_schmitt", 0},
+    {"invertidas", "CI_c_invertidas", 0},
+    {"alta_corrente", "CI_c_alta_corrente", 0},
+    {"ativas_baixo", "CI_c_ativas_baixo", 0},
+    {"ativas_alto", "CI_c_ativas_alto", 0},
+    {"habilita_baixo", "CI_c_habilita_baixo", 0},
+    {"habilita_alto", "CI_c_habilita_alto", 0},
+    {"reset", "CI_c_reset", 0},
+    {"set_reset", "CI_c_set_reset", 0},
+    {"clock_comum", "CI_c_clock_comum", 0},
+    {"sincrono", "CI_c_sincrono", 0},
+    {"assincrono", "CI_c_assincrono", 0},
+    {"crescente_decrescente", "CI_c_crescente_decrescente", 0},
+    {"dois_clocks", "CI_c_dois_clocks", 0},
+    {"carga_paralela", "CI_c_carga_paralela", 0},
+    {"serie_paralelo", "CI_c_serie_paralelo", 0},
+    {"esquerda_direita", "CI_c_esquerda_direita", 0},
+    {"registrador_saida", "CI_c_registrador_saida", 0},
+    {"latch_endereco", "CI_c_latch_endereco", 0},
+    {"enderecavel", "CI_c_enderecavel", 0},
+    {"armazenamento", "CI_c_armazenamento", 0},
+    {"redisparavel", "CI_c_redisparavel", 0},
+    {"divisores", "CI_c_divisores", 2},
+};
+
+const Palavra_ci* procura(const std::vector<Palavra_ci>& lista, const QString& nome) {
+    for (const Palavra_ci& p : lista)
+        if (nome == QLatin1String(p.nome)) return &p;
+    return nullptr;
+}
+
+// A wording taken apart: how many of a kind, the function word with its numbers, the features.
+struct Partes {
+    int vezes = 1;
+    QString funcao;
+    QStringList argumentos;
+    std::vector<std::pair<QString, QStringList>> caracteristicas;
+};
+
+Partes separa(const QString& descricao) {
+    static const QRegularExpression vezes(QStringLiteral("^(\\d+)x$"));
+    Partes p;
+    QStringList palavras = descricao.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!palavras.isEmpty()) {
+        const auto m = vezes.match(palavras.first());
+        if (m.hasMatch()) {
+            p.vezes = m.captured(1).toInt();
+            palavras.removeFirst();
+        }
+    }
+    for (const QString& w : palavras) {
+        if (w.startsWith(QLatin1Char('+'))) {
+            QStringList c = w.mid(1).split(QLatin1Char(':'));
+            const QString nome = c.takeFirst();
+            p.caracteristicas.emplace_back(nome, c);
+        } else if (p.funcao.isEmpty()) {
+            p.funcao = w;
+        } else {
+            p.argumentos << w;
+        }
+    }
+    return p;
+}
+
+QString com_numeros(const char* chave, const QStringList& numeros) {
+    QString texto = qtTrId(chave);
+    for (const QString& n : numeros) texto = texto.arg(n);
+    return texto;
+}
+
+}  // namespace
+
+const std::vector<Palavra_ci>& funcoes_ci() { return funcoes; }
+const std::vector<Palavra_ci>& caracteristicas_ci() { return caracteristicas; }
+
+std::vector<Chip_ci> ler_chips(const QString& texto, QStringList* erros) {
+    std::vector<Chip_ci> chips;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        // The part after "|" is the pictures' own text.
+        const QString cabeca = linha.section(QLatin1Char('|'), 0, 0);
+        const qsizetype igual = cabeca.indexOf(QLatin1Char('='));
+        Chip_ci chip;
+        chip.nome = (igual < 0 ? cabeca : cabeca.left(igual)).trimmed();
+        if (igual >= 0) chip.descricao = cabeca.mid(igual + 1).simplified();
+        if (chip.descricao.isEmpty() && erros)
+            *erros << QStringLiteral("line %1: %2 has no function after \"=\"").arg(i + 1).arg(chip.nome);
+        chips.push_back(chip);
+    }
+    return chips;
+}
+
+const std::vector<Chip_ci>& chips_ci() {
+    static const std::vector<Chip_ci> lista = [] {
+        QFile f(QStringLiteral(":/lessons/chips.txt"));
+        if (!f.open(QIODevice::ReadOnly)) qFatal("The chip list is not built in");
+        return ler_chips(QString::fromUtf8(f.readAll()), nullptr);
+    }();
+    return lista;
+}
+
+QStringList confere_descricao(const QString& descricao) {
+    QStringList erros;
+    const Partes p = separa(descricao);
+    const Palavra_ci* f = procura(funcoes, p.funcao);
+    if (!f) {
+        erros << QStringLiteral("no function \"%1\"").arg(p.funcao);
+    } else if (p.argumentos.size() != f->numeros) {
+        erros << QStringLiteral("%1 takes %2 values, not %3").arg(p.funcao).arg(f->numeros).arg(p.argumentos.size());
+    }
+    for (const auto& [nome, numeros] : p.caracteristicas) {
+        const Palavra_ci* c = procura(caracteristicas, nome);
+        if (!c)
+            erros << QStringLiteral("no feature \"%1\"").arg(nome);
+        else if (numeros.size() != c->numeros)
+            erros << QStringLiteral("+%1 takes %2 values, not %3").arg(nome).arg(c->numeros).arg(numeros.size());
+    }
+    return erros;
+}
+
+QString funcao_do_chip(const QString& descricao) {
+    const Partes p = separa(descricao);
+    const Palavra_ci* f = procura(funcoes, p.funcao);
+    if (!f) return {};
+    QString texto = com_numeros(f->chave, p.argumentos);
+    if (p.vezes > 1) texto = qtTrId("CI_vezes").arg(QString::number(p.vezes), texto);
+    for (const auto& [nome, numeros] : p.caracteristicas)
+        if (const Palavra_ci* c = procura(caracteristicas, nome))
+            texto = qtTrId("CI_junta").arg(texto, com_numeros(c->chave, numeros));
+    return texto;
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Bancada
+
+// The joystick project, step by step on a strip.
+ProjetoArduino {}

@@ -1,0 +1,137 @@
+// The benches' layouts as the app builds them: every terminal is finger-sized, lies clear of the
+// meter, the probe holders and the other terminals, and a probe resting on it leaves the
+// meter's display in view.
+#include "app/app.h"
+#include "app/driver.h"
+#include "app/sim_clock.h"
+#include "lab/tela_medicao.h"
+#include "platform/navigator.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+namespace {
+
+constexpr double dedo = 64;  // the smallest touch target
+
+QQuickItem* procura(QQuickItem* raiz, const QString& caminho) {
+    QQuickItem* at = raiz;
+    for (const QString& nome : caminho.split(u'/')) {
+        const QList<QQuickItem*> filhos = at->childItems();
+        std::deque<QQuickItem*> fila(filhos.begin(), filhos.end());
+        at = nullptr;
+        while (!fila.empty()) {
+            QQuickItem* i = fila.front();
+            fila.pop_front();
+            if (i->objectName() == nome) {
+                at = i;
+                break;
+            }
+            for (QQuickItem* c : i->childItems()) fila.push_back(c);
+        }
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+// An item's own rectangle, or what it and its children draw, in design units.
+QRectF retangulo(QQuickItem* i, QQuickItem* raiz, bool com_filhos = false) {
+    QRectF r(0, 0, i->width(), i->height());
+    if (com_filhos) r = r.united(i->childrenRect());
+    return i->mapRectToItem(raiz, r);
+}
+
+}  // namespace
+
+class Test_bancadas_layout : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    Sim_clock* clock_ = nullptr;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<Driver> driver_;
+
+private slots:
+    void initTestCase() {
+        register_qml_types();
+        clock_ = new Sim_clock(this);
+        clock_->install();
+        Options o;
+        o.data_dir = dir_.path();
+        o.screen = QStringLiteral("Menu_princ");
+        o.simulated = true;
+        app_ = std::make_unique<App>(o);
+        app_->view().resize(720, 1280);
+        app_->view().show();
+        app_->start();
+        driver_ = std::make_unique<Driver>(*app_, clock_);
+        driver_->frames(2);
+    }
+    void cleanupTestCase() {
+        driver_.reset();
+        app_.reset();
+    }
+
+    void terminais_data() {
+        QTest::addColumn<QString>("tela");
+        for (const char* t : {"medicoes", "medicoes_potenciometro", "medicoes_capacitor", "medicoes_indutores",
+                              "medicoes_diodo", "medicoes_Led"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void terminais() {
+        QFETCH(QString, tela);
+        app_->navigator().change_to(tela);
+        app_->navigator().apply_pending();
+        driver_->frames(2);
+        auto* bancada = qobject_cast<Tela_medicao*>(app_->navigator().current());
+        QVERIFY(bancada);
+        auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        QVERIFY(raiz);
+
+        QQuickItem* corpo = procura(raiz, QStringLiteral("multimetro/area_arrasto"));
+        QQuickItem* visor = procura(raiz, QStringLiteral("multimetro/valor_leitura"));
+        QQuickItem* verm = procura(raiz, QStringLiteral("suporte_verm"));
+        QQuickItem* preta = procura(raiz, QStringLiteral("suporte_preta"));
+        QQuickItem* ponteira = procura(raiz, QStringLiteral("ponteirav/ponteiraVerm"));
+        QVERIFY(corpo && visor && verm && preta && ponteira);
+        const QRectF medidor = retangulo(corpo, raiz);
+        const QRectF vidro = retangulo(visor->parentItem(), raiz);
+        const QRectF suportes[] = {retangulo(verm, raiz, true), retangulo(preta, raiz, true)};
+        // What a probe covers, from its tip (the probe's origin).
+        const QRectF sonda = ponteira->childrenRect();
+        QVERIFY(sonda.height() > 200);
+
+        const QStringList nomes = bancada->contatos().keys();
+        QVERIFY(nomes.size() >= 2);
+        QList<QRectF> areas;
+        for (const QString& nome : nomes) {
+            QQuickItem* t = procura(raiz, nome);
+            QVERIFY2(t, qPrintable(nome));
+            const QRectF r = retangulo(t, raiz);
+            QVERIFY2(r.width() >= dedo && r.height() >= dedo, qPrintable(nome));
+            QVERIFY2(!r.intersects(medidor), qPrintable(nome));
+            for (const QRectF& s : suportes) QVERIFY2(!r.intersects(s), qPrintable(nome));
+            for (const QRectF& outra : areas) QVERIFY2(!r.intersects(outra), qPrintable(nome));
+            QVERIFY2(QRectF(0, 140, 720, 1140).contains(r), qPrintable(nome));  // below the header
+            QVERIFY2(!sonda.translated(r.center()).intersects(vidro), qPrintable(nome));
+            areas << r;
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Test_bancadas_layout t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_bancadas_layout.moc"

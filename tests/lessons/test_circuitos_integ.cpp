@@ -1,0 +1,432 @@
+// The pin-out pages and the zoom-and-pan viewer: the pager's ends, the six zoom levels, the lock,
+// the limit tests, the page's limits, and the chips' names and functions in every language.
+#include "chip_list.h"
+#include "lessons/chips_ci.h"
+#include "lessons/circuitos_integ.h"
+#include "lessons/swip_cam.h"
+#include "support/fixture.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// A catalogue read straight from its .ts file, so that every language can be looked at.
+QHash<QString, QString> catalogo(const QString& locale) {
+    QHash<QString, QString> textos;
+    QFile f(QStringLiteral(I18N_DIR "/app_%1.ts").arg(locale));
+    if (!f.open(QIODevice::ReadOnly)) return textos;
+    QXmlStreamReader xml(&f);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
+        if (xml.name() == QLatin1String("translation")) textos.insert(id, xml.readElementText());
+    }
+    return textos;
+}
+
+// qtTrId from one catalogue.
+class Catalogo_tradutor : public QTranslator {
+public:
+    explicit Catalogo_tradutor(QHash<QString, QString> t) : textos_(std::move(t)) {}
+    QString translate(const char*, const char* id, const char*, int) const override {
+        return textos_.value(QString::fromUtf8(id));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> textos_;
+};
+
+const QStringList locales = {"en", "pt", "fr_FR", "it_IT", "es_MX", "pl_PL"};
+
+// The picture's edges in page coordinates.
+const QRectF figura(-circuitos_integ::largura_imagem / 2, 0, circuitos_integ::largura_imagem,
+                    circuitos_integ::altura_imagem);
+
+bool dentro(const QRectF& r, const QRectF& de) {
+    constexpr double e = 1e-9;
+    return r.left() >= de.left() - e && r.right() <= de.right() + e && r.top() >= de.top() - e &&
+           r.bottom() <= de.bottom() + e;
+}
+
+}  // namespace
+
+class Test_circuitos_integ : public QObject {
+    Q_OBJECT
+
+    Fixture f;
+
+    circuitos_integ* abre(const QString& id = QStringLiteral("circuitos_integ")) {
+        f.open(id);
+        return f.screen<circuitos_integ>();
+    }
+    // A swipe in the view's coordinates, in steps, as the detector reports it.
+    static void arrasta(swip_cam& v, QPointF de, QPointF para, int passos = 10) {
+        v.swipe_started(de);
+        for (int i = 1; i <= passos; ++i) v.swipe_updated(de + (para - de) * (double(i) / passos));
+    }
+
+private slots:
+    void opens_on_page_one_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("circuitos_integ") << "circuitos_integ";
+        QTest::newRow("circuitos_integ_smd") << "circuitos_integ_smd";
+    }
+    void opens_on_page_one() {
+        QFETCH(QString, id);
+        circuitos_integ* s = abre(id);
+        for (int i = 0; i < 6; ++i) s->direita_released();
+        s->visor()->trava_zoom_toggled(true);
+        const int banners = f.ads.banners;
+        s = abre(id);  // a fresh opening forgets the page and the lock
+        QVERIFY(s);
+        QCOMPARE(f.ads.banners, banners + 1);
+        QCOMPARE(s->pagina(), 1);
+        QCOMPARE(s->image(), QString("74xx (1).jpg"));
+        QCOMPARE(s->chip(), QString("74LS00"));
+        QCOMPARE(s->visor()->habilita_zomm(), false);
+        QCOMPARE(s->visor()->cam()->zoom(), 1.0);
+        // The top of the picture in view, and the limit copies taken from the camera.
+        QCOMPARE(s->visor()->cam()->visible().top(), 0.0);
+        QCOMPARE(s->visor()->pos_miny, figura.top());
+        QCOMPARE(s->visor()->pos_maxy, figura.bottom());
+        QCOMPARE(s->visor()->pos_minx, figura.left());
+        QCOMPARE(s->visor()->pos_maxx, figura.right());
+    }
+
+    void pager_data() {
+        QTest::addColumn<int>("antes");  // presses of direita first
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("esquerda on page 1 keeps it") << 0 << "esquerda" << 1;
+        QTest::newRow("direita on page 1") << 0 << "direita" << 2;
+        QTest::newRow("esquerda on page 2") << 1 << "esquerda" << 1;
+        QTest::newRow("direita on page 134") << 133 << "direita" << 135;
+        QTest::newRow("direita on page 135 keeps it") << 134 << "direita" << 135;
+        QTest::newRow("esquerda on page 135") << 134 << "esquerda" << 134;
+    }
+    void pager() {
+        QFETCH(int, antes);
+        QFETCH(QString, botao);
+        QFETCH(int, pagina);
+        circuitos_integ* s = abre();
+        for (int i = 0; i < antes; ++i) s->direita_released();
+        QSignalSpy loads(s, &circuitos_integ::image_changed);
+        botao == "direita" ? s->direita_released() : s->esquerda_released();
+        QCOMPARE(s->pagina(), pagina);
+        // At either end the same picture is loaded again.
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(s->image(), QStringLiteral("74xx (%1).jpg").arg(pagina));
+        QCOMPARE(s->chip(), chips_ci()[pagina - 1].nome);
+    }
+
+    void ways_back_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("how");
+        for (const char* id : {"circuitos_integ", "circuitos_integ_smd"})
+            for (const char* how : {"voltar", "menu", "back key"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id, how))) << id << how;
+    }
+    void ways_back() {
+        QFETCH(QString, id);
+        QFETCH(QString, how);
+        circuitos_integ* s = abre(id);
+        s->direita_released();
+        if (how == "voltar") s->voltar_released();
+        else if (how == "menu") s->menu_released();
+        else f.nav.back_key();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QString("Menu_princ"));
+    }
+
+    void zoom_levels() {
+        swip_cam& v = *abre()->visor();
+        const camera& cam = *v.cam();
+        QList<double> niveis{cam.zoom()};
+        for (int i = 0; i < 5; ++i) {
+            v.Lupa_zoom_mais_released();
+            niveis << cam.zoom();
+        }
+        QCOMPARE(niveis, (QList<double>{1.0, 0.9, 0.8, 0.7, 0.6, 0.5}));
+        QVERIFY(!v.pode_ampliar() && v.pode_reduzir());
+        v.Lupa_zoom_mais_released();
+        QCOMPARE(cam.zoom(), 0.5);
+        for (int i = 0; i < 5; ++i) v.Lupa_zoom_menos_released();
+        QCOMPARE(cam.zoom(), 1.0);  // exactly, not 0.9999999
+        QVERIFY(v.pode_ampliar() && !v.pode_reduzir());
+        v.Lupa_zoom_menos_released();
+        QCOMPARE(cam.zoom(), 1.0);
+        // Back and forth many times: still never a seventh level.
+        QSet<double> vistos;
+        for (int i = 0; i < 40; ++i) {
+            (i / 7) % 2 ? v.Lupa_zoom_menos_released() : v.Lupa_zoom_mais_released();
+            vistos << cam.zoom();
+        }
+        QCOMPARE(vistos.size(), 6);
+    }
+
+    void lock_blocks_and_releases_at_once() {
+        swip_cam& v = *abre()->visor();
+        const camera& cam = *v.cam();
+        v.Lupa_zoom_mais_released();
+        const QPointF antes = cam.position();
+        v.trava_zoom_toggled(true);
+        QVERIFY(v.habilita_zomm());
+        QVERIFY(!v.pode_ampliar() && !v.pode_reduzir());
+        v.Lupa_zoom_mais_released();
+        QCOMPARE(cam.zoom(), 0.9);
+        v.Lupa_zoom_menos_released();
+        QCOMPARE(cam.zoom(), 0.9);
+        arrasta(v, {360, 600}, {200, 300});
+        QCOMPARE(cam.position(), antes);
+
+        v.trava_zoom_toggled(false);
+        QVERIFY(!v.habilita_zomm());
+        v.Lupa_zoom_menos_released();
+        QCOMPARE(cam.zoom(), 1.0);
+        v.Lupa_zoom_mais_released();
+        QCOMPARE(cam.zoom(), 0.9);
+        arrasta(v, {360, 600}, {360, 550});
+        QCOMPARE(cam.position(), antes + QPointF(0, 50 * 0.9));
+    }
+
+    // One update, the pointer moved by d from the swipe's start, in page coordinates.
+    void limit_tests_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("P");
+        QTest::addColumn<QPointF>("d");
+        QTest::addColumn<QPointF>("depois");
+        const QPointF d(-5, 7);  // the finger goes left and down: the camera right and up
+        // Limits: x from -360 to 360, y from 0 to 960.
+        QTest::newRow("1.0 inside") << 1.0 << QPointF(0, 500) << d << QPointF(0, 493);
+        QTest::newRow("1.0 above") << 1.0 << QPointF(0, -20) << d << QPointF(0, 0);
+        QTest::newRow("1.0 below") << 1.0 << QPointF(0, 990) << d << QPointF(0, 960);
+        QTest::newRow("1.0 x held at 0") << 1.0 << QPointF(120, 500) << QPointF(-80, 0) << QPointF(0, 500);
+        QTest::newRow("1.0 moved past the limit stands") << 1.0 << QPointF(0, 950) << QPointF(0, -30) << QPointF(0, 980);
+        QTest::newRow("0.5 inside") << 0.5 << QPointF(10, 500) << d << QPointF(15, 493);
+        QTest::newRow("0.5 above") << 0.5 << QPointF(10, -20) << d << QPointF(10, 0);
+        QTest::newRow("0.5 below") << 0.5 << QPointF(10, 990) << d << QPointF(10, 960);
+        QTest::newRow("0.5 left") << 0.5 << QPointF(-400, 500) << d << QPointF(-360, 500);
+        QTest::newRow("0.5 right") << 0.5 << QPointF(400, 500) << d << QPointF(360, 500);
+        QTest::newRow("0.5 above and left: left decides") << 0.5 << QPointF(-400, -20) << d << QPointF(-360, -20);
+        QTest::newRow("0.5 below and right: right decides") << 0.5 << QPointF(400, 990) << d << QPointF(360, 990);
+        QTest::newRow("0.5 above and right: right decides") << 0.5 << QPointF(400, -20) << d << QPointF(360, -20);
+        QTest::newRow("0.5 moved past the limit stands") << 0.5 << QPointF(355, 500) << QPointF(-30, 0) << QPointF(385, 500);
+        QTest::newRow("0.7 on the limit is inside") << 0.7 << QPointF(360, 0) << d << QPointF(365, -7);
+    }
+    void limit_tests() {
+        QFETCH(double, zoom);
+        QFETCH(QPointF, P);
+        QFETCH(QPointF, d);
+        QFETCH(QPointF, depois);
+        swip_cam& v = *abre()->visor();
+        v.cam()->set_zoom(zoom);
+        v.cam()->set_position(P);
+        const QPointF inicio(30, 400);
+        v.inicio_na_pagina(inicio);
+        v.atualiza_na_pagina(inicio + d);
+        QCOMPARE(v.cam()->position(), depois);
+    }
+
+    void past_the_limit_back_on_it_at_the_next_update() {
+        swip_cam& v = *abre()->visor();
+        v.cam()->set_position({0, 950});
+        v.inicio_na_pagina({0, 500});
+        v.atualiza_na_pagina({0, 470});
+        QCOMPARE(v.cam()->y(), 980.0);
+        v.atualiza_na_pagina({0, 460});
+        QCOMPARE(v.cam()->y(), 960.0);
+    }
+
+    void sideways_swipe_at_zoom_one() {
+        swip_cam& v = *abre()->visor();
+        const camera& cam = *v.cam();
+        const QPointF antes = cam.position();
+        arrasta(v, {600, 400}, {100, 400});
+        QCOMPARE(cam.position(), antes);
+        // Moved sideways while magnified, any swipe at zoom 1 brings x back to 0.
+        v.Lupa_zoom_mais_released();
+        v.Lupa_zoom_mais_released();
+        arrasta(v, {600, 400}, {400, 400});
+        QVERIFY(cam.x() > 100);
+        v.Lupa_zoom_menos_released();
+        v.Lupa_zoom_menos_released();
+        QCOMPARE(cam.zoom(), 1.0);
+        arrasta(v, {360, 400}, {360, 390}, 1);
+        QCOMPARE(cam.x(), 0.0);
+    }
+
+    // Inside the limits the page follows the finger: the camera moves by the finger's movement
+    // on the screen, reversed and times the zoom factor.
+    void page_follows_the_finger_data() {
+        QTest::addColumn<int>("lupas");
+        QTest::addColumn<QPointF>("dedo");
+        QTest::newRow("1.0 up") << 0 << QPointF(0, -60);
+        QTest::newRow("0.9 up and left") << 1 << QPointF(-40, -30);
+        QTest::newRow("0.7 down and right") << 3 << QPointF(50, 80);
+        QTest::newRow("0.5 left") << 5 << QPointF(-120, 0);
+    }
+    void page_follows_the_finger() {
+        QFETCH(int, lupas);
+        QFETCH(QPointF, dedo);
+        swip_cam& v = *abre()->visor();
+        for (int i = 0; i < lupas; ++i) v.Lupa_zoom_mais_released();
+        v.cam()->set_position({0, 480});  // the middle of the picture
+        const QRectF antes = v.cam()->visible();
+        arrasta(v, {360, 420}, QPointF(360, 420) + dedo, 12);
+        const double z = v.cam()->zoom();
+        const QPointF esperado = QPointF(0, 480) - dedo * z;
+        QVERIFY2(std::hypot(v.cam()->x() - esperado.x(), v.cam()->y() - esperado.y()) < 1e-9,
+                 qPrintable(QStringLiteral("at (%1, %2)").arg(v.cam()->x()).arg(v.cam()->y())));
+        QCOMPARE(v.cam()->visible().topLeft(), antes.topLeft() - dedo * z);
+    }
+
+    void limits_fit_the_page_data() {
+        QTest::addColumn<int>("lupas");
+        for (int i = 0; i <= 5; ++i) QTest::newRow(qPrintable(QStringLiteral("zoom %1").arg(1.0 - i * 0.1))) << i;
+    }
+    void limits_fit_the_page() {
+        QFETCH(int, lupas);
+        swip_cam& v = *abre()->visor();
+        camera& cam = *v.cam();
+        for (int i = 0; i < lupas; ++i) v.Lupa_zoom_mais_released();
+        // Wherever the camera stands, nothing beyond the picture shows.
+        for (double x = -1000; x <= 1000; x += 125)
+            for (double y = -1000; y <= 2000; y += 125) {
+                cam.set_position({x, y});
+                QVERIFY2(dentro(cam.visible(), figura), qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
+            }
+        if (lupas == 0) QCOMPARE(cam.visible().width(), figura.width());
+        // Long swipes towards each corner reach it.
+        struct Canto {
+            QPointF dedo;
+            QPointF canto;
+        };
+        const Canto cantos[] = {
+            {{400, 400}, figura.topLeft()},
+            {{-400, 400}, figura.topRight()},
+            {{400, -400}, figura.bottomLeft()},
+            {{-400, -400}, figura.bottomRight()},
+        };
+        for (const Canto& c : cantos) {
+            cam.set_position({0, 480});
+            for (int vez = 0; vez < 4; ++vez) arrasta(v, QPointF(360, 420) - c.dedo / 2, QPointF(360, 420) + c.dedo / 2, 20);
+            const QRectF r = cam.visible();
+            QVERIFY(dentro(r, figura));
+            const bool alcanca = (std::fabs(r.left() - c.canto.x()) < 1e-9 || std::fabs(r.right() - c.canto.x()) < 1e-9) &&
+                                 (std::fabs(r.top() - c.canto.y()) < 1e-9 || std::fabs(r.bottom() - c.canto.y()) < 1e-9);
+            QVERIFY2(alcanca, qPrintable(QStringLiteral("corner (%1, %2) not reached").arg(c.canto.x()).arg(c.canto.y())));
+        }
+    }
+
+    // The limits are the picture's edges: every picture the build draws has the size they assume.
+    void pictures_have_the_page_size() {
+        for (int pagina = 1; pagina <= circuitos_integ::num_paginas; ++pagina) {
+            const QString path = QStringLiteral(PICTURES_DIR "/") + circuitos_integ::imagem_da_pagina(pagina);
+            QImageReader leitor(path);
+            QVERIFY2(leitor.canRead(), qPrintable(path));
+            QCOMPARE(leitor.size(), QSize(int(circuitos_integ::largura_imagem), int(circuitos_integ::altura_imagem)));
+        }
+    }
+
+    // The app reads the very list the pictures are drawn from.
+    void chip_list_is_the_pictures_list() {
+        const auto lista = pictures::read_chip_list(QStringLiteral(PICTURES_SOURCE_DIR "/chips.txt"));
+        const auto& chips = chips_ci();
+        QCOMPARE(int(chips.size()), circuitos_integ::num_paginas);
+        QCOMPARE(chips.size(), lista.size());
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            QCOMPARE(chips[i].nome, lista[i].name);
+            QCOMPARE(chips[i].descricao, lista[i].app_function);
+            QVERIFY2(confere_descricao(chips[i].descricao).isEmpty(),
+                     qPrintable(chips[i].nome + ": " + confere_descricao(chips[i].descricao).join("; ")));
+        }
+    }
+
+    void wording_faults_data() {
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("falta");
+        QTest::newRow("unknown function") << "4x portal 2 NAND" << "no function \"portal\"";
+        QTest::newRow("missing number") << "4x porta 2" << "porta takes 2 values, not 1";
+        QTest::newRow("unknown feature") << "6x inversor +aberto" << "no feature \"aberto\"";
+        QTest::newRow("feature without its number") << "6x inversor +coletor_aberto_v" << "+coletor_aberto_v takes 1 values, not 0";
+        QTest::newRow("nothing") << "" << "no function \"\"";
+    }
+    void wording_faults() {
+        QFETCH(QString, descricao);
+        QFETCH(QString, falta);
+        QVERIFY2(confere_descricao(descricao).contains(falta), qPrintable(confere_descricao(descricao).join("; ")));
+    }
+
+    void line_without_a_function_is_named() {
+        QStringList erros;
+        const auto chips = ler_chips(QStringLiteral("# note\n74LS00 = 4x porta 2 NAND\n74LS02 | Quad NOR\n"), &erros);
+        QCOMPARE(int(chips.size()), 2);
+        QCOMPARE(chips[1].nome, QString("74LS02"));
+        QCOMPARE(erros, QStringList{"line 3: 74LS02 has no function after \"=\""});
+    }
+
+    // Every word has a text in every language with exactly its numbers' places.
+    void vocabulary_in_every_language() {
+        std::vector<Palavra_ci> palavras = funcoes_ci();
+        palavras.insert(palavras.end(), caracteristicas_ci().begin(), caracteristicas_ci().end());
+        palavras.push_back({"vezes", "CI_vezes", 2});
+        palavras.push_back({"junta", "CI_junta", 2});
+        palavras.push_back({"pagina", "CI_pagina", 2});
+        static const QRegularExpression lugar(QStringLiteral("%(\\d)"));
+        for (const QString& locale : locales) {
+            const auto textos = catalogo(locale);
+            QVERIFY2(!textos.isEmpty(), qPrintable(locale));
+            for (const Palavra_ci& p : palavras) {
+                const QString texto = textos.value(QString::fromLatin1(p.chave));
+                QVERIFY2(!texto.trimmed().isEmpty(), qPrintable(locale + ": " + p.chave));
+                QSet<int> lugares;
+                for (const auto& m : lugar.globalMatch(texto)) lugares << m.captured(1).toInt();
+                QSet<int> esperados;
+                for (int i = 1; i <= p.numeros; ++i) esperados << i;
+                QVERIFY2(lugares == esperados, qPrintable(locale + ": " + p.chave + ": " + texto));
+            }
+        }
+    }
+
+    void caption_in_each_language_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("funcao");
+        QTest::addColumn<QString>("pagina_texto");
+        QTest::newRow("en 7400") << "en" << 1 << "4 × 2-input NAND gate" << "Page 1 of 135";
+        QTest::newRow("pt 7400") << "pt" << 1 << "4 × porta NAND de 2 entradas" << "Página 1 de 135";
+        QTest::newRow("pl 7400") << "pl_PL" << 1 << "4 × bramka NAND o 2 wejściach" << "Strona 1 z 135";
+        QTest::newRow("en 7406") << "en" << 7 << "6 × inverter, open-collector outputs up to 30 V" << "Page 7 of 135";
+        QTest::newRow("fr 7490") << "fr_FR" << 35 << "compteur décimal (BCD), divise par 2 et par 5" << "Page 35 sur 135";
+        QTest::newRow("es 74595") << "es_MX" << 129
+            << "registro de desplazamiento de 8 bits, entrada en serie, salida en paralelo, con registro de salida, salidas de tres estados"
+            << "Página 129 de 135";
+        QTest::newRow("it 4067") << "it_IT" << 135 << "multiplexer/demultiplexer analogico a 16 canali" << "Pagina 135 di 135";
+    }
+    void caption_in_each_language() {
+        QFETCH(QString, locale);
+        QFETCH(int, pagina);
+        QFETCH(QString, funcao);
+        QFETCH(QString, pagina_texto);
+        Catalogo_tradutor tradutor(catalogo(locale));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre();
+        for (int i = 1; i < pagina; ++i) s->direita_released();
+        const QString obtida = s->funcao(), pagina_obtida = s->pagina_texto();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(obtida, funcao);
+        QCOMPARE(pagina_obtida, pagina_texto);
+    }
+};
+
+QTEST_GUILESS_MAIN(Test_circuitos_integ)
+#include "test_circuitos_integ.moc"
