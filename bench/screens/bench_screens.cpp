@@ -4,9 +4,11 @@
 //                                   median and worst of N: "change ID MEDIAN_MS WORST_MS"; the
 //                                   baseline is the one-rectangle screen "(one rectangle)"
 //   bench_screens still [ID...]     real time: frames drawn per second once the screen has settled,
-//                                   "still ID FPS CAUSE", the cause naming what keeps it drawing
+//                                   "still ID FPS moving|idle|- CAUSE", the cause naming what keeps
+//                                   it drawing ("moving": animations run, or things change place)
 //   bench_screens churn [N]         resident memory after 100 and after N screen changes,
-//                                   "rss CHANGES KB"
+//                                   "rss CHANGES KB", as the app holds it a moment after
+//   bench_screens leaks [N [ID...]] each screen opened N times: "growth ID KB_PER_OPENING"
 #include "app/app.h"
 #include "app/sim_clock.h"
 #include "app/catalogue.h"
@@ -28,7 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -157,12 +159,14 @@ public:
         const int slot = metaObject()->indexOfSlot("hit()");
         for (int i = 0; i < mo->propertyCount(); ++i) {
             const QMetaProperty p = mo->property(i);
-            if (!p.hasNotifySignal()) continue;
+            // A count-down drawn nowhere changes every frame and explains nothing.
+            if (!p.hasNotifySignal() || !std::strcmp(p.name(), "time_left")) continue;
             names_.insert({o, p.notifySignalIndex()}, path + QLatin1Char('.') + QString::fromLatin1(p.name()));
             QMetaObject::connect(o, p.notifySignalIndex(), this, slot);
         }
     }
     void watch_tree(QObject* root, const QString& path) {
+        if (qobject_cast<Timer*>(root)) return;  // counts down every frame and draws nothing
         watch(root, path);
         QList<QObject*> kids = root->children();
         if (auto* item = qobject_cast<QQuickItem*>(root))
@@ -173,6 +177,15 @@ public:
                                                           : c->objectName();
             watch_tree(c, path + QLatin1Char('/') + name);
         }
+    }
+    // Changes a second of things that move: places, angles, offsets, progress.
+    bool moves(double seconds) const {
+        static const QStringList motion = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("rotation"),
+                                           QStringLiteral("angle"), QStringLiteral("offset"), QStringLiteral("progresso"),
+                                           QStringLiteral("contentX"), QStringLiteral("contentY"), QStringLiteral("scale")};
+        for (auto it = counts_.begin(); it != counts_.end(); ++it)
+            if (motion.contains(it.key().section(QLatin1Char('.'), -1)) && it.value() >= 10 * seconds) return true;
+        return false;
     }
     // The most frequent changes, most frequent first.
     QString top(int n) const {
@@ -230,32 +243,37 @@ int run_still(QStringList ids) {
             std::fflush(stdout);
             continue;
         }
+        // Watched from the start of the count, so that whatever draws is caught changing.
+        Change_watch w;
+        w.watch_tree(b.nav().current(), id);
+        w.watch_tree(b.nav().current_item(), QStringLiteral("layout"));
         const int before = b.swaps;
         wait_ms(2000);
         const double fps = (b.swaps - before) / 2.0;
         QString cause;
+        bool moving = false;
         if (fps > 0) {
             QStringList anims;
             running_animations(b.nav().current_item(), anims);
-            Change_watch w;
-            w.watch_tree(b.nav().current(), id);
-            w.watch_tree(b.nav().current_item(), QStringLiteral("layout"));
-            wait_ms(1000);
+            wait_ms(3000);
             anims.removeDuplicates();
+            moving = !anims.isEmpty() || w.moves(5.0);
             cause = anims.isEmpty() ? QStringLiteral("no animation runs") : QStringLiteral("animations: ") + anims.join(QStringLiteral(", "));
             const QString changes = w.top(4);
-            cause += QStringLiteral("; changes in 1 s: ") + (changes.isEmpty() ? QStringLiteral("none") : changes);
+            cause += QStringLiteral("; changes in 5 s: ") + (changes.isEmpty() ? QStringLiteral("none") : changes);
         }
-        std::printf("still %s %.1f %s\n", qPrintable(id), fps, qPrintable(cause));
+        std::printf("still %s %.1f %s %s\n", qPrintable(id), fps, fps > 0 ? (moving ? "moving" : "idle") : "-",
+                    qPrintable(cause));
         std::fflush(stdout);
     }
     return 0;
 }
 
+// Resident memory as the app holds it a little after its last screen change.
 long rss_kb(Bench& b) {
     b.app->view().engine()->collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    malloc_trim(0);
+    wait_ms(1500);
     long pages = 0, resident = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
@@ -280,6 +298,30 @@ int run_churn(int changes) {
     return 0;
 }
 
+// Each screen opened N times from the one-rectangle screen: resident memory growth per opening.
+int run_leaks(int changes, QStringList ids) {
+    Bench b(true);
+    b.next_frame();
+    if (ids.isEmpty()) ids = catalogue_ids(b.nav());
+    for (const QString& id : ids) {
+        auto go = [&](const QString& to) {
+            b.nav().change_to(to);
+            b.nav().apply_pending();
+            b.frame();
+        };
+        for (int i = 0; i < 10; ++i) go(i % 2 ? baseline_id : id);  // caches fill first
+        const long before = rss_kb(b);
+        for (int i = 0; i < changes; ++i) {
+            go(id);
+            go(baseline_id);
+        }
+        const long after = rss_kb(b);
+        std::printf("growth %s %.2f\n", qPrintable(id), double(after - before) / changes);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,11 +342,12 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) ids << QString::fromLocal8Bit(argv[i]);
     if (mode == QLatin1String("change")) return run_change(number(20), ids);
     if (mode == QLatin1String("churn")) return run_churn(number(10000));
+    if (mode == QLatin1String("leaks")) return run_leaks(number(200), ids);
     if (mode == QLatin1String("still")) {
         if (argc > 2) ids.prepend(QString::fromLocal8Bit(argv[2]));
         return run_still(ids);
     }
-    std::fputs("usage: bench_screens ids | change [N [ID...]] | still [ID...] | churn [N]\n", stderr);
+    std::fputs("usage: bench_screens ids | change [N [ID...]] | still [ID...] | churn [N] | leaks [N [ID...]]\n", stderr);
     return 2;
 }
 

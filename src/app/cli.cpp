@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "driver.h"
+#include "memory.h"
 #include "renderer.h"
 #include "sim_clock.h"
 #include "monkey.h"
@@ -103,6 +104,7 @@ Options parse_options(const QStringList& args, QString* error) {
 }
 
 int run_app(int argc, char** argv) {
+    return_large_blocks_to_system();
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString error;

@@ -2,6 +2,7 @@
 #include "app/catalogue.h"
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/memory.h"
 #include "app/renderer.h"
 #include "app/window_size.h"
 #include "support/fixture.h"
@@ -10,6 +11,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 class Test_app : public QObject {
     Q_OBJECT
@@ -31,6 +36,23 @@ private slots:
         QTest::newRow("software on a GPU") << "software" << "Mesa Intel(R) UHD Graphics 620" << true;
         QTest::newRow("unknown word chooses") << "vulkan" << "llvmpipe" << true;
     }
+    // A freed large block must not make the next one come from the heap, where its pages would
+    // stay with the process after it is freed.
+    void large_blocks_go_back_to_the_system() {
+#ifdef __GLIBC__
+        return_large_blocks_to_system();
+        for (int i = 0; i < 3; ++i) {
+            const size_t before = mallinfo2().hblks;
+            void* volatile block = std::malloc(24 << 20);
+            QCOMPARE(mallinfo2().hblks, before + 1);
+            std::free(block);
+            QCOMPARE(mallinfo2().hblks, before);
+        }
+#else
+        QSKIP("only glibc keeps large blocks in its heap");
+#endif
+    }
+
     void renderer_choice() {
         QFETCH(QString, choice);
         QFETCH(QString, gl);
