@@ -80,6 +80,7 @@ void quadro_com(F&& entrada) {
     const double t2 = cpu_ns();
     logica_ns += t1 - t0;
     desenho_ns += t2 - t1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does
 }
 
 // One frame: a pointer move as a finger gives it, then the loop's frame.

@@ -98,6 +98,7 @@ struct Bench {
         app->loop().advance(1.0 / 60.0);
         clock->advance_frame();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does
     }
 };
 
@@ -139,6 +140,7 @@ int run_change(int samples, QStringList ids) {
             change_ms(b, baseline_id);
             for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
             ms.push_back(change_ms(b, id));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does
         }
         std::sort(ms.begin(), ms.end());
         const bool failed = ms.front() < 0;
