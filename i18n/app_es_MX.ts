@@ -471,150 +471,6 @@
         <source>New best!</source>
         <translation>¡Nuevo récord!</translation>
     </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>Cómo rectifica un diodo</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El transformador entrega &lt;b&gt;corriente alterna&lt;/b&gt;: su voltaje sube por encima de cero y baja por debajo, y los electrones son empujados primero en un sentido y luego en el otro (onda de arriba).&lt;/p&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; conduce en un solo sentido, del ánodo al cátodo (el lado de la franja). En serie con la carga deja pasar solo los &lt;b&gt;semiciclos positivos&lt;/b&gt; y bloquea los negativos: la carga recibe una corriente pulsante, pero siempre en el mismo sentido (onda de en medio). Es un &lt;b&gt;rectificador de media onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Si se invierte el diodo, pasan solo los &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de abajo). Un capacitor en paralelo con la carga suaviza los pulsos y da un voltaje de CD más estable.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Transformador</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Diodo</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Carga</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>La pieza real: la franja marca el cátodo</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Onda completa: salida del transformador</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Media onda positiva: en la carga</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Media onda negativa: diodo invertido</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>El SCR en acción</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (tiristor) es un diodo con compuerta. Bloquea la corriente hasta que una pequeña corriente entra por la &lt;b&gt;compuerta (G)&lt;/b&gt;: presiona &lt;b&gt;Disparar&lt;/b&gt; y el SCR conduce del ánodo (A) al cátodo (K) y enciende la lámpara.&lt;/p&gt;&lt;p&gt;Una vez encendido se &lt;b&gt;enclava&lt;/b&gt;: soltar el botón no lo apaga. Solo se apaga cuando la corriente que lo atraviesa cae a cero, lo que en corriente alterna ocurre al final de cada semiciclo positivo. Desde ahí la lámpara queda apagada hasta el siguiente disparo.&lt;/p&gt;&lt;p&gt;En corriente alterna el SCR solo deja pasar los semiciclos positivos: la parte clara de la onda de la lámpara.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>ahora</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lámpara</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Disparar</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Voltaje de la red</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>En la lámpara</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>Atenuador con TRIAC</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; es como dos SCR en antiparalelo: una vez que su compuerta lo dispara, conduce en &lt;b&gt;ambos sentidos&lt;/b&gt; hasta que la corriente cae a cero al final de cada semiciclo.&lt;/p&gt;&lt;p&gt;En un &lt;b&gt;atenuador&lt;/b&gt;, el potenciómetro y el capacitor deciden &lt;b&gt;cuándo&lt;/b&gt; se dispara: el capacitor se carga a través del potenciómetro y, cuando su voltaje llega al voltaje de ruptura del &lt;b&gt;DIAC&lt;/b&gt;, el DIAC manda un pulso a la compuerta.&lt;/p&gt;&lt;p&gt;Desliza para girar el potenciómetro. &lt;b&gt;Más resistencia&lt;/b&gt; carga el capacitor más despacio: el TRIAC se dispara más tarde en cada semiciclo, la lámpara recibe menos de la onda y brilla menos. &lt;b&gt;Menos resistencia&lt;/b&gt; lo dispara antes y la lámpara brilla más.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lámpara</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potenciómetro</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Red</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Pulsos de compuerta</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>En el TRIAC</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>En la lámpara</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Potencia en la lámpara</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>Carga de un capacitor</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Mantén presionado el &lt;b&gt;botón&lt;/b&gt; para cerrar el interruptor. La pila arranca electrones de una placa y los empuja hacia la otra: las placas se llenan de &lt;b&gt;cargas&lt;/b&gt; opuestas y el voltaje entre ellas sube.&lt;/p&gt;&lt;p&gt;Al principio la corriente es grande; cuanto más cargado está el capacitor, más se acerca su voltaje al de la pila y &lt;b&gt;menor es la corriente&lt;/b&gt;. El voltaje sube siguiendo una curva exponencial: después de una constante de tiempo τ = R × C llega a cerca del 63 % del voltaje de la pila, y después de cinco el capacitor está prácticamente cargado.&lt;/p&gt;&lt;p&gt;Al soltar, el interruptor se abre y la demostración empieza de nuevo con el capacitor descargado.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Pila</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Capacitor</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Botón pulsador</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>tiempo</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Voltaje del capacitor</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Corriente</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Mantén presionado para cerrar</translation>
-    </message>
     <message id="calc_calcular">
         <source>Calculate</source>
         <translation>Calcular</translation>
@@ -1166,6 +1022,286 @@
     <message id="CI_c_divisores">
         <source>divides by %1 and by %2</source>
         <translation>divide entre %1 y entre %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Ley de Ohm</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Potencia y energía</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Resistencias: serie y paralelo</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Divisores de voltaje y de corriente</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Capacitores: serie y paralelo</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Reactancia capacitiva, constante de tiempo RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Inductores, reactancia inductiva</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedancia y resonancia (RLC en serie)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Relación de transformación</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Resistencia en serie con el LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Regulador con diodo Zener</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Código de colores de resistencias</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Prefijos del SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>dos en serie:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>en paralelo:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>en serie:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctan</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>dígito</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Sin banda</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>mili</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>entrada</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>salida</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>entrada/salida</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analógico, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>alimentación</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>tierra</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Cómo rectifica un diodo</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El transformador entrega &lt;b&gt;corriente alterna&lt;/b&gt;: su voltaje sube por encima de cero y baja por debajo, y los electrones son empujados primero en un sentido y luego en el otro (onda de arriba).&lt;/p&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; conduce en un solo sentido, del ánodo al cátodo (el lado de la franja). En serie con la carga deja pasar solo los &lt;b&gt;semiciclos positivos&lt;/b&gt; y bloquea los negativos: la carga recibe una corriente pulsante, pero siempre en el mismo sentido (onda de en medio). Es un &lt;b&gt;rectificador de media onda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Si se invierte el diodo, pasan solo los &lt;b&gt;semiciclos negativos&lt;/b&gt; (onda de abajo). Un capacitor en paralelo con la carga suaviza los pulsos y da un voltaje de CD más estable.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformador</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>La pieza real: la franja marca el cátodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: salida del transformador</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Media onda positiva: en la carga</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Media onda negativa: diodo invertido</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>El SCR en acción</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (tiristor) es un diodo con compuerta. Bloquea la corriente hasta que una pequeña corriente entra por la &lt;b&gt;compuerta (G)&lt;/b&gt;: presiona &lt;b&gt;Disparar&lt;/b&gt; y el SCR conduce del ánodo (A) al cátodo (K) y enciende la lámpara.&lt;/p&gt;&lt;p&gt;Una vez encendido se &lt;b&gt;enclava&lt;/b&gt;: soltar el botón no lo apaga. Solo se apaga cuando la corriente que lo atraviesa cae a cero, lo que en corriente alterna ocurre al final de cada semiciclo positivo. Desde ahí la lámpara queda apagada hasta el siguiente disparo.&lt;/p&gt;&lt;p&gt;En corriente alterna el SCR solo deja pasar los semiciclos positivos: la parte clara de la onda de la lámpara.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Disparar</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Voltaje de la red</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Atenuador con TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; es como dos SCR en antiparalelo: una vez que su compuerta lo dispara, conduce en &lt;b&gt;ambos sentidos&lt;/b&gt; hasta que la corriente cae a cero al final de cada semiciclo.&lt;/p&gt;&lt;p&gt;En un &lt;b&gt;atenuador&lt;/b&gt;, el potenciómetro y el capacitor deciden &lt;b&gt;cuándo&lt;/b&gt; se dispara: el capacitor se carga a través del potenciómetro y, cuando su voltaje llega al voltaje de ruptura del &lt;b&gt;DIAC&lt;/b&gt;, el DIAC manda un pulso a la compuerta.&lt;/p&gt;&lt;p&gt;Desliza para girar el potenciómetro. &lt;b&gt;Más resistencia&lt;/b&gt; carga el capacitor más despacio: el TRIAC se dispara más tarde en cada semiciclo, la lámpara recibe menos de la onda y brilla menos. &lt;b&gt;Menos resistencia&lt;/b&gt; lo dispara antes y la lámpara brilla más.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenciómetro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Red</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Pulsos de compuerta</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>En el TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>En la lámpara</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potencia en la lámpara</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Carga de un capacitor</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Mantén presionado el &lt;b&gt;botón&lt;/b&gt; para cerrar el interruptor. La pila arranca electrones de una placa y los empuja hacia la otra: las placas se llenan de &lt;b&gt;cargas&lt;/b&gt; opuestas y el voltaje entre ellas sube.&lt;/p&gt;&lt;p&gt;Al principio la corriente es grande; cuanto más cargado está el capacitor, más se acerca su voltaje al de la pila y &lt;b&gt;menor es la corriente&lt;/b&gt;. El voltaje sube siguiendo una curva exponencial: después de una constante de tiempo τ = R × C llega a cerca del 63 % del voltaje de la pila, y después de cinco el capacitor está prácticamente cargado.&lt;/p&gt;&lt;p&gt;Al soltar, el interruptor se abre y la demostración empieza de nuevo con el capacitor descargado.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Pila</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Capacitor</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Botón pulsador</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tiempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Voltaje del capacitor</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Mantén presionado para cerrar</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1934,6 +2070,314 @@
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
+    </message>
+    <message id="licao_titulo_conceitos">
+        <source>Basic concepts</source>
+        <translation>Conceptos básicos</translation>
+    </message>
+    <message id="licao_titulo_resistor">
+        <source>Resistors</source>
+        <translation>Resistores</translation>
+    </message>
+    <message id="licao_titulo_capacitores">
+        <source>Capacitors</source>
+        <translation>Capacitores</translation>
+    </message>
+    <message id="licao_titulo_diodos">
+        <source>Diodes</source>
+        <translation>Diodos</translation>
+    </message>
+    <message id="licao_titulo_potenciometro">
+        <source>Potentiometers</source>
+        <translation>Potenciómetros</translation>
+    </message>
+    <message id="licao_titulo_transistor">
+        <source>Bipolar transistors</source>
+        <translation>Transistores bipolares</translation>
+    </message>
+    <message id="licao_titulo_fontes">
+        <source>AC sources</source>
+        <translation>Fuentes de CA</translation>
+    </message>
+    <message id="licao_titulo_fontes_DC">
+        <source>DC generators</source>
+        <translation>Generadores de CD</translation>
+    </message>
+    <message id="licao_titulo_indutores">
+        <source>Inductors</source>
+        <translation>Inductores</translation>
+    </message>
+    <message id="licao_titulo_diodos_zener">
+        <source>Zener diodes</source>
+        <translation>Diodos Zener</translation>
+    </message>
+    <message id="licao_titulo_Triacs">
+        <source>TRIACs</source>
+        <translation>TRIACs</translation>
+    </message>
+    <message id="licao_titulo_fet">
+        <source>Field-effect transistors</source>
+        <translation>Transistores de efecto de campo</translation>
+    </message>
+    <message id="licao_titulo_SCR">
+        <source>SCRs</source>
+        <translation>SCR</translation>
+    </message>
+    <message id="licao_titulo_Diac">
+        <source>DIACs</source>
+        <translation>DIACs</translation>
+    </message>
+    <message id="licao_titulo_microfone">
+        <source>Microphones</source>
+        <translation>Micrófonos</translation>
+    </message>
+    <message id="licao_titulo_Fototransistor">
+        <source>Phototransistors</source>
+        <translation>Fototransistores</translation>
+    </message>
+    <message id="licao_titulo_capacitor_variavel">
+        <source>Variable capacitors</source>
+        <translation>Capacitores variables</translation>
+    </message>
+    <message id="licao_titulo_TJU">
+        <source>Unijunction transistors</source>
+        <translation>Transistores de unijuntura</translation>
+    </message>
+    <message id="licao_titulo_Led">
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message id="licao_btn_4faixas">
+        <source>4-band colour code</source>
+        <translation>Código de colores, 4 bandas</translation>
+    </message>
+    <message id="licao_btn_5faixas">
+        <source>5-band colour code</source>
+        <translation>Código de colores, 5 bandas</translation>
+    </message>
+    <message id="licao_btn_medir">
+        <source>Measure it on the bench</source>
+        <translation>Mídelo en el banco</translation>
+    </message>
+    <message id="licao_btn_medir_trafo">
+        <source>Measure a transformer</source>
+        <translation>Mide un transformador</translation>
+    </message>
+    <message id="licao_btn_animacao">
+        <source>Watch it work</source>
+        <translation>Míralo funcionar</translation>
+    </message>
+    <message id="licao_btn_gerador_dc">
+        <source>DC generator</source>
+        <translation>Generador de CD</translation>
+    </message>
+    <message id="licao_btn_gerador_ac">
+        <source>AC generator</source>
+        <translation>Generador de CA</translation>
+    </message>
+    <message id="licao_btn_cores_indutor">
+        <source>Inductor colour code</source>
+        <translation>Código de colores del inductor</translation>
+    </message>
+    <message id="licao_btn_calc_zener">
+        <source>Zener regulator calculator</source>
+        <translation>Calculadora del regulador Zener</translation>
+    </message>
+    <message id="licao_btn_calc_led">
+        <source>Series resistor calculator</source>
+        <translation>Calculadora del resistor en serie</translation>
+    </message>
+    <message id="licao_link_circuito">
+        <source>Simulation: build DC circuits</source>
+        <translation>Simulación: arma circuitos de CD</translation>
+    </message>
+    <message id="licao_link_capacitor">
+        <source>Simulation: capacitor lab</source>
+        <translation>Simulación: capacitores</translation>
+    </message>
+    <message id="licao_link_faraday">
+        <source>Simulation: Faraday's law</source>
+        <translation>Simulación: ley de Faraday</translation>
+    </message>
+    <message id="licao_link_estatica">
+        <source>Simulation: static electricity</source>
+        <translation>Simulación: electricidad estática</translation>
+    </message>
+    <message id="licao_link_atomo">
+        <source>Simulation: build an atom</source>
+        <translation>Simulación: construye un átomo</translation>
+    </message>
+    <message id="licao_legenda_simbolo">
+        <source>Schematic symbol</source>
+        <translation>Símbolo en el diagrama</translation>
+    </message>
+    <message id="licao_legenda_peca">
+        <source>The real part</source>
+        <translation>El componente real</translation>
+    </message>
+    <message id="Eletricidade">
+        <source>Electricity</source>
+        <translation>Electricidad</translation>
+    </message>
+    <message id="tensao">
+        <source>Voltage</source>
+        <translation>Voltaje</translation>
+    </message>
+    <message id="corrente">
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message id="resistencia">
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message id="conceitos_hidrogenio">
+        <source>Hydrogen</source>
+        <translation>Hidrógeno</translation>
+    </message>
+    <message id="conceitos_litio">
+        <source>Lithium</source>
+        <translation>Litio</translation>
+    </message>
+    <message id="diac_fonte">
+        <source>Supply</source>
+        <translation>Fuente</translation>
+    </message>
+    <message id="diac_sobre">
+        <source>Across the DIAC (V)</source>
+        <translation>En el DIAC (V)</translation>
+    </message>
+    <message id="diac_dica">
+        <source>Move the slider to raise the supply. Up to about 30 V the DIAC blocks and holds the whole voltage; from 31 V it breaks over, conducts, and the lamp lights.</source>
+        <translation>Mueve el deslizador para subir la fuente. Hasta unos 30 V el DIAC bloquea y se queda con todo el voltaje; desde 31 V se dispara, conduce y el foco se enciende.</translation>
+    </message>
+    <message id="gerador_legenda">
+        <source>A coil turns between the poles of a magnet: the electrons in the wires are pushed to and fro and the needle follows them.</source>
+        <translation>Una bobina gira entre los polos de un imán: los electrones de los cables son empujados de ida y vuelta y la aguja los sigue.</translation>
+    </message>
+    <message id="capvar_ver_fotos">
+        <source>See real variable capacitors</source>
+        <translation>Ver capacitores variables reales</translation>
+    </message>
+    <message id="capvar_foto_tandem">
+        <source>Two-gang air-dielectric tuning capacitor from a radio: turning the shaft slides the moving plates between the fixed ones.</source>
+        <translation>Capacitor variable doble con dieléctrico de aire, de un radio: al girar el eje, las placas móviles entran entre las fijas.</translation>
+    </message>
+    <message id="capvar_foto_trimmer">
+        <source>Ceramic trimmer capacitor: set once with a small screwdriver to calibrate a circuit.</source>
+        <translation>Trimmer cerámico: se ajusta una sola vez con un desarmador pequeño para calibrar un circuito.</translation>
+    </message>
+    <message id="microfone_membrana">
+        <source>membrane</source>
+        <translation>membrana</translation>
+    </message>
+    <message id="microfone_sinal">
+        <source>signal at the output</source>
+        <translation>señal a la salida</translation>
+    </message>
+    <message id="microfone_play">
+        <source>Play the clip</source>
+        <translation>Reproducir el clip</translation>
+    </message>
+    <message id="microfone_circuito">
+        <source>Amplifier circuit</source>
+        <translation>Circuito amplificador</translation>
+    </message>
+    <message id="microfone_circuito_texto">
+        <source>&lt;p&gt;An electret capsule gets its supply through the &lt;b&gt;2k2&lt;/b&gt; resistor. The &lt;b&gt;10 µF&lt;/b&gt; capacitor lets the audio signal through and blocks the DC. The op-amp, with its + input held at half the supply, amplifies the signal &lt;b&gt;10 times&lt;/b&gt;: gain = −100 kΩ / 10 kΩ (the minus sign means the output is inverted).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La cápsula de electret se alimenta a través del resistor de &lt;b&gt;2k2&lt;/b&gt;. El capacitor de &lt;b&gt;10 µF&lt;/b&gt; deja pasar la señal de audio y bloquea la CD. El amplificador operacional, con la entrada + a la mitad de la alimentación, amplifica la señal &lt;b&gt;10 veces&lt;/b&gt;: ganancia = −100 kΩ / 10 kΩ (el signo menos indica que la salida sale invertida).&lt;/p&gt;</translation>
+    </message>
+    <message id="Eletricidade_texto">
+        <source>&lt;h3&gt;Everything is made of atoms&lt;/h3&gt;&lt;p&gt;An atom has a tiny &lt;b&gt;nucleus&lt;/b&gt;, with &lt;b&gt;protons&lt;/b&gt; (positive charge) and neutrons (no charge), and &lt;b&gt;electrons&lt;/b&gt; (negative charge) that move around it. In the pictures the electrons orbit the nucleus.&lt;/p&gt;&lt;p&gt;A whole atom has as many electrons as protons, so it is neutral. Charge is measured in &lt;b&gt;coulombs (C)&lt;/b&gt;; one electron carries only 1.6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Charges push and pull&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Like charges repel; opposite charges attract.&lt;/li&gt;&lt;li&gt;Rubbing a balloon on your hair moves electrons from one to the other: that is &lt;b&gt;static electricity&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conductors and insulators&lt;/h3&gt;&lt;p&gt;In metals such as copper, the outermost electron of each atom is loosely held (like lithium's outer electron in the picture) and moves freely from atom to atom. That is why metals &lt;b&gt;conduct&lt;/b&gt;. In plastic, glass or dry wood the electrons stay bound: they are &lt;b&gt;insulators&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Electricity&lt;/b&gt; is the study of these charges, at rest and in motion.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Todo está hecho de átomos&lt;/h3&gt;&lt;p&gt;Un átomo tiene un &lt;b&gt;núcleo&lt;/b&gt; diminuto, con &lt;b&gt;protones&lt;/b&gt; (carga positiva) y neutrones (sin carga), y &lt;b&gt;electrones&lt;/b&gt; (carga negativa) que se mueven a su alrededor. En las figuras, los electrones giran alrededor del núcleo.&lt;/p&gt;&lt;p&gt;Un átomo completo tiene tantos electrones como protones, así que es neutro. La carga se mide en &lt;b&gt;coulombs (C)&lt;/b&gt;; un electrón lleva apenas 1.6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Las cargas se empujan y se atraen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Las cargas iguales se repelen; las opuestas se atraen.&lt;/li&gt;&lt;li&gt;Frotar un globo en el cabello pasa electrones de uno a otro: eso es &lt;b&gt;electricidad estática&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conductores y aislantes&lt;/h3&gt;&lt;p&gt;En los metales, como el cobre, el electrón más externo de cada átomo está débilmente sujeto (como el electrón externo del litio en la figura) y pasa libremente de un átomo a otro. Por eso los metales &lt;b&gt;conducen&lt;/b&gt;. En el plástico, el vidrio o la madera seca los electrones se quedan sujetos: son &lt;b&gt;aislantes&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;La &lt;b&gt;electricidad&lt;/b&gt; estudia estas cargas, quietas y en movimiento.&lt;/p&gt;</translation>
+    </message>
+    <message id="Tensao_texto">
+        <source>&lt;h3&gt;What voltage is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Voltage&lt;/b&gt; is the difference of electric potential between two points: the “push” that makes charges move. It is measured in &lt;b&gt;volts (V)&lt;/b&gt;; 1 V means 1 joule of energy for every coulomb of charge.&lt;/p&gt;&lt;h3&gt;Where it comes from&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;A battery: 1.5 V (AA cell), 9 V.&lt;/li&gt;&lt;li&gt;A USB charger: 5 V. A car battery: 12 V.&lt;/li&gt;&lt;li&gt;The mains socket: 127 V or 220–230 V, alternating.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;In the picture&lt;/h3&gt;&lt;p&gt;The battery pushes electrons out of its &lt;b&gt;negative (−)&lt;/b&gt; terminal, through the lamp, and back into its &lt;b&gt;positive (+)&lt;/b&gt; terminal. The voltmeter &lt;b&gt;V&lt;/b&gt; shows the voltage across the lamp.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Set the multimeter to V⎓ (or V~ for AC) and touch the probes to the two points, &lt;b&gt;in parallel&lt;/b&gt; with the part. Red probe on the more positive point.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; voltages above about 50 V can drive a dangerous current through the body. Never work on mains circuits.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es el voltaje&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;voltaje&lt;/b&gt; (o tensión) es la diferencia de potencial eléctrico entre dos puntos: el “empujón” que hace moverse a las cargas. Se mide en &lt;b&gt;volts (V)&lt;/b&gt;; 1 V significa 1 joule de energía por cada coulomb de carga.&lt;/p&gt;&lt;h3&gt;De dónde viene&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Una pila: 1.5 V (pila AA), 9 V.&lt;/li&gt;&lt;li&gt;Un cargador USB: 5 V. La batería del coche: 12 V.&lt;/li&gt;&lt;li&gt;El contacto de la casa: 127 V de corriente alterna.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;En la figura&lt;/h3&gt;&lt;p&gt;La batería empuja los electrones fuera de su terminal &lt;b&gt;negativa (−)&lt;/b&gt;, a través del foco, y de regreso a su terminal &lt;b&gt;positiva (+)&lt;/b&gt;. El voltímetro &lt;b&gt;V&lt;/b&gt; muestra el voltaje en el foco.&lt;/p&gt;&lt;h3&gt;Cómo medirlo&lt;/h3&gt;&lt;p&gt;Pon el multímetro en V⎓ (o V~ para CA) y toca los dos puntos con las puntas, &lt;b&gt;en paralelo&lt;/b&gt; con el componente. La punta roja va en el punto más positivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; un voltaje arriba de unos 50 V puede hacer pasar por el cuerpo una corriente peligrosa. Nunca trabajes en la instalación eléctrica de la casa.&lt;/p&gt;</translation>
+    </message>
+    <message id="Corrente_texto">
+        <source>&lt;h3&gt;What current is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Current&lt;/b&gt; is the amount of charge passing a point of a circuit each second. It is measured in &lt;b&gt;amperes (A)&lt;/b&gt;: 1 A = 1 coulomb per second. Small currents are given in mA (0.001 A) and µA.&lt;/p&gt;&lt;h3&gt;Two directions&lt;/h3&gt;&lt;p&gt;By convention, current flows out of the &lt;b&gt;+&lt;/b&gt; terminal, round the circuit, and into the &lt;b&gt;−&lt;/b&gt; terminal: the red arrow &lt;b&gt;I&lt;/b&gt; in the picture. The electrons, being negative, actually move the other way, from − to +, as the blue dots do.&lt;/p&gt;&lt;p&gt;Each electron drifts slowly, less than a millimetre per second, yet the lamp lights at once: every electron in the wire starts moving together.&lt;/p&gt;&lt;h3&gt;DC and AC&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Direct current (DC)&lt;/b&gt; always flows the same way: batteries.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alternating current (AC)&lt;/b&gt; reverses many times a second: the mains, 50 or 60 Hz.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Open the circuit and insert the ammeter &lt;b&gt;A&lt;/b&gt; &lt;b&gt;in series&lt;/b&gt;, so that the current passes through it. Never connect an ammeter straight across a battery: it is almost a short circuit.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es la corriente&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;corriente&lt;/b&gt; es la cantidad de carga que pasa por un punto del circuito cada segundo. Se mide en &lt;b&gt;amperes (A)&lt;/b&gt;: 1 A = 1 coulomb por segundo. Las corrientes pequeñas se dan en mA (0.001 A) y µA.&lt;/p&gt;&lt;h3&gt;Dos sentidos&lt;/h3&gt;&lt;p&gt;Por convención, la corriente sale de la terminal &lt;b&gt;+&lt;/b&gt;, recorre el circuito y entra por la terminal &lt;b&gt;−&lt;/b&gt;: es la flecha roja &lt;b&gt;I&lt;/b&gt; de la figura. Los electrones, que son negativos, en realidad van en sentido contrario, de − a +, como los puntos azules.&lt;/p&gt;&lt;p&gt;Cada electrón avanza despacio, menos de un milímetro por segundo, pero el foco se enciende de inmediato: todos los electrones del cable empiezan a moverse juntos.&lt;/p&gt;&lt;h3&gt;CD y CA&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;La &lt;b&gt;corriente directa (CD)&lt;/b&gt; fluye siempre en el mismo sentido: pilas y baterías.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;corriente alterna (CA)&lt;/b&gt; cambia de sentido muchas veces por segundo: la red eléctrica, 60 Hz en México.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Cómo medirla&lt;/h3&gt;&lt;p&gt;Abre el circuito e intercala el amperímetro &lt;b&gt;A&lt;/b&gt; &lt;b&gt;en serie&lt;/b&gt;, para que la corriente pase por él. Nunca conectes un amperímetro directo a las terminales de una batería: es casi un cortocircuito.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistencia_texto">
+        <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es la resistencia&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistencia&lt;/b&gt; es cuánto se opone un material al paso de la corriente. Se mide en &lt;b&gt;ohms (Ω)&lt;/b&gt;, y muchas veces en kΩ (1000 Ω) y MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La ley de Ohm&lt;/h3&gt;&lt;p&gt;Voltaje, corriente y resistencia están ligados: &lt;b&gt;V = R × I&lt;/b&gt;, así que &lt;b&gt;I = V / R&lt;/b&gt; y &lt;b&gt;R = V / I&lt;/b&gt;. Tapa en el triángulo la cantidad que buscas para ver la fórmula.&lt;/p&gt;&lt;p&gt;Ejemplo: 9 V en 1 kΩ dan I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;De qué depende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Del material: muy poca en el cobre y la plata, más en el carbón, muchísima en el plástico.&lt;/li&gt;&lt;li&gt;De la longitud: un cable más largo tiene más resistencia.&lt;/li&gt;&lt;li&gt;Del grosor: un cable delgado tiene más resistencia que uno grueso.&lt;/li&gt;&lt;li&gt;De la temperatura: la resistencia de un metal aumenta al calentarse.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Calor&lt;/h3&gt;&lt;p&gt;La corriente que pasa por una resistencia convierte energía eléctrica en calor. La potencia es &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, en watts (W): así funcionan las regaderas eléctricas y los focos incandescentes.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;resistor&lt;/b&gt; es un componente hecho para tener una resistencia fija. Limita la corriente y divide el voltaje, según la ley de Ohm: &lt;b&gt;V = R × I&lt;/b&gt;. Su valor se da en ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Se dibuja como un zigzag (estilo americano) o un rectángulo (estilo IEC). Los resistores pequeños llevan bandas de colores:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bandas:&lt;/b&gt; dos dígitos, el multiplicador y la tolerancia. Café-negro-rojo-dorado = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bandas:&lt;/b&gt; tres dígitos, el multiplicador y la tolerancia, en los resistores de precisión.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La &lt;b&gt;potencia&lt;/b&gt; (¼ W, ½ W, 1 W …) indica cuánto calor aguanta; los cuerpos más grandes aguantan más.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limitar la corriente de un LED.&lt;/li&gt;&lt;li&gt;Divisores de voltaje y polarización de transistores.&lt;/li&gt;&lt;li&gt;Resistores de pull-up en las entradas.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;Un resistor sobrecargado se oscurece, se agrieta y casi siempre queda &lt;b&gt;abierto&lt;/b&gt;. En el banco, mídelo con el óhmetro, &lt;b&gt;fuera del circuito&lt;/b&gt; o con el circuito apagado: la lectura debe quedar dentro de su tolerancia.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; un resistor que trabaja cerca de su potencia máxima se calienta tanto que puede quemarte un dedo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;capacitor&lt;/b&gt; stores electric charge on two conducting plates separated by an insulator (the &lt;b&gt;dielectric&lt;/b&gt;). The charge it holds is &lt;b&gt;Q = C × V&lt;/b&gt;. Capacitance is measured in &lt;b&gt;farads (F)&lt;/b&gt;; real values are in µF, nF and pF.&lt;/p&gt;&lt;p&gt;It blocks direct current once charged, but lets alternating signals through.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Two parallel lines; the &lt;b&gt;electrolytic&lt;/b&gt; kind has a + sign or a curved plate for the negative side, and its case has a stripe on the &lt;b&gt;minus&lt;/b&gt; lead (the shorter one).&lt;/li&gt;&lt;li&gt;Ceramic ones use a code: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;voltage rating&lt;/b&gt; (16 V, 25 V, 50 V …) must never be exceeded.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Smoothing the output of rectifiers.&lt;/li&gt;&lt;li&gt;Coupling audio signals while blocking DC.&lt;/li&gt;&lt;li&gt;Timing, with a resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Electrolytics dry out and lose capacitance, bulge, or go short. Discharge the capacitor, then measure it on the capacitance range and compare with its marking.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a large capacitor can stay charged after the power is off; an electrolytic connected backwards can burst.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;capacitor&lt;/b&gt; almacena carga eléctrica en dos placas conductoras separadas por un aislante (el &lt;b&gt;dieléctrico&lt;/b&gt;). La carga almacenada es &lt;b&gt;Q = C × V&lt;/b&gt;. La capacitancia se mide en &lt;b&gt;farads (F)&lt;/b&gt;; los valores reales están en µF, nF y pF.&lt;/p&gt;&lt;p&gt;Ya cargado, bloquea la corriente directa, pero deja pasar las señales alternas.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dos líneas paralelas; el &lt;b&gt;electrolítico&lt;/b&gt; tiene un signo + o una placa curva del lado negativo, y su cuerpo lleva una franja en la terminal &lt;b&gt;negativa&lt;/b&gt; (la más corta).&lt;/li&gt;&lt;li&gt;Los cerámicos usan un código: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;El &lt;b&gt;voltaje de trabajo&lt;/b&gt; (16 V, 25 V, 50 V …) nunca debe rebasarse.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtrar la salida de los rectificadores.&lt;/li&gt;&lt;li&gt;Acoplar señales de audio bloqueando la CD.&lt;/li&gt;&lt;li&gt;Temporizar, junto con un resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;Los electrolíticos se secan y pierden capacitancia, se inflan o se ponen en corto. Descarga el capacitor, mídelo en la escala de capacitancia y compáralo con su marca.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; un capacitor grande puede seguir cargado después de apagar el circuito; un electrolítico conectado al revés puede reventar.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; lets current through in one direction only, from the &lt;b&gt;anode (A)&lt;/b&gt; to the &lt;b&gt;cathode (K)&lt;/b&gt;, like a one-way valve. It is made of a junction between P-type and N-type silicon.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Forward&lt;/b&gt; biased (anode more positive) it conducts, with a drop of about &lt;b&gt;0.6–0.7 V&lt;/b&gt; in silicon (0.2–0.4 V in Schottky diodes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt; biased it blocks, up to its maximum reverse voltage (1000 V for a 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;The arrow points the way conventional current flows; the bar is the cathode. On the body, the &lt;b&gt;ring marks the cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectifiers that turn AC into DC.&lt;/li&gt;&lt;li&gt;Protection against reversed batteries.&lt;/li&gt;&lt;li&gt;Across relay coils, to absorb the voltage spike when they switch off.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the multimeter's diode range, red probe on the anode: a good silicon diode reads about &lt;b&gt;500–700&lt;/b&gt; (mV). Reversed, the meter shows over range. Zero both ways means &lt;b&gt;shorted&lt;/b&gt;; over range both ways means &lt;b&gt;open&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; deja pasar la corriente en un solo sentido, del &lt;b&gt;ánodo (A)&lt;/b&gt; al &lt;b&gt;cátodo (K)&lt;/b&gt;, como una válvula de un solo paso. Está hecho de una unión entre silicio tipo P y tipo N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En &lt;b&gt;polarización directa&lt;/b&gt; (ánodo más positivo) conduce, con una caída de unos &lt;b&gt;0.6–0.7 V&lt;/b&gt; en el silicio (0.2–0.4 V en los diodos Schottky).&lt;/li&gt;&lt;li&gt;En &lt;b&gt;polarización inversa&lt;/b&gt; bloquea, hasta su voltaje inverso máximo (1000 V en un 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;La flecha apunta en el sentido de la corriente convencional; la barra es el cátodo. En el cuerpo, &lt;b&gt;el anillo marca el cátodo&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectificadores, que convierten CA en CD.&lt;/li&gt;&lt;li&gt;Protección contra baterías conectadas al revés.&lt;/li&gt;&lt;li&gt;En paralelo con las bobinas de los relevadores, para absorber el pico de voltaje al apagarlas.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo del multímetro, punta roja en el ánodo: un diodo de silicio sano marca unos &lt;b&gt;500–700&lt;/b&gt; (mV). Al revés, el medidor indica fuera de rango. Cero en ambos sentidos significa &lt;b&gt;en corto&lt;/b&gt;; fuera de rango en ambos, &lt;b&gt;abierto&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Potenciometro_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;potentiometer&lt;/b&gt; is a resistor with a third terminal, the &lt;b&gt;wiper&lt;/b&gt;, which slides along a resistive track as you turn the shaft. Between the two outer terminals (1 and 3) the resistance is fixed, the nominal value; between the wiper (2) and either end it varies from about 0 to that value.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A resistor with an arrow pointing at it. The body shows the value and the taper: on many parts &lt;b&gt;B10K&lt;/b&gt; means 10 kΩ &lt;b&gt;linear&lt;/b&gt;, and &lt;b&gt;A10K&lt;/b&gt; means 10 kΩ logarithmic (audio taper, for volume controls). Small ones adjusted with a screwdriver are called &lt;b&gt;trimmers&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Volume and tone controls.&lt;/li&gt;&lt;li&gt;Adjustable voltage divider: the wiper gives any voltage between the two ends.&lt;/li&gt;&lt;li&gt;Position sensors, such as a joystick's axes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Tracks wear and get dirty: the sound crackles when you turn the knob, or the wiper loses contact. On the ohmmeter, terminals 1–3 must read the nominal value; wiper to one end must change &lt;b&gt;smoothly&lt;/b&gt;, without jumps, as you turn the shaft.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;potenciómetro&lt;/b&gt; es un resistor con una tercera terminal, el &lt;b&gt;cursor&lt;/b&gt;, que se desliza sobre una pista resistiva al girar el eje. Entre las dos terminales de los extremos (1 y 3) la resistencia es fija, el valor nominal; entre el cursor (2) y cualquier extremo varía de casi 0 hasta ese valor.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Un resistor con una flecha que lo apunta. El cuerpo trae el valor y la curva: en muchas piezas &lt;b&gt;B10K&lt;/b&gt; quiere decir 10 kΩ &lt;b&gt;lineal&lt;/b&gt; y &lt;b&gt;A10K&lt;/b&gt;, 10 kΩ logarítmico (para control de volumen). Los pequeños que se ajustan con desarmador se llaman &lt;b&gt;trimpots&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controles de volumen y de tono.&lt;/li&gt;&lt;li&gt;Divisor de voltaje ajustable: el cursor da cualquier voltaje entre los dos extremos.&lt;/li&gt;&lt;li&gt;Sensores de posición, como los ejes de un joystick.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;Las pistas se gastan y se ensucian: el sonido raspa al girar la perilla, o el cursor pierde contacto. En el óhmetro, las terminales 1–3 deben marcar el valor nominal; del cursor a un extremo, la lectura debe cambiar &lt;b&gt;suavemente&lt;/b&gt;, sin saltos, mientras giras el eje.&lt;/p&gt;</translation>
+    </message>
+    <message id="Transistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;bipolar transistor&lt;/b&gt; has three terminals: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;. A small current into the base controls a much larger current from collector to emitter: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, where the gain β (hFE) is typically between 100 and 500.&lt;/p&gt;&lt;p&gt;There are two kinds: &lt;b&gt;NPN&lt;/b&gt; (current goes into the base) and &lt;b&gt;PNP&lt;/b&gt; (current comes out of it). The arrow on the emitter shows the way conventional current flows.&lt;/p&gt;&lt;h3&gt;Markings&lt;/h3&gt;&lt;p&gt;The part number is printed on the body: BC548 (NPN) and BC558 (PNP) are common in TO-92 cases. The order of the legs differs between models: always check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Switch:&lt;/b&gt; a microcontroller pin turns on a relay, a motor or many LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplifier:&lt;/b&gt; audio and sensor signals.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A transistor behaves like two diodes joined at the base. On the diode range (NPN: red probe on the base), B–E and B–C each read about &lt;b&gt;0.6–0.7 V&lt;/b&gt; and nothing the other way; collector–emitter must read open in both directions. A reading near zero means a &lt;b&gt;short&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;transistor bipolar&lt;/b&gt; tiene tres terminales: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;colector (C)&lt;/b&gt; y &lt;b&gt;emisor (E)&lt;/b&gt;. Una pequeña corriente en la base controla una corriente mucho mayor del colector al emisor: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, donde la ganancia β (hFE) suele estar entre 100 y 500.&lt;/p&gt;&lt;p&gt;Hay dos tipos: &lt;b&gt;NPN&lt;/b&gt; (la corriente entra por la base) y &lt;b&gt;PNP&lt;/b&gt; (la corriente sale por ella). La flecha del emisor indica el sentido de la corriente convencional.&lt;/p&gt;&lt;h3&gt;Marcas&lt;/h3&gt;&lt;p&gt;La matrícula viene impresa en el cuerpo: BC548 (NPN) y BC558 (PNP) son comunes en encapsulado TO-92; en México también el 2N2222 y el 2N3904. El orden de las terminales cambia de un modelo a otro: consulta siempre la hoja de datos.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Interruptor:&lt;/b&gt; un pin de un microcontrolador activa un relevador, un motor o muchos LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplificador:&lt;/b&gt; señales de audio y de sensores.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;El transistor se comporta como dos diodos unidos por la base. En la escala de diodo (NPN: punta roja en la base), B–E y B–C marcan cada uno unos &lt;b&gt;0.6–0.7 V&lt;/b&gt; y nada al revés; entre colector y emisor debe marcar abierto en ambos sentidos. Una lectura cercana a cero indica un &lt;b&gt;corto&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fontes_AC_explicacao">
+        <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (127 V or 230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Corriente alterna&lt;/h3&gt;&lt;p&gt;Una &lt;b&gt;fuente de CA&lt;/b&gt; entrega un voltaje que invierte su polaridad una y otra vez, normalmente siguiendo una &lt;b&gt;senoide&lt;/b&gt;. El número de ciclos completos por segundo es la &lt;b&gt;frecuencia&lt;/b&gt;, en hertz (Hz): la red eléctrica trabaja a 60 Hz en México y a 50 Hz en muchos países.&lt;/p&gt;&lt;h3&gt;Cómo la produce un generador&lt;/h3&gt;&lt;p&gt;Cuando una bobina gira dentro de un campo magnético, el campo que la atraviesa cambia todo el tiempo y se &lt;b&gt;induce&lt;/b&gt; un voltaje en la bobina (ley de Faraday). Media vuelta empuja los electrones en un sentido y la otra media vuelta en el contrario. Eso muestra la figura: los electrones van y vienen por los cables y la aguja del voltímetro oscila de + a −. Las centrales eléctricas usan la misma idea, en enormes &lt;b&gt;alternadores&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Valores&lt;/h3&gt;&lt;p&gt;Un voltaje alterno suele darse por su valor &lt;b&gt;eficaz (RMS)&lt;/b&gt;, el voltaje de CD que calentaría un resistor de la misma forma. El pico es √2 veces mayor: 127 V eficaces llegan a unos 180 V de pico.&lt;/p&gt;&lt;h3&gt;Cómo medirlo&lt;/h3&gt;&lt;p&gt;Usa la escala &lt;b&gt;V~&lt;/b&gt; (ACV) del multímetro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; el voltaje de la red (127 V) puede matar. Deja la instalación eléctrica a electricistas calificados; aprende con transformadores de bajo voltaje.&lt;/p&gt;</translation>
+    </message>
+    <message id="Gerador_dc_explicacao">
+        <source>&lt;h3&gt;From AC to DC&lt;/h3&gt;&lt;p&gt;Inside every rotating generator, the voltage induced in the turning coil alternates. A &lt;b&gt;DC generator&lt;/b&gt; (a &lt;b&gt;dynamo&lt;/b&gt;) adds a &lt;b&gt;commutator&lt;/b&gt;: a ring split into segments, touched by two carbon &lt;b&gt;brushes&lt;/b&gt;. Every half turn, just as the coil's voltage reverses, the commutator swaps the coil's connections, so the output keeps &lt;b&gt;one polarity&lt;/b&gt;: the + terminal stays positive.&lt;/p&gt;&lt;h3&gt;What comes out&lt;/h3&gt;&lt;p&gt;With a single coil the output is a pulsating DC, rising and falling but never changing sign. Real machines use many coils, so the voltage is almost steady. Turning faster, or using a stronger magnet, gives a higher voltage.&lt;/p&gt;&lt;h3&gt;Where it is used&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Old car dynamos (today replaced by alternators with diode rectifiers).&lt;/li&gt;&lt;li&gt;A DC motor run backwards works as a dynamo: many wind-up torches do that.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V⎓&lt;/b&gt; (DCV) range, red probe on +. A negative reading just means the probes are swapped.&lt;/p&gt;&lt;h3&gt;Failures&lt;/h3&gt;&lt;p&gt;Worn brushes and a dirty commutator cause sparks and an unsteady voltage.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;De CA a CD&lt;/h3&gt;&lt;p&gt;Dentro de todo generador giratorio, el voltaje inducido en la bobina que gira es alterno. El &lt;b&gt;generador de CD&lt;/b&gt; (el &lt;b&gt;dínamo&lt;/b&gt;) agrega un &lt;b&gt;conmutador&lt;/b&gt;: un anillo dividido en segmentos, tocado por dos &lt;b&gt;escobillas&lt;/b&gt; de carbón. En cada media vuelta, justo cuando el voltaje de la bobina se invierte, el conmutador intercambia las conexiones de la bobina, y la salida conserva &lt;b&gt;una sola polaridad&lt;/b&gt;: la terminal + sigue siendo positiva.&lt;/p&gt;&lt;h3&gt;Qué sale de él&lt;/h3&gt;&lt;p&gt;Con una sola bobina la salida es una CD pulsante, que sube y baja pero nunca cambia de signo. Las máquinas reales usan muchas bobinas, así que el voltaje es casi constante. Girar más rápido, o usar un imán más fuerte, da más voltaje.&lt;/p&gt;&lt;h3&gt;Dónde se usa&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Los dínamos de los coches antiguos (hoy reemplazados por alternadores con diodos rectificadores).&lt;/li&gt;&lt;li&gt;Un motor de CD girado desde fuera funciona como dínamo: así trabajan muchas lámparas de manivela.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Cómo medirlo&lt;/h3&gt;&lt;p&gt;Usa la escala &lt;b&gt;V⎓&lt;/b&gt; (DCV), punta roja en el +. Una lectura negativa solo quiere decir que las puntas están al revés.&lt;/p&gt;&lt;h3&gt;Fallas&lt;/h3&gt;&lt;p&gt;Escobillas gastadas y un conmutador sucio provocan chispas y un voltaje inestable.&lt;/p&gt;</translation>
+    </message>
+    <message id="Indutores_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;inductor&lt;/b&gt; is a coil of wire, often wound on a ferrite or iron core. Current through it builds a magnetic field that stores energy, and the coil &lt;b&gt;opposes any change of its current&lt;/b&gt;: V = L × ΔI/Δt. Inductance is measured in &lt;b&gt;henries (H)&lt;/b&gt;; usual values are in mH and µH.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A row of loops; parallel lines beside them mean an iron or ferrite core. Small axial inductors use a colour code like resistors, but the value is in &lt;b&gt;µH&lt;/b&gt;: brown-black-black = 10 µH.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filters that block high frequencies while DC passes.&lt;/li&gt;&lt;li&gt;Switching power supplies.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformers&lt;/b&gt;: two coils on one core; the ratio of their turns sets the ratio of their voltages. Their principle is Faraday's law, which the simulation lets you try.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;The usual fault is a broken winding. On the ohmmeter a good coil reads a &lt;b&gt;low resistance&lt;/b&gt;, from a fraction of an ohm to some hundreds; an open reading means it is broken. Shorted turns need an inductance meter to be found.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; interrupting the current of a coil produces a high voltage spike; that is why relays have a diode across them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;inductor&lt;/b&gt; es una bobina de alambre, muchas veces devanada sobre un núcleo de ferrita o de hierro. La corriente que lo recorre crea un campo magnético que almacena energía, y la bobina &lt;b&gt;se opone a cualquier cambio de su corriente&lt;/b&gt;: V = L × ΔI/Δt. La inductancia se mide en &lt;b&gt;henrys (H)&lt;/b&gt;; los valores usuales están en mH y µH.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Una fila de espiras; líneas paralelas a un lado indican núcleo de hierro o de ferrita. Los inductores axiales pequeños usan un código de colores como el de los resistores, pero el valor queda en &lt;b&gt;µH&lt;/b&gt;: café-negro-negro = 10 µH.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtros que frenan las altas frecuencias y dejan pasar la CD.&lt;/li&gt;&lt;li&gt;Fuentes conmutadas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformadores&lt;/b&gt;: dos bobinas en un mismo núcleo; la relación entre sus vueltas fija la relación entre sus voltajes. Su principio es la ley de Faraday, que puedes probar en la simulación.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;La falla común es un devanado abierto. En el óhmetro, una bobina sana marca una &lt;b&gt;resistencia baja&lt;/b&gt;, desde una fracción de ohm hasta algunos cientos; una lectura abierta indica alambre roto. Las espiras en corto solo se detectan con un medidor de inductancia.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; cortar la corriente de una bobina produce un pico de alto voltaje; por eso los relevadores llevan un diodo en paralelo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_zener_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;Zener diode&lt;/b&gt; is made to work &lt;b&gt;in reverse&lt;/b&gt;. Forward it behaves like an ordinary diode (about 0.7 V). Reversed, it blocks until the voltage reaches its &lt;b&gt;Zener voltage V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; then it conducts and holds the voltage almost constant, whatever the current within its limits.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode whose cathode bar has bent ends, like a Z. The band marks the cathode. The code gives the voltage: &lt;b&gt;5V1&lt;/b&gt; means 5.1 V; in BZX55C5V1, the C means ±5 %. The power rating (0.5 W, 1.3 W) limits the current.&lt;/p&gt;&lt;h3&gt;A simple regulator&lt;/h3&gt;&lt;p&gt;The Zener always needs a &lt;b&gt;series resistor&lt;/b&gt;, which takes the difference of voltage: &lt;b&gt;R = (V&lt;sub&gt;in&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Example: from 12 V to 5.1 V at 20 mA, R = 6.9 / 0.02 ≈ 345 Ω, so use 330 Ω. The calculator does this for you.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Simple voltage regulators and references.&lt;/li&gt;&lt;li&gt;Protecting inputs against overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range it reads like an ordinary diode: about 0.7 V forward and open reversed, since the meter's few volts do not reach V&lt;sub&gt;Z&lt;/sub&gt;. Zero both ways means it is shorted.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;diodo Zener&lt;/b&gt; está hecho para trabajar &lt;b&gt;en inversa&lt;/b&gt;. En directa se comporta como un diodo común (unos 0.7 V). En inversa bloquea hasta que el voltaje llega a su &lt;b&gt;voltaje Zener V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; entonces conduce y mantiene el voltaje casi constante, sea cual sea la corriente dentro de sus límites.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Un diodo cuya barra de cátodo tiene las puntas dobladas, como una Z. La franja marca el cátodo. El código da el voltaje: &lt;b&gt;5V1&lt;/b&gt; quiere decir 5.1 V; en BZX55C5V1, la C significa ±5 %. La potencia (0.5 W, 1.3 W) limita la corriente.&lt;/p&gt;&lt;h3&gt;Un regulador sencillo&lt;/h3&gt;&lt;p&gt;El Zener siempre necesita un &lt;b&gt;resistor en serie&lt;/b&gt;, que se queda con la diferencia de voltaje: &lt;b&gt;R = (V&lt;sub&gt;ent&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Ejemplo: de 12 V a 5.1 V con 20 mA, R = 6.9 / 0.02 ≈ 345 Ω, así que usa 330 Ω. La calculadora hace la cuenta por ti.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Reguladores y referencias de voltaje sencillos.&lt;/li&gt;&lt;li&gt;Protección de entradas contra sobrevoltaje.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo se mide como un diodo común: unos 0.7 V en directa y abierto en inversa, porque los pocos volts del multímetro no alcanzan V&lt;sub&gt;Z&lt;/sub&gt;. Cero en ambos sentidos indica corto.&lt;/p&gt;</translation>
+    </message>
+    <message id="TRIAC_texto_explicativos">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is an electronic switch for &lt;b&gt;alternating current&lt;/b&gt;. It has two main terminals, &lt;b&gt;A1&lt;/b&gt; and &lt;b&gt;A2&lt;/b&gt; (also called MT1 and MT2), and a &lt;b&gt;gate (G)&lt;/b&gt;. It blocks in both directions until a small pulse of current in the gate turns it on; then it conducts in either direction and stays on until its current falls almost to zero, which in AC happens at the end of each half-cycle.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars, with the gate near A1. Common parts are the BT136 and BTA16 in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lamp dimmers and motor speed controls: the later in each half-cycle it is triggered, the less power reaches the load.&lt;/li&gt;&lt;li&gt;Solid-state relays.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;It is often triggered through a &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter, A1–A2 must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, briefly joining the gate to A2 turns it on and the needle moves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; TRIAC circuits work on the mains and all their parts, the heatsink included, can be live.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;TRIAC&lt;/b&gt; es un interruptor electrónico para &lt;b&gt;corriente alterna&lt;/b&gt;. Tiene dos terminales principales, &lt;b&gt;A1&lt;/b&gt; y &lt;b&gt;A2&lt;/b&gt; (también llamadas MT1 y MT2), y una &lt;b&gt;compuerta (G)&lt;/b&gt;. Bloquea en ambos sentidos hasta que un pequeño pulso de corriente en la compuerta lo dispara; entonces conduce en cualquier sentido y sigue encendido hasta que su corriente baja casi a cero, lo que en CA ocurre al final de cada semiciclo.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Dos diodos en antiparalelo entre dos barras, con la compuerta del lado de A1. Piezas comunes son el BT136 y el BTA16 en encapsulado TO-220; la hoja de datos da el orden de las terminales.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Atenuadores de luz (dimmers) y controles de velocidad de motores: mientras más tarde se dispara en cada semiciclo, menos potencia llega a la carga.&lt;/li&gt;&lt;li&gt;Relevadores de estado sólido.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Muchas veces se dispara por medio de un &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;En el óhmetro, A1–A2 debe marcar abierto en ambos sentidos; el corto ahí es la falla más común. Con un multímetro analógico en ×1 Ω, unir un instante la compuerta con A2 dispara el TRIAC y la aguja se mueve.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; los circuitos con TRIAC trabajan con la red eléctrica y todas sus partes, incluido el disipador, pueden estar energizadas.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fet_explicao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;field-effect transistor&lt;/b&gt; (FET) is controlled by a &lt;b&gt;voltage&lt;/b&gt; on its &lt;b&gt;gate (G)&lt;/b&gt;, not by a current: almost no current flows into the gate. The current runs through a channel from &lt;b&gt;drain (D)&lt;/b&gt; to &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; the gate is a junction with the channel. An N-channel JFET conducts with 0 V on the gate; a negative gate voltage narrows the channel until the current stops.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; the gate is insulated by a thin layer of oxide. Power MOSFETs switch many amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A line for the channel, with the gate arrow pointing in for N-channel. Common parts: BF245 and 2N5457 (JFETs), IRF540 and 2N7000 (MOSFETs). Check the pin order in the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplifiers with a very high input resistance.&lt;/li&gt;&lt;li&gt;Switches for motors and LED strips driven by a microcontroller.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A JFET's gate–channel junction acts like a diode: on the diode range, about 0.6–0.7 V from gate to drain and to source (red on the gate for N-channel). Drain–source reads a modest resistance both ways.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Careful:&lt;/b&gt; static electricity from your body can destroy a MOSFET's gate; touch something earthed before handling one.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;transistor de efecto de campo&lt;/b&gt; (FET) se controla con un &lt;b&gt;voltaje&lt;/b&gt; en su &lt;b&gt;compuerta (G)&lt;/b&gt;, no con una corriente: casi no entra corriente a la compuerta. La corriente pasa por un canal, del &lt;b&gt;drenador (D)&lt;/b&gt; a la &lt;b&gt;fuente (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; la compuerta forma una unión con el canal. Un JFET de canal N conduce con 0 V en la compuerta; un voltaje negativo en la compuerta estrecha el canal hasta cortar la corriente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; la compuerta está aislada por una capa delgada de óxido. Los MOSFET de potencia conmutan muchos amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Una línea para el canal, con la flecha de la compuerta apuntando hacia dentro en el canal N. Piezas comunes: BF245 y 2N5457 (JFET), IRF540 y 2N7000 (MOSFET). Revisa el orden de las terminales en la hoja de datos.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplificadores con resistencia de entrada altísima.&lt;/li&gt;&lt;li&gt;Interruptores para motores y tiras de LED controlados por un microcontrolador.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;La unión compuerta–canal del JFET actúa como un diodo: en la escala de diodo, unos 0.6–0.7 V de la compuerta al drenador y a la fuente (roja en la compuerta, en canal N). Entre drenador y fuente se lee una resistencia moderada en ambos sentidos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Cuidado:&lt;/b&gt; la electricidad estática de tu cuerpo puede destruir la compuerta de un MOSFET; toca algo aterrizado antes de manipularlo.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;SCR&lt;/b&gt; (silicon-controlled rectifier, a thyristor) is a diode that does not conduct until it is told to. It has an &lt;b&gt;anode (A)&lt;/b&gt;, a &lt;b&gt;cathode (K)&lt;/b&gt; and a &lt;b&gt;gate (G)&lt;/b&gt;. With the anode positive, a short pulse of current into the gate turns it on, and it &lt;b&gt;stays on&lt;/b&gt; (it latches) even after the pulse ends, until the current through it falls below its &lt;b&gt;holding current&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode with a gate lead at the cathode. The TIC106 and C106 are common in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controlled rectifiers and motor controls.&lt;/li&gt;&lt;li&gt;Alarms that stay on once triggered.&lt;/li&gt;&lt;li&gt;“Crowbar” protection that shorts a supply on overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Anode–cathode must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, put the lead carrying the meter's positive voltage on the anode (on many analog meters that is the black one) and the other on the cathode, then touch the gate to the anode for a moment: the SCR turns on and stays on while the meter holds it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; SCR power circuits often work on the mains.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;SCR&lt;/b&gt; (rectificador controlado de silicio, un tiristor) es un diodo que solo conduce cuando se le ordena. Tiene &lt;b&gt;ánodo (A)&lt;/b&gt;, &lt;b&gt;cátodo (K)&lt;/b&gt; y &lt;b&gt;compuerta (G)&lt;/b&gt;. Con el ánodo positivo, un pulso corto de corriente en la compuerta lo dispara, y &lt;b&gt;sigue conduciendo&lt;/b&gt; (queda enclavado) aunque el pulso termine, hasta que la corriente baja de su &lt;b&gt;corriente de mantenimiento&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Un diodo con una terminal de compuerta junto al cátodo. El TIC106 y el C106 son comunes en encapsulado TO-220; la hoja de datos da el orden de las terminales.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectificadores controlados y controles de motores.&lt;/li&gt;&lt;li&gt;Alarmas que siguen sonando una vez disparadas.&lt;/li&gt;&lt;li&gt;Protección “crowbar”, que pone en corto una fuente cuando hay sobrevoltaje.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;Ánodo–cátodo debe marcar abierto en ambos sentidos; el corto ahí es la falla más común. Con un multímetro analógico en ×1 Ω, pon en el ánodo la punta que lleva el positivo de la pila interna (en muchos analógicos es la negra) y la otra en el cátodo; luego toca un instante el ánodo con la compuerta: el SCR se dispara y sigue conduciendo mientras el medidor lo alimente.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Seguridad:&lt;/b&gt; los circuitos de potencia con SCR suelen trabajar con la red eléctrica.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diac_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;DIAC&lt;/b&gt; is a trigger diode with two terminals and no gate. It blocks in both directions until the voltage across it reaches its &lt;b&gt;breakover voltage&lt;/b&gt;, about &lt;b&gt;30 V&lt;/b&gt; (28–36 V for the DB3). Then it suddenly conducts and the voltage across it falls back, while the current rises: a short, sharp pulse.&lt;/p&gt;&lt;p&gt;It works the same with either polarity, so it suits alternating current.&lt;/p&gt;&lt;h3&gt;The demonstration&lt;/h3&gt;&lt;p&gt;Turn the supply up with the slider. Below breakover the DIAC holds the whole supply and no current flows. From 31 V it breaks over and conducts: the reading across it drops and the lamp lights.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars. The DB3 comes in a small glass body with two leads; since it is symmetrical, it has no polarity band.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Triggering TRIACs in lamp dimmers: a resistor and a capacitor delay the voltage, and when it reaches 30 V the DIAC fires the TRIAC's gate.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A good DIAC reads &lt;b&gt;open&lt;/b&gt; both ways on an ohmmeter, since the meter's voltage is far below 30 V. A low reading means it is shorted. Checking its breakover needs a supply above 35 V and a series resistor.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;DIAC&lt;/b&gt; es un diodo de disparo con dos terminales y sin compuerta. Bloquea en ambos sentidos hasta que el voltaje entre sus terminales llega a su &lt;b&gt;voltaje de ruptura&lt;/b&gt; (breakover), unos &lt;b&gt;30 V&lt;/b&gt; (28–36 V en el DB3). Entonces conduce de golpe y el voltaje en él baja, mientras la corriente sube: un pulso corto y brusco.&lt;/p&gt;&lt;p&gt;Funciona igual con cualquier polaridad, por eso sirve para corriente alterna.&lt;/p&gt;&lt;h3&gt;La demostración&lt;/h3&gt;&lt;p&gt;Sube la fuente con el deslizador. Por debajo de la ruptura el DIAC se queda con todo el voltaje y no pasa corriente. Desde 31 V se dispara y conduce: la lectura en él se desploma y el foco se enciende.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Dos diodos en antiparalelo entre dos barras. El DB3 viene en un pequeño cuerpo de vidrio con dos terminales; como es simétrico, no tiene franja de polaridad.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;Disparar TRIACs en atenuadores de luz: un resistor y un capacitor retrasan el voltaje, y cuando llega a 30 V el DIAC dispara la compuerta del TRIAC.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;Un DIAC sano marca &lt;b&gt;abierto&lt;/b&gt; en ambos sentidos en el óhmetro, porque el voltaje del medidor está muy por debajo de 30 V. Una lectura baja indica corto. Para revisar su ruptura se necesita una fuente de más de 35 V y un resistor en serie.&lt;/p&gt;</translation>
+    </message>
+    <message id="Microfone_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;microphone&lt;/b&gt; turns sound into an electrical signal. Sound is a wave of pressure in the air; it pushes a thin &lt;b&gt;membrane&lt;/b&gt; (diaphragm) back and forth, and the microphone turns that motion into a voltage that follows the sound, as the clip shows.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Electret:&lt;/b&gt; a capacitor whose membrane is a permanently charged film, with a small JFET inside the capsule. It needs a supply, usually 1.5–10 V through a resistor of 2.2–10 kΩ. It is the one in phones and headsets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamic:&lt;/b&gt; the membrane moves a coil in front of a magnet and induces a voltage, like a tiny generator. It needs no supply.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelectric:&lt;/b&gt; a crystal that makes a voltage when it is bent.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and connection&lt;/h3&gt;&lt;p&gt;A circle with a bar on one side. On an electret capsule, the terminal joined to the metal case is the &lt;b&gt;negative&lt;/b&gt; one.&lt;/p&gt;&lt;h3&gt;Amplifying&lt;/h3&gt;&lt;p&gt;The signal is only some millivolts, so it goes through an &lt;b&gt;amplifier&lt;/b&gt;; see the amplifier circuit.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A dynamic microphone's coil reads some hundreds of ohms on the ohmmeter. For an electret, power it through its resistor: the output pin should sit at a DC voltage between 0 V and the supply, and the signal appears when you speak.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;micrófono&lt;/b&gt; convierte el sonido en una señal eléctrica. El sonido es una onda de presión en el aire; empuja una delgada &lt;b&gt;membrana&lt;/b&gt; (diafragma) hacia delante y hacia atrás, y el micrófono convierte ese movimiento en un voltaje que sigue al sonido, como muestra el clip.&lt;/p&gt;&lt;h3&gt;Tipos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Electret:&lt;/b&gt; un capacitor cuya membrana es una película con carga permanente, con un pequeño JFET dentro de la cápsula. Necesita alimentación, normalmente 1.5–10 V a través de un resistor de 2.2–10 kΩ. Es el de los celulares y los audífonos con micrófono.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dinámico:&lt;/b&gt; la membrana mueve una bobina frente a un imán e induce un voltaje, como un pequeño generador. No necesita alimentación.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoeléctrico:&lt;/b&gt; un cristal que genera voltaje cuando se deforma.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo y conexión&lt;/h3&gt;&lt;p&gt;Un círculo con una barra de un lado. En la cápsula de electret, la terminal unida a la carcasa metálica es la &lt;b&gt;negativa&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Amplificación&lt;/h3&gt;&lt;p&gt;La señal es de unos cuantos milivolts, por eso pasa por un &lt;b&gt;amplificador&lt;/b&gt;; mira el circuito amplificador.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;La bobina de un micrófono dinámico marca algunos cientos de ohms en el óhmetro. Un electret debe alimentarse a través de su resistor: la terminal de salida queda en un voltaje de CD entre 0 V y la alimentación, y la señal aparece cuando hablas.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fototransistor_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;phototransistor&lt;/b&gt; is a bipolar transistor whose base is lit through a clear window or lens. Light falling on the base–collector junction frees charges that act as a base current, so the &lt;b&gt;collector current grows with the light&lt;/b&gt;. In the dark only a tiny leakage current flows.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A transistor symbol with two arrows pointing in (the light). Most have only two legs, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;; the base is not brought out. Many are sensitive to infrared and have a dark filter body. Which leg is which depends on the model: check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Light barriers and counters.&lt;/li&gt;&lt;li&gt;Line-following robots, with an infrared LED beside it.&lt;/li&gt;&lt;li&gt;Optocouplers, which pass a signal through light while keeping two circuits electrically apart.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;How to connect it&lt;/h3&gt;&lt;p&gt;With a resistor from the supply to the collector (10 kΩ, for example), the collector voltage falls as the light grows: a microcontroller can read it.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter (meter's positive on the collector for NPN), the collector–emitter resistance must be very high in the dark and drop clearly when you shine a light on it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;fototransistor&lt;/b&gt; es un transistor bipolar cuya base recibe luz por una ventana o lente transparente. La luz que cae en la unión base–colector libera cargas que funcionan como corriente de base, así que &lt;b&gt;la corriente de colector crece con la luz&lt;/b&gt;. En la oscuridad solo pasa una corriente de fuga diminuta.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;El símbolo del transistor con dos flechas que apuntan hacia él (la luz). La mayoría tiene solo dos terminales, &lt;b&gt;colector (C)&lt;/b&gt; y &lt;b&gt;emisor (E)&lt;/b&gt;; la base no sale. Muchos son sensibles al infrarrojo y tienen el cuerpo oscuro con filtro. Cuál terminal es cuál depende del modelo: consulta la hoja de datos.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Barreras de luz y contadores.&lt;/li&gt;&lt;li&gt;Robots seguidores de línea, con un LED infrarrojo al lado.&lt;/li&gt;&lt;li&gt;Optoacopladores, que pasan una señal por medio de la luz manteniendo dos circuitos aislados eléctricamente.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Cómo conectarlo&lt;/h3&gt;&lt;p&gt;Con un resistor de la alimentación al colector (de 10 kΩ, por ejemplo), el voltaje del colector baja cuando aumenta la luz: un microcontrolador puede leerlo.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;En el óhmetro (positivo del medidor en el colector, si es NPN), la resistencia colector–emisor debe ser muy alta en la oscuridad y bajar claramente al iluminarlo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_variavel_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;variable capacitor&lt;/b&gt; is a capacitor whose capacitance can be changed. Capacitance grows with the area of the plates that face each other and falls with the distance between them: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Turning the shaft slides a set of moving plates between fixed ones, changing the overlapping area.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tuning capacitor:&lt;/b&gt; metal plates in air, from about 10 to 365 pF, turned by a knob. Often two or more sections (gangs) turn together.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trimmer:&lt;/b&gt; a small capacitor adjusted once with a screwdriver to calibrate a circuit, a few pF to some tens of pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Varicap diode:&lt;/b&gt; a diode whose capacitance changes with the reverse voltage, for electronic tuning.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol&lt;/h3&gt;&lt;p&gt;The capacitor symbol crossed by a diagonal arrow (a trimmer has a small T instead of the arrowhead).&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Tuning a radio: with a coil it forms a resonant circuit whose frequency is &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Turning the knob changes C and so the station received.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Bent plates can touch and cause a short: on the ohmmeter the reading must stay &lt;b&gt;open&lt;/b&gt; over the whole turn. Values of some pF need a capacitance meter with a low range.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;capacitor variable&lt;/b&gt; es un capacitor cuya capacitancia se puede cambiar. La capacitancia crece con el área de las placas que quedan frente a frente y disminuye con la distancia entre ellas: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Al girar el eje, un juego de placas móviles entra entre las fijas y cambia el área encimada.&lt;/p&gt;&lt;h3&gt;Tipos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Capacitor de sintonía:&lt;/b&gt; placas metálicas en aire, de unos 10 a 365 pF, que se giran con una perilla. Muchas veces dos o más secciones giran juntas.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trimmer:&lt;/b&gt; un capacitor pequeño que se ajusta una vez con desarmador para calibrar un circuito, de pocos pF a algunas decenas de pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diodo varicap:&lt;/b&gt; un diodo cuya capacitancia cambia con el voltaje inverso, para sintonía electrónica.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo&lt;/h3&gt;&lt;p&gt;El símbolo del capacitor atravesado por una flecha diagonal (en el trimmer, una pequeña T en lugar de la punta).&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;Sintonizar un radio: con una bobina forma un circuito resonante cuya frecuencia es &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Al girar la perilla cambia C y, con ello, la estación que se recibe.&lt;/p&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;Las placas dobladas pueden tocarse y hacer corto: en el óhmetro la lectura debe seguir &lt;b&gt;abierta&lt;/b&gt; en todo el giro. Los valores de pocos pF requieren un capacímetro con escala baja.&lt;/p&gt;</translation>
+    </message>
+    <message id="TJU_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;unijunction transistor&lt;/b&gt; (UJT) is a bar of N-type silicon with a contact at each end, &lt;b&gt;base 1 (B1)&lt;/b&gt; and &lt;b&gt;base 2 (B2)&lt;/b&gt;, and a P-type &lt;b&gt;emitter (E)&lt;/b&gt; joined to the bar in between. While the emitter voltage is low, almost no current flows into it. When it reaches the &lt;b&gt;peak voltage&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0.6 V, the region from emitter to B1 suddenly conducts (a negative resistance) until the current falls again.&lt;/p&gt;&lt;p&gt;η, the &lt;b&gt;intrinsic standoff ratio&lt;/b&gt;, is usually between 0.5 and 0.8.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A bar with B1 and B2 at its ends and the emitter arrow slanting in. The 2N2646, in a small metal can, is the classic part.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;relaxation oscillator&lt;/b&gt;: a resistor charges a capacitor on the emitter; at V&lt;sub&gt;P&lt;/sub&gt; the UJT discharges it through B1, and the cycle repeats, giving pulses at f ≈ 1 / (R × C × ln(1/(1 − η))). Those pulses trigger SCRs and TRIACs or drive simple timers.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;Between B1 and B2 the ohmmeter reads the &lt;b&gt;interbase resistance&lt;/b&gt;, about 4.7–9.1 kΩ, the same both ways. Emitter to B1 and emitter to B2 each behave like a diode with the emitter as anode.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;transistor de unijuntura&lt;/b&gt; (UJT) es una barra de silicio tipo N con un contacto en cada extremo, &lt;b&gt;base 1 (B1)&lt;/b&gt; y &lt;b&gt;base 2 (B2)&lt;/b&gt;, y un &lt;b&gt;emisor (E)&lt;/b&gt; tipo P unido a la barra en medio. Mientras el voltaje del emisor es bajo, casi no entra corriente en él. Cuando llega al &lt;b&gt;voltaje pico&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0.6 V, la zona entre el emisor y B1 conduce de golpe (resistencia negativa), hasta que la corriente vuelve a bajar.&lt;/p&gt;&lt;p&gt;η, la &lt;b&gt;relación intrínseca&lt;/b&gt;, suele estar entre 0.5 y 0.8.&lt;/p&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;Una barra con B1 y B2 en los extremos y la flecha del emisor llegando inclinada. El 2N2646, en una pequeña cápsula metálica, es la pieza clásica.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;oscilador de relajación&lt;/b&gt;: un resistor carga un capacitor en el emisor; en V&lt;sub&gt;P&lt;/sub&gt; el UJT lo descarga por B1 y el ciclo se repite, dando pulsos a f ≈ 1 / (R × C × ln(1/(1 − η))). Esos pulsos disparan SCR y TRIACs o forman temporizadores sencillos.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;Entre B1 y B2 el óhmetro marca la &lt;b&gt;resistencia entre bases&lt;/b&gt;, unos 4.7–9.1 kΩ, igual en ambos sentidos. Emisor–B1 y emisor–B2 se comportan cada uno como un diodo con el emisor como ánodo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Led_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;LED&lt;/b&gt; (diodo emisor de luz) es un diodo que emite luz cuando la corriente lo atraviesa en directa, del &lt;b&gt;ánodo (A)&lt;/b&gt; al &lt;b&gt;cátodo (K)&lt;/b&gt;. El color depende del semiconductor, y también su &lt;b&gt;voltaje directo&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;rojo: unos 1.8–2.0 V; amarillo y verde: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;azul y blanco: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un LED común de 5 mm trabaja con &lt;b&gt;10–20 mA&lt;/b&gt;. En inversa solo aguanta unos 5 V.&lt;/p&gt;&lt;h3&gt;Cómo identificar las terminales&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;terminal más larga es el ánodo&lt;/b&gt;; el cátodo es la más corta, del lado donde el borde del cuerpo es plano.&lt;/p&gt;&lt;h3&gt;Siempre con resistor&lt;/h3&gt;&lt;p&gt;Un LED conectado directo a una batería toma demasiada corriente y se quema. Un resistor en serie fija la corriente: &lt;b&gt;R = (V&lt;sub&gt;fuente&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Ejemplo: un LED rojo en 5 V con 15 mA necesita (5 − 2) / 0.015 = 200 Ω; usa 220 Ω. La calculadora hace la cuenta.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;p&gt;Indicadores, displays, iluminación y controles remotos infrarrojos.&lt;/p&gt;&lt;h3&gt;Prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo, punta roja en el ánodo: el medidor marca su voltaje directo y el LED puede encender tenuemente. Al revés, marca abierto.&lt;/p&gt;</translation>
+    </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dentro del dínamo el voltaje de la bobina que gira sigue siendo alterno, por eso la aguja, conectada directo a la bobina, oscila hacia ambos lados; el conmutador y sus escobillas entregan al circuito externo una sola polaridad.</translation>
     </message>
 </context>
 </TS>

@@ -471,150 +471,6 @@
         <source>New best!</source>
         <translation>Nouveau record !</translation>
     </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>Comment une diode redresse</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le transformateur fournit un &lt;b&gt;courant alternatif&lt;/b&gt; : sa tension passe au-dessus puis au-dessous de zéro, et les électrons sont poussés tantôt dans un sens, tantôt dans l'autre (onde du haut).&lt;/p&gt;&lt;p&gt;Une &lt;b&gt;diode&lt;/b&gt; ne conduit que dans un sens, de l'anode vers la cathode (le côté marqué d'un anneau). En série avec la charge, elle ne laisse passer que les &lt;b&gt;alternances positives&lt;/b&gt; et bloque les négatives : la charge reçoit un courant pulsé, mais toujours dans le même sens (onde du milieu). C'est un &lt;b&gt;redressement simple alternance&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Diode retournée, seules les &lt;b&gt;alternances négatives&lt;/b&gt; passent (onde du bas). Un condensateur en parallèle sur la charge lisse les impulsions et donne une tension continue plus stable.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Transformateur</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Diode</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Charge</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>Le composant réel : l'anneau marque la cathode</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Onde complète : sortie du transformateur</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Alternances positives : sur la charge</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Alternances négatives : diode retournée</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>Le thyristor en action</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le &lt;b&gt;thyristor&lt;/b&gt; (SCR) est une diode munie d'une gâchette. Il bloque le courant jusqu'à ce qu'un petit courant entre par la &lt;b&gt;gâchette (G)&lt;/b&gt; : appuyez sur &lt;b&gt;Amorcer&lt;/b&gt; et le thyristor conduit de l'anode (A) vers la cathode (K) ; la lampe s'allume.&lt;/p&gt;&lt;p&gt;Une fois amorcé, il &lt;b&gt;reste conducteur&lt;/b&gt; : relâcher le bouton ne l'éteint pas. Il ne se bloque que lorsque le courant qui le traverse retombe à zéro, ce qui, en alternatif, arrive à la fin de chaque alternance positive. La lampe reste alors éteinte jusqu'au prochain amorçage.&lt;/p&gt;&lt;p&gt;En alternatif, un thyristor ne laisse passer que les alternances positives : la partie claire de l'onde de la lampe.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>maintenant</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Secteur</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lampe</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Amorcer</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Tension secteur</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Sur la lampe</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>Un gradateur à triac</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un &lt;b&gt;triac&lt;/b&gt;, c'est comme deux thyristors tête-bêche : une fois sa gâchette amorcée, il conduit dans les &lt;b&gt;deux sens&lt;/b&gt;, jusqu'à ce que le courant retombe à zéro à la fin de chaque alternance.&lt;/p&gt;&lt;p&gt;Dans un &lt;b&gt;gradateur&lt;/b&gt;, le potentiomètre et le condensateur décident du &lt;b&gt;moment&lt;/b&gt; de l'amorçage : le condensateur se charge à travers le potentiomètre et, quand sa tension atteint la tension de retournement du &lt;b&gt;diac&lt;/b&gt;, celui-ci envoie une impulsion dans la gâchette.&lt;/p&gt;&lt;p&gt;Faites glisser pour tourner le potentiomètre. &lt;b&gt;Plus de résistance&lt;/b&gt; charge le condensateur plus lentement : le triac s'amorce plus tard dans chaque alternance, la lampe reçoit moins de l'onde et éclaire moins. &lt;b&gt;Moins de résistance&lt;/b&gt; l'amorce plus tôt et la lampe éclaire davantage.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Secteur</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lampe</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potentiomètre</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Secteur</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Impulsions de gâchette</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>Aux bornes du triac</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Sur la lampe</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Puissance de la lampe</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>La charge d'un condensateur</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Maintenez le &lt;b&gt;bouton&lt;/b&gt; pour fermer l'interrupteur. La pile arrache des électrons à une armature et les pousse sur l'autre : les armatures se remplissent de &lt;b&gt;charges&lt;/b&gt; opposées et la tension entre elles monte.&lt;/p&gt;&lt;p&gt;Au début le courant est fort ; plus le condensateur se remplit, plus sa tension se rapproche de celle de la pile et &lt;b&gt;plus le courant diminue&lt;/b&gt;. La tension suit une courbe exponentielle : au bout d'une constante de temps τ = R × C elle atteint environ 63 % de la tension de la pile, au bout de cinq le condensateur est pratiquement chargé.&lt;/p&gt;&lt;p&gt;Relâchez : l'interrupteur s'ouvre et la démonstration repart d'un condensateur vide.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Pile</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Condensateur</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Bouton-poussoir</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>temps</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Tension du condensateur</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Courant</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Maintenir pour fermer</translation>
-    </message>
     <message id="calc_calcular">
         <source>Calculate</source>
         <translation>Calculer</translation>
@@ -1166,6 +1022,286 @@
     <message id="CI_c_divisores">
         <source>divides by %1 and by %2</source>
         <translation>divise par %1 et par %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Loi d'Ohm</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Puissance et énergie</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Résistances : série et parallèle</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Diviseurs de tension et de courant</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Condensateurs : série et parallèle</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Réactance capacitive, constante de temps RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Bobines, réactance inductive</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impédance et résonance (RLC série)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Rapport de transformation</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Résistance série d'une LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Régulateur à diode Zener</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Code des couleurs des résistances</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Préfixes SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>deux en série :</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>en parallèle :</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>en série :</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctan</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>chiffre</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Sans anneau</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>téra</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>méga</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>milli</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>entrée</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>sortie</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>entrée/sortie</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analogique, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>alimentation</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>masse</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Comment une diode redresse</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le transformateur fournit un &lt;b&gt;courant alternatif&lt;/b&gt; : sa tension passe au-dessus puis au-dessous de zéro, et les électrons sont poussés tantôt dans un sens, tantôt dans l'autre (onde du haut).&lt;/p&gt;&lt;p&gt;Une &lt;b&gt;diode&lt;/b&gt; ne conduit que dans un sens, de l'anode vers la cathode (le côté marqué d'un anneau). En série avec la charge, elle ne laisse passer que les &lt;b&gt;alternances positives&lt;/b&gt; et bloque les négatives : la charge reçoit un courant pulsé, mais toujours dans le même sens (onde du milieu). C'est un &lt;b&gt;redressement simple alternance&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Diode retournée, seules les &lt;b&gt;alternances négatives&lt;/b&gt; passent (onde du bas). Un condensateur en parallèle sur la charge lisse les impulsions et donne une tension continue plus stable.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformateur</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Le composant réel : l'anneau marque la cathode</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onde complète : sortie du transformateur</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Alternances positives : sur la charge</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Alternances négatives : diode retournée</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>Le thyristor en action</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le &lt;b&gt;thyristor&lt;/b&gt; (SCR) est une diode munie d'une gâchette. Il bloque le courant jusqu'à ce qu'un petit courant entre par la &lt;b&gt;gâchette (G)&lt;/b&gt; : appuyez sur &lt;b&gt;Amorcer&lt;/b&gt; et le thyristor conduit de l'anode (A) vers la cathode (K) ; la lampe s'allume.&lt;/p&gt;&lt;p&gt;Une fois amorcé, il &lt;b&gt;reste conducteur&lt;/b&gt; : relâcher le bouton ne l'éteint pas. Il ne se bloque que lorsque le courant qui le traverse retombe à zéro, ce qui, en alternatif, arrive à la fin de chaque alternance positive. La lampe reste alors éteinte jusqu'au prochain amorçage.&lt;/p&gt;&lt;p&gt;En alternatif, un thyristor ne laisse passer que les alternances positives : la partie claire de l'onde de la lampe.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Amorcer</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tension secteur</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sur la lampe</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Un gradateur à triac</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;triac&lt;/b&gt;, c'est comme deux thyristors tête-bêche : une fois sa gâchette amorcée, il conduit dans les &lt;b&gt;deux sens&lt;/b&gt;, jusqu'à ce que le courant retombe à zéro à la fin de chaque alternance.&lt;/p&gt;&lt;p&gt;Dans un &lt;b&gt;gradateur&lt;/b&gt;, le potentiomètre et le condensateur décident du &lt;b&gt;moment&lt;/b&gt; de l'amorçage : le condensateur se charge à travers le potentiomètre et, quand sa tension atteint la tension de retournement du &lt;b&gt;diac&lt;/b&gt;, celui-ci envoie une impulsion dans la gâchette.&lt;/p&gt;&lt;p&gt;Faites glisser pour tourner le potentiomètre. &lt;b&gt;Plus de résistance&lt;/b&gt; charge le condensateur plus lentement : le triac s'amorce plus tard dans chaque alternance, la lampe reçoit moins de l'onde et éclaire moins. &lt;b&gt;Moins de résistance&lt;/b&gt; l'amorce plus tôt et la lampe éclaire davantage.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potentiomètre</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Secteur</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsions de gâchette</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Aux bornes du triac</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sur la lampe</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Puissance de la lampe</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>La charge d'un condensateur</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Maintenez le &lt;b&gt;bouton&lt;/b&gt; pour fermer l'interrupteur. La pile arrache des électrons à une armature et les pousse sur l'autre : les armatures se remplissent de &lt;b&gt;charges&lt;/b&gt; opposées et la tension entre elles monte.&lt;/p&gt;&lt;p&gt;Au début le courant est fort ; plus le condensateur se remplit, plus sa tension se rapproche de celle de la pile et &lt;b&gt;plus le courant diminue&lt;/b&gt;. La tension suit une courbe exponentielle : au bout d'une constante de temps τ = R × C elle atteint environ 63 % de la tension de la pile, au bout de cinq le condensateur est pratiquement chargé.&lt;/p&gt;&lt;p&gt;Relâchez : l'interrupteur s'ouvre et la démonstration repart d'un condensateur vide.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensateur</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Bouton-poussoir</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>temps</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tension du condensateur</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Maintenir pour fermer</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1934,6 +2070,314 @@
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
+    </message>
+    <message id="licao_titulo_conceitos">
+        <source>Basic concepts</source>
+        <translation>Notions de base</translation>
+    </message>
+    <message id="licao_titulo_resistor">
+        <source>Resistors</source>
+        <translation>Résistances</translation>
+    </message>
+    <message id="licao_titulo_capacitores">
+        <source>Capacitors</source>
+        <translation>Condensateurs</translation>
+    </message>
+    <message id="licao_titulo_diodos">
+        <source>Diodes</source>
+        <translation>Diodes</translation>
+    </message>
+    <message id="licao_titulo_potenciometro">
+        <source>Potentiometers</source>
+        <translation>Potentiomètres</translation>
+    </message>
+    <message id="licao_titulo_transistor">
+        <source>Bipolar transistors</source>
+        <translation>Transistors bipolaires</translation>
+    </message>
+    <message id="licao_titulo_fontes">
+        <source>AC sources</source>
+        <translation>Sources alternatives</translation>
+    </message>
+    <message id="licao_titulo_fontes_DC">
+        <source>DC generators</source>
+        <translation>Génératrices à courant continu</translation>
+    </message>
+    <message id="licao_titulo_indutores">
+        <source>Inductors</source>
+        <translation>Bobines</translation>
+    </message>
+    <message id="licao_titulo_diodos_zener">
+        <source>Zener diodes</source>
+        <translation>Diodes Zener</translation>
+    </message>
+    <message id="licao_titulo_Triacs">
+        <source>TRIACs</source>
+        <translation>Triacs</translation>
+    </message>
+    <message id="licao_titulo_fet">
+        <source>Field-effect transistors</source>
+        <translation>Transistors à effet de champ</translation>
+    </message>
+    <message id="licao_titulo_SCR">
+        <source>SCRs</source>
+        <translation>Thyristors (SCR)</translation>
+    </message>
+    <message id="licao_titulo_Diac">
+        <source>DIACs</source>
+        <translation>Diacs</translation>
+    </message>
+    <message id="licao_titulo_microfone">
+        <source>Microphones</source>
+        <translation>Microphones</translation>
+    </message>
+    <message id="licao_titulo_Fototransistor">
+        <source>Phototransistors</source>
+        <translation>Phototransistors</translation>
+    </message>
+    <message id="licao_titulo_capacitor_variavel">
+        <source>Variable capacitors</source>
+        <translation>Condensateurs variables</translation>
+    </message>
+    <message id="licao_titulo_TJU">
+        <source>Unijunction transistors</source>
+        <translation>Transistors unijonction</translation>
+    </message>
+    <message id="licao_titulo_Led">
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message id="licao_btn_4faixas">
+        <source>4-band colour code</source>
+        <translation>Code couleurs à 4 anneaux</translation>
+    </message>
+    <message id="licao_btn_5faixas">
+        <source>5-band colour code</source>
+        <translation>Code couleurs à 5 anneaux</translation>
+    </message>
+    <message id="licao_btn_medir">
+        <source>Measure it on the bench</source>
+        <translation>Le mesurer sur le banc</translation>
+    </message>
+    <message id="licao_btn_medir_trafo">
+        <source>Measure a transformer</source>
+        <translation>Mesurer un transformateur</translation>
+    </message>
+    <message id="licao_btn_animacao">
+        <source>Watch it work</source>
+        <translation>Le voir fonctionner</translation>
+    </message>
+    <message id="licao_btn_gerador_dc">
+        <source>DC generator</source>
+        <translation>Génératrice continue</translation>
+    </message>
+    <message id="licao_btn_gerador_ac">
+        <source>AC generator</source>
+        <translation>Générateur alternatif</translation>
+    </message>
+    <message id="licao_btn_cores_indutor">
+        <source>Inductor colour code</source>
+        <translation>Code couleurs des bobines</translation>
+    </message>
+    <message id="licao_btn_calc_zener">
+        <source>Zener regulator calculator</source>
+        <translation>Calcul du régulateur Zener</translation>
+    </message>
+    <message id="licao_btn_calc_led">
+        <source>Series resistor calculator</source>
+        <translation>Calcul de la résistance série</translation>
+    </message>
+    <message id="licao_link_circuito">
+        <source>Simulation: build DC circuits</source>
+        <translation>Simulation : circuits en continu</translation>
+    </message>
+    <message id="licao_link_capacitor">
+        <source>Simulation: capacitor lab</source>
+        <translation>Simulation : labo des condensateurs</translation>
+    </message>
+    <message id="licao_link_faraday">
+        <source>Simulation: Faraday's law</source>
+        <translation>Simulation : loi de Faraday</translation>
+    </message>
+    <message id="licao_link_estatica">
+        <source>Simulation: static electricity</source>
+        <translation>Simulation : électricité statique</translation>
+    </message>
+    <message id="licao_link_atomo">
+        <source>Simulation: build an atom</source>
+        <translation>Simulation : construire un atome</translation>
+    </message>
+    <message id="licao_legenda_simbolo">
+        <source>Schematic symbol</source>
+        <translation>Symbole du schéma</translation>
+    </message>
+    <message id="licao_legenda_peca">
+        <source>The real part</source>
+        <translation>Le composant réel</translation>
+    </message>
+    <message id="Eletricidade">
+        <source>Electricity</source>
+        <translation>Électricité</translation>
+    </message>
+    <message id="tensao">
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message id="corrente">
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message id="resistencia">
+        <source>Resistance</source>
+        <translation>Résistance</translation>
+    </message>
+    <message id="conceitos_hidrogenio">
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message id="conceitos_litio">
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message id="diac_fonte">
+        <source>Supply</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message id="diac_sobre">
+        <source>Across the DIAC (V)</source>
+        <translation>Aux bornes du diac (V)</translation>
+    </message>
+    <message id="diac_dica">
+        <source>Move the slider to raise the supply. Up to about 30 V the DIAC blocks and holds the whole voltage; from 31 V it breaks over, conducts, and the lamp lights.</source>
+        <translation>Déplacez le curseur pour augmenter la tension. Jusqu'à 30 V environ, le diac bloque et supporte toute la tension ; à partir de 31 V, il s'amorce, conduit et la lampe s'allume.</translation>
+    </message>
+    <message id="gerador_legenda">
+        <source>A coil turns between the poles of a magnet: the electrons in the wires are pushed to and fro and the needle follows them.</source>
+        <translation>Une bobine tourne entre les pôles d'un aimant : les électrons des fils sont poussés dans un sens puis dans l'autre, et l'aiguille les suit.</translation>
+    </message>
+    <message id="capvar_ver_fotos">
+        <source>See real variable capacitors</source>
+        <translation>Voir de vrais condensateurs variables</translation>
+    </message>
+    <message id="capvar_foto_tandem">
+        <source>Two-gang air-dielectric tuning capacitor from a radio: turning the shaft slides the moving plates between the fixed ones.</source>
+        <translation>Condensateur variable double à air, tiré d'un poste de radio : en tournant l'axe, les lames mobiles s'engagent entre les lames fixes.</translation>
+    </message>
+    <message id="capvar_foto_trimmer">
+        <source>Ceramic trimmer capacitor: set once with a small screwdriver to calibrate a circuit.</source>
+        <translation>Condensateur ajustable céramique : réglé une fois pour toutes avec un petit tournevis pour étalonner un circuit.</translation>
+    </message>
+    <message id="microfone_membrana">
+        <source>membrane</source>
+        <translation>membrane</translation>
+    </message>
+    <message id="microfone_sinal">
+        <source>signal at the output</source>
+        <translation>signal en sortie</translation>
+    </message>
+    <message id="microfone_play">
+        <source>Play the clip</source>
+        <translation>Lire l'animation</translation>
+    </message>
+    <message id="microfone_circuito">
+        <source>Amplifier circuit</source>
+        <translation>Circuit amplificateur</translation>
+    </message>
+    <message id="microfone_circuito_texto">
+        <source>&lt;p&gt;An electret capsule gets its supply through the &lt;b&gt;2k2&lt;/b&gt; resistor. The &lt;b&gt;10 µF&lt;/b&gt; capacitor lets the audio signal through and blocks the DC. The op-amp, with its + input held at half the supply, amplifies the signal &lt;b&gt;10 times&lt;/b&gt;: gain = −100 kΩ / 10 kΩ (the minus sign means the output is inverted).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capsule électret est alimentée par la résistance de &lt;b&gt;2k2&lt;/b&gt;. Le condensateur de &lt;b&gt;10 µF&lt;/b&gt; laisse passer le signal audio et bloque le continu. L'amplificateur opérationnel, dont l'entrée + est maintenue à la moitié de l'alimentation, amplifie le signal &lt;b&gt;10 fois&lt;/b&gt; : gain = −100 kΩ / 10 kΩ (le signe moins indique que la sortie est inversée).&lt;/p&gt;</translation>
+    </message>
+    <message id="Eletricidade_texto">
+        <source>&lt;h3&gt;Everything is made of atoms&lt;/h3&gt;&lt;p&gt;An atom has a tiny &lt;b&gt;nucleus&lt;/b&gt;, with &lt;b&gt;protons&lt;/b&gt; (positive charge) and neutrons (no charge), and &lt;b&gt;electrons&lt;/b&gt; (negative charge) that move around it. In the pictures the electrons orbit the nucleus.&lt;/p&gt;&lt;p&gt;A whole atom has as many electrons as protons, so it is neutral. Charge is measured in &lt;b&gt;coulombs (C)&lt;/b&gt;; one electron carries only 1.6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Charges push and pull&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Like charges repel; opposite charges attract.&lt;/li&gt;&lt;li&gt;Rubbing a balloon on your hair moves electrons from one to the other: that is &lt;b&gt;static electricity&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conductors and insulators&lt;/h3&gt;&lt;p&gt;In metals such as copper, the outermost electron of each atom is loosely held (like lithium's outer electron in the picture) and moves freely from atom to atom. That is why metals &lt;b&gt;conduct&lt;/b&gt;. In plastic, glass or dry wood the electrons stay bound: they are &lt;b&gt;insulators&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Electricity&lt;/b&gt; is the study of these charges, at rest and in motion.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tout est fait d'atomes&lt;/h3&gt;&lt;p&gt;Un atome possède un minuscule &lt;b&gt;noyau&lt;/b&gt;, formé de &lt;b&gt;protons&lt;/b&gt; (charge positive) et de neutrons (sans charge), et des &lt;b&gt;électrons&lt;/b&gt; (charge négative) qui se déplacent autour. Sur les images, les électrons tournent autour du noyau.&lt;/p&gt;&lt;p&gt;Un atome complet a autant d'électrons que de protons : il est neutre. La charge se mesure en &lt;b&gt;coulombs (C)&lt;/b&gt; ; un électron ne porte que 1,6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Les charges se repoussent et s'attirent&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Deux charges de même signe se repoussent ; deux charges de signes contraires s'attirent.&lt;/li&gt;&lt;li&gt;Frotter un ballon sur ses cheveux fait passer des électrons de l'un à l'autre : c'est l'&lt;b&gt;électricité statique&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conducteurs et isolants&lt;/h3&gt;&lt;p&gt;Dans les métaux comme le cuivre, l'électron le plus externe de chaque atome est peu lié (comme l'électron externe du lithium sur l'image) et passe librement d'un atome à l'autre. C'est pourquoi les métaux &lt;b&gt;conduisent&lt;/b&gt;. Dans le plastique, le verre ou le bois sec, les électrons restent liés : ce sont des &lt;b&gt;isolants&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;L'&lt;b&gt;électricité&lt;/b&gt; étudie ces charges, au repos et en mouvement.&lt;/p&gt;</translation>
+    </message>
+    <message id="Tensao_texto">
+        <source>&lt;h3&gt;What voltage is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Voltage&lt;/b&gt; is the difference of electric potential between two points: the “push” that makes charges move. It is measured in &lt;b&gt;volts (V)&lt;/b&gt;; 1 V means 1 joule of energy for every coulomb of charge.&lt;/p&gt;&lt;h3&gt;Where it comes from&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;A battery: 1.5 V (AA cell), 9 V.&lt;/li&gt;&lt;li&gt;A USB charger: 5 V. A car battery: 12 V.&lt;/li&gt;&lt;li&gt;The mains socket: 127 V or 220–230 V, alternating.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;In the picture&lt;/h3&gt;&lt;p&gt;The battery pushes electrons out of its &lt;b&gt;negative (−)&lt;/b&gt; terminal, through the lamp, and back into its &lt;b&gt;positive (+)&lt;/b&gt; terminal. The voltmeter &lt;b&gt;V&lt;/b&gt; shows the voltage across the lamp.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Set the multimeter to V⎓ (or V~ for AC) and touch the probes to the two points, &lt;b&gt;in parallel&lt;/b&gt; with the part. Red probe on the more positive point.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; voltages above about 50 V can drive a dangerous current through the body. Never work on mains circuits.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que la tension ?&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;tension&lt;/b&gt; est la différence de potentiel électrique entre deux points : la « poussée » qui met les charges en mouvement. Elle se mesure en &lt;b&gt;volts (V)&lt;/b&gt; ; 1 V correspond à 1 joule d'énergie par coulomb de charge.&lt;/p&gt;&lt;h3&gt;D'où elle vient&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Une pile : 1,5 V (pile AA), 9 V.&lt;/li&gt;&lt;li&gt;Un chargeur USB : 5 V. Une batterie de voiture : 12 V.&lt;/li&gt;&lt;li&gt;La prise secteur : 230 V alternatifs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sur l'image&lt;/h3&gt;&lt;p&gt;La pile pousse les électrons hors de sa borne &lt;b&gt;négative (−)&lt;/b&gt;, à travers la lampe, puis les fait rentrer par sa borne &lt;b&gt;positive (+)&lt;/b&gt;. Le voltmètre &lt;b&gt;V&lt;/b&gt; indique la tension aux bornes de la lampe.&lt;/p&gt;&lt;h3&gt;La mesurer&lt;/h3&gt;&lt;p&gt;Réglez le multimètre sur V⎓ (ou V~ en alternatif) et posez les pointes sur les deux points, &lt;b&gt;en parallèle&lt;/b&gt; avec le composant. La pointe rouge va sur le point le plus positif.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; au-delà d'environ 50 V, une tension peut faire circuler dans le corps un courant dangereux. Ne travaillez jamais sur le secteur.&lt;/p&gt;</translation>
+    </message>
+    <message id="Corrente_texto">
+        <source>&lt;h3&gt;What current is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Current&lt;/b&gt; is the amount of charge passing a point of a circuit each second. It is measured in &lt;b&gt;amperes (A)&lt;/b&gt;: 1 A = 1 coulomb per second. Small currents are given in mA (0.001 A) and µA.&lt;/p&gt;&lt;h3&gt;Two directions&lt;/h3&gt;&lt;p&gt;By convention, current flows out of the &lt;b&gt;+&lt;/b&gt; terminal, round the circuit, and into the &lt;b&gt;−&lt;/b&gt; terminal: the red arrow &lt;b&gt;I&lt;/b&gt; in the picture. The electrons, being negative, actually move the other way, from − to +, as the blue dots do.&lt;/p&gt;&lt;p&gt;Each electron drifts slowly, less than a millimetre per second, yet the lamp lights at once: every electron in the wire starts moving together.&lt;/p&gt;&lt;h3&gt;DC and AC&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Direct current (DC)&lt;/b&gt; always flows the same way: batteries.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alternating current (AC)&lt;/b&gt; reverses many times a second: the mains, 50 or 60 Hz.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Open the circuit and insert the ammeter &lt;b&gt;A&lt;/b&gt; &lt;b&gt;in series&lt;/b&gt;, so that the current passes through it. Never connect an ammeter straight across a battery: it is almost a short circuit.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que le courant ?&lt;/h3&gt;&lt;p&gt;Le &lt;b&gt;courant&lt;/b&gt; est la quantité de charge qui traverse un point du circuit chaque seconde. Il se mesure en &lt;b&gt;ampères (A)&lt;/b&gt; : 1 A = 1 coulomb par seconde. Les petits courants s'expriment en mA (0,001 A) et en µA.&lt;/p&gt;&lt;h3&gt;Deux sens&lt;/h3&gt;&lt;p&gt;Par convention, le courant sort par la borne &lt;b&gt;+&lt;/b&gt;, parcourt le circuit et rentre par la borne &lt;b&gt;−&lt;/b&gt; : c'est la flèche rouge &lt;b&gt;I&lt;/b&gt; de l'image. Les électrons, négatifs, se déplacent en réalité dans l'autre sens, du − vers le +, comme les points bleus.&lt;/p&gt;&lt;p&gt;Chaque électron avance lentement, moins d'un millimètre par seconde, et pourtant la lampe s'allume aussitôt : tous les électrons du fil se mettent en mouvement ensemble.&lt;/p&gt;&lt;h3&gt;Continu et alternatif&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Le &lt;b&gt;courant continu&lt;/b&gt; circule toujours dans le même sens : piles et batteries.&lt;/li&gt;&lt;li&gt;Le &lt;b&gt;courant alternatif&lt;/b&gt; change de sens de nombreuses fois par seconde : le secteur, 50 Hz en France.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Le mesurer&lt;/h3&gt;&lt;p&gt;Ouvrez le circuit et insérez l'ampèremètre &lt;b&gt;A&lt;/b&gt; &lt;b&gt;en série&lt;/b&gt;, pour que le courant le traverse. Ne branchez jamais un ampèremètre directement aux bornes d'une pile : c'est presque un court-circuit.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistencia_texto">
+        <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que la résistance ?&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;résistance&lt;/b&gt; indique à quel point un matériau s'oppose au passage du courant. Elle se mesure en &lt;b&gt;ohms (Ω)&lt;/b&gt;, souvent en kΩ (1000 Ω) et en MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La loi d'Ohm&lt;/h3&gt;&lt;p&gt;Tension, courant et résistance sont liés : &lt;b&gt;U = R × I&lt;/b&gt;, donc &lt;b&gt;I = U / R&lt;/b&gt; et &lt;b&gt;R = U / I&lt;/b&gt;. Dans le triangle, cachez la grandeur cherchée pour lire la formule (V y désigne la tension).&lt;/p&gt;&lt;p&gt;Exemple : 9 V aux bornes de 1 kΩ donnent I = 9 / 1000 = 0,009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;De quoi elle dépend&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Du matériau : très faible pour le cuivre et l'argent, plus forte pour le carbone, énorme pour le plastique.&lt;/li&gt;&lt;li&gt;De la longueur : un fil plus long résiste davantage.&lt;/li&gt;&lt;li&gt;De la section : un fil fin résiste plus qu'un fil épais.&lt;/li&gt;&lt;li&gt;De la température : la résistance d'un métal augmente quand il chauffe.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;La chaleur&lt;/h3&gt;&lt;p&gt;Le courant qui traverse une résistance transforme l'énergie électrique en chaleur. La puissance vaut &lt;b&gt;P = U × I = R × I²&lt;/b&gt;, en watts (W) : c'est ainsi que fonctionnent les radiateurs et les lampes à filament.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;résistance&lt;/b&gt; est un composant fabriqué pour avoir une valeur de résistance fixe. Elle limite le courant et divise la tension, selon la loi d'Ohm : &lt;b&gt;U = R × I&lt;/b&gt;. Sa valeur s'exprime en ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;On la dessine par un rectangle (norme IEC) ou un zigzag (norme américaine). Les petites résistances portent des anneaux de couleur :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 anneaux :&lt;/b&gt; deux chiffres, un multiplicateur et la tolérance. Marron-noir-rouge-or = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 anneaux :&lt;/b&gt; trois chiffres, un multiplicateur et la tolérance, pour les résistances de précision.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La &lt;b&gt;puissance&lt;/b&gt; (¼ W, ½ W, 1 W …) indique la chaleur qu'elle supporte ; plus le corps est gros, plus elle en supporte.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiter le courant d'une LED.&lt;/li&gt;&lt;li&gt;Ponts diviseurs et polarisation des transistors.&lt;/li&gt;&lt;li&gt;Résistances de rappel (pull-up) sur les entrées.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Une résistance surchargée noircit, se fissure et se coupe le plus souvent (&lt;b&gt;circuit ouvert&lt;/b&gt;). Sur le banc, mesurez-la à l'ohmmètre, &lt;b&gt;hors du circuit&lt;/b&gt; ou circuit hors tension : la lecture doit rester dans sa tolérance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; une résistance qui travaille près de sa puissance maximale chauffe assez pour brûler un doigt.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;capacitor&lt;/b&gt; stores electric charge on two conducting plates separated by an insulator (the &lt;b&gt;dielectric&lt;/b&gt;). The charge it holds is &lt;b&gt;Q = C × V&lt;/b&gt;. Capacitance is measured in &lt;b&gt;farads (F)&lt;/b&gt;; real values are in µF, nF and pF.&lt;/p&gt;&lt;p&gt;It blocks direct current once charged, but lets alternating signals through.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Two parallel lines; the &lt;b&gt;electrolytic&lt;/b&gt; kind has a + sign or a curved plate for the negative side, and its case has a stripe on the &lt;b&gt;minus&lt;/b&gt; lead (the shorter one).&lt;/li&gt;&lt;li&gt;Ceramic ones use a code: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;voltage rating&lt;/b&gt; (16 V, 25 V, 50 V …) must never be exceeded.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Smoothing the output of rectifiers.&lt;/li&gt;&lt;li&gt;Coupling audio signals while blocking DC.&lt;/li&gt;&lt;li&gt;Timing, with a resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Electrolytics dry out and lose capacitance, bulge, or go short. Discharge the capacitor, then measure it on the capacitance range and compare with its marking.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a large capacitor can stay charged after the power is off; an electrolytic connected backwards can burst.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;condensateur&lt;/b&gt; stocke des charges électriques sur deux armatures conductrices séparées par un isolant (le &lt;b&gt;diélectrique&lt;/b&gt;). La charge stockée vaut &lt;b&gt;Q = C × U&lt;/b&gt;. La capacité se mesure en &lt;b&gt;farads (F)&lt;/b&gt; ; les valeurs courantes sont en µF, nF et pF.&lt;/p&gt;&lt;p&gt;Une fois chargé, il bloque le courant continu mais laisse passer les signaux alternatifs.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Deux traits parallèles ; le condensateur &lt;b&gt;électrolytique&lt;/b&gt; porte un signe + ou une armature courbe côté négatif, et son boîtier a une bande sur la patte &lt;b&gt;moins&lt;/b&gt; (la plus courte).&lt;/li&gt;&lt;li&gt;Les céramiques utilisent un code : &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;tension de service&lt;/b&gt; (16 V, 25 V, 50 V …) ne doit jamais être dépassée.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtrer la sortie des redresseurs.&lt;/li&gt;&lt;li&gt;Transmettre un signal audio en bloquant le continu (liaison).&lt;/li&gt;&lt;li&gt;Temporiser, avec une résistance : τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Les électrolytiques sèchent et perdent de la capacité, gonflent ou se mettent en court-circuit. Déchargez le condensateur, mesurez-le sur le calibre capacimètre et comparez avec son marquage.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; un gros condensateur peut rester chargé après la coupure ; un électrolytique branché à l'envers peut éclater.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; lets current through in one direction only, from the &lt;b&gt;anode (A)&lt;/b&gt; to the &lt;b&gt;cathode (K)&lt;/b&gt;, like a one-way valve. It is made of a junction between P-type and N-type silicon.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Forward&lt;/b&gt; biased (anode more positive) it conducts, with a drop of about &lt;b&gt;0.6–0.7 V&lt;/b&gt; in silicon (0.2–0.4 V in Schottky diodes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt; biased it blocks, up to its maximum reverse voltage (1000 V for a 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;The arrow points the way conventional current flows; the bar is the cathode. On the body, the &lt;b&gt;ring marks the cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectifiers that turn AC into DC.&lt;/li&gt;&lt;li&gt;Protection against reversed batteries.&lt;/li&gt;&lt;li&gt;Across relay coils, to absorb the voltage spike when they switch off.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the multimeter's diode range, red probe on the anode: a good silicon diode reads about &lt;b&gt;500–700&lt;/b&gt; (mV). Reversed, the meter shows over range. Zero both ways means &lt;b&gt;shorted&lt;/b&gt;; over range both ways means &lt;b&gt;open&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;diode&lt;/b&gt; ne laisse passer le courant que dans un sens, de l'&lt;b&gt;anode (A)&lt;/b&gt; vers la &lt;b&gt;cathode (K)&lt;/b&gt;, comme un clapet anti-retour. Elle est formée d'une jonction entre du silicium de type P et de type N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En &lt;b&gt;direct&lt;/b&gt; (anode plus positive), elle conduit avec une chute d'environ &lt;b&gt;0,6–0,7 V&lt;/b&gt; pour le silicium (0,2–0,4 V pour une diode Schottky).&lt;/li&gt;&lt;li&gt;En &lt;b&gt;inverse&lt;/b&gt;, elle bloque, jusqu'à sa tension inverse maximale (1000 V pour une 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;La flèche indique le sens du courant conventionnel ; la barre représente la cathode. Sur le boîtier, &lt;b&gt;l'anneau repère la cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Les redresseurs, qui transforment l'alternatif en continu.&lt;/li&gt;&lt;li&gt;La protection contre l'inversion de polarité.&lt;/li&gt;&lt;li&gt;En parallèle sur les bobines de relais, pour absorber la surtension à la coupure.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Sur le calibre diode du multimètre, pointe rouge sur l'anode : une diode silicium en bon état affiche environ &lt;b&gt;500–700&lt;/b&gt; (mV). À l'envers, l'appareil indique un dépassement. Zéro dans les deux sens : diode &lt;b&gt;en court-circuit&lt;/b&gt; ; dépassement dans les deux sens : diode &lt;b&gt;coupée&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Potenciometro_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;potentiometer&lt;/b&gt; is a resistor with a third terminal, the &lt;b&gt;wiper&lt;/b&gt;, which slides along a resistive track as you turn the shaft. Between the two outer terminals (1 and 3) the resistance is fixed, the nominal value; between the wiper (2) and either end it varies from about 0 to that value.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A resistor with an arrow pointing at it. The body shows the value and the taper: on many parts &lt;b&gt;B10K&lt;/b&gt; means 10 kΩ &lt;b&gt;linear&lt;/b&gt;, and &lt;b&gt;A10K&lt;/b&gt; means 10 kΩ logarithmic (audio taper, for volume controls). Small ones adjusted with a screwdriver are called &lt;b&gt;trimmers&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Volume and tone controls.&lt;/li&gt;&lt;li&gt;Adjustable voltage divider: the wiper gives any voltage between the two ends.&lt;/li&gt;&lt;li&gt;Position sensors, such as a joystick's axes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Tracks wear and get dirty: the sound crackles when you turn the knob, or the wiper loses contact. On the ohmmeter, terminals 1–3 must read the nominal value; wiper to one end must change &lt;b&gt;smoothly&lt;/b&gt;, without jumps, as you turn the shaft.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;potentiomètre&lt;/b&gt; est une résistance munie d'une troisième borne, le &lt;b&gt;curseur&lt;/b&gt;, qui glisse sur une piste résistive quand on tourne l'axe. Entre les deux bornes extrêmes (1 et 3), la résistance est fixe : c'est la valeur nominale ; entre le curseur (2) et l'une des extrémités, elle varie de presque 0 à cette valeur.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Une résistance avec une flèche pointée dessus. Le boîtier indique la valeur et la loi de variation : sur beaucoup de modèles, &lt;b&gt;B10K&lt;/b&gt; signifie 10 kΩ &lt;b&gt;linéaire&lt;/b&gt; et &lt;b&gt;A10K&lt;/b&gt; 10 kΩ logarithmique (pour le volume). Les petits modèles réglés au tournevis s'appellent des &lt;b&gt;ajustables&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Réglages de volume et de tonalité.&lt;/li&gt;&lt;li&gt;Diviseur de tension réglable : le curseur fournit n'importe quelle tension entre les deux extrémités.&lt;/li&gt;&lt;li&gt;Capteurs de position, comme les axes d'un joystick.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Les pistes s'usent et s'encrassent : le son grésille quand on tourne le bouton, ou le curseur perd le contact. À l'ohmmètre, les bornes 1–3 doivent donner la valeur nominale ; du curseur à une extrémité, la lecture doit varier &lt;b&gt;progressivement&lt;/b&gt;, sans sauts, pendant qu'on tourne l'axe.&lt;/p&gt;</translation>
+    </message>
+    <message id="Transistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;bipolar transistor&lt;/b&gt; has three terminals: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;. A small current into the base controls a much larger current from collector to emitter: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, where the gain β (hFE) is typically between 100 and 500.&lt;/p&gt;&lt;p&gt;There are two kinds: &lt;b&gt;NPN&lt;/b&gt; (current goes into the base) and &lt;b&gt;PNP&lt;/b&gt; (current comes out of it). The arrow on the emitter shows the way conventional current flows.&lt;/p&gt;&lt;h3&gt;Markings&lt;/h3&gt;&lt;p&gt;The part number is printed on the body: BC548 (NPN) and BC558 (PNP) are common in TO-92 cases. The order of the legs differs between models: always check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Switch:&lt;/b&gt; a microcontroller pin turns on a relay, a motor or many LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplifier:&lt;/b&gt; audio and sensor signals.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A transistor behaves like two diodes joined at the base. On the diode range (NPN: red probe on the base), B–E and B–C each read about &lt;b&gt;0.6–0.7 V&lt;/b&gt; and nothing the other way; collector–emitter must read open in both directions. A reading near zero means a &lt;b&gt;short&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;transistor bipolaire&lt;/b&gt; a trois bornes : la &lt;b&gt;base (B)&lt;/b&gt;, le &lt;b&gt;collecteur (C)&lt;/b&gt; et l'&lt;b&gt;émetteur (E)&lt;/b&gt;. Un petit courant dans la base commande un courant beaucoup plus fort du collecteur vers l'émetteur : &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, où le gain β (hFE) vaut en général entre 100 et 500.&lt;/p&gt;&lt;p&gt;Il en existe deux sortes : &lt;b&gt;NPN&lt;/b&gt; (le courant entre par la base) et &lt;b&gt;PNP&lt;/b&gt; (le courant en sort). La flèche de l'émetteur indique le sens du courant conventionnel.&lt;/p&gt;&lt;h3&gt;Marquage&lt;/h3&gt;&lt;p&gt;La référence est imprimée sur le boîtier : BC548 (NPN) et BC558 (PNP) sont courants en boîtier TO-92. L'ordre des pattes change d'un modèle à l'autre : consultez toujours la fiche technique.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Interrupteur :&lt;/b&gt; une broche de microcontrôleur commande un relais, un moteur ou plusieurs LED.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplificateur :&lt;/b&gt; signaux audio et signaux de capteurs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Un transistor se comporte comme deux diodes reliées par la base. Sur le calibre diode (NPN : pointe rouge sur la base), B–E et B–C affichent chacune environ &lt;b&gt;0,6–0,7 V&lt;/b&gt; et rien dans l'autre sens ; entre collecteur et émetteur, l'appareil doit indiquer un circuit ouvert dans les deux sens. Une valeur proche de zéro signale un &lt;b&gt;court-circuit&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fontes_AC_explicacao">
+        <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (127 V or 230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Le courant alternatif&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;source alternative&lt;/b&gt; fournit une tension qui change de polarité sans arrêt, le plus souvent selon une &lt;b&gt;sinusoïde&lt;/b&gt;. Le nombre de cycles complets par seconde est la &lt;b&gt;fréquence&lt;/b&gt;, en hertz (Hz) : le secteur est à 50 Hz en Europe, 60 Hz en Amérique.&lt;/p&gt;&lt;h3&gt;Comment un alternateur la produit&lt;/h3&gt;&lt;p&gt;Quand une bobine tourne dans un champ magnétique, le champ qui la traverse varie sans cesse et une tension est &lt;b&gt;induite&lt;/b&gt; dans la bobine (loi de Faraday). Un demi-tour pousse les électrons dans un sens, le demi-tour suivant dans l'autre. C'est ce que montre l'image : les électrons vont et viennent dans les fils et l'aiguille du voltmètre oscille du + au −. Les centrales électriques utilisent le même principe, dans d'énormes &lt;b&gt;alternateurs&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Les valeurs&lt;/h3&gt;&lt;p&gt;Une tension alternative est en général donnée par sa &lt;b&gt;valeur efficace&lt;/b&gt;, la tension continue qui chaufferait une résistance de la même façon. La crête est √2 fois plus élevée : 230 V efficaces montent à environ 325 V en crête.&lt;/p&gt;&lt;h3&gt;La mesurer&lt;/h3&gt;&lt;p&gt;Utilisez le calibre &lt;b&gt;V~&lt;/b&gt; (ACV) du multimètre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; la tension du secteur (230 V) peut tuer. Laissez le secteur aux électriciens qualifiés ; apprenez avec des transformateurs basse tension.&lt;/p&gt;</translation>
+    </message>
+    <message id="Gerador_dc_explicacao">
+        <source>&lt;h3&gt;From AC to DC&lt;/h3&gt;&lt;p&gt;Inside every rotating generator, the voltage induced in the turning coil alternates. A &lt;b&gt;DC generator&lt;/b&gt; (a &lt;b&gt;dynamo&lt;/b&gt;) adds a &lt;b&gt;commutator&lt;/b&gt;: a ring split into segments, touched by two carbon &lt;b&gt;brushes&lt;/b&gt;. Every half turn, just as the coil's voltage reverses, the commutator swaps the coil's connections, so the output keeps &lt;b&gt;one polarity&lt;/b&gt;: the + terminal stays positive.&lt;/p&gt;&lt;h3&gt;What comes out&lt;/h3&gt;&lt;p&gt;With a single coil the output is a pulsating DC, rising and falling but never changing sign. Real machines use many coils, so the voltage is almost steady. Turning faster, or using a stronger magnet, gives a higher voltage.&lt;/p&gt;&lt;h3&gt;Where it is used&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Old car dynamos (today replaced by alternators with diode rectifiers).&lt;/li&gt;&lt;li&gt;A DC motor run backwards works as a dynamo: many wind-up torches do that.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V⎓&lt;/b&gt; (DCV) range, red probe on +. A negative reading just means the probes are swapped.&lt;/p&gt;&lt;h3&gt;Failures&lt;/h3&gt;&lt;p&gt;Worn brushes and a dirty commutator cause sparks and an unsteady voltage.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;De l'alternatif au continu&lt;/h3&gt;&lt;p&gt;Dans tout générateur tournant, la tension induite dans la bobine en rotation est alternative. La &lt;b&gt;génératrice à courant continu&lt;/b&gt; (la &lt;b&gt;dynamo&lt;/b&gt;) ajoute un &lt;b&gt;collecteur&lt;/b&gt; : une bague divisée en lames, frottée par deux &lt;b&gt;balais&lt;/b&gt; en carbone. À chaque demi-tour, au moment précis où la tension de la bobine s'inverse, le collecteur permute les connexions de la bobine : la sortie garde &lt;b&gt;une seule polarité&lt;/b&gt;, la borne + reste positive.&lt;/p&gt;&lt;h3&gt;Ce qui en sort&lt;/h3&gt;&lt;p&gt;Avec une seule bobine, on obtient un continu ondulé, qui monte et descend sans jamais changer de signe. Les vraies machines comptent de nombreuses bobines, si bien que la tension est presque constante. Tourner plus vite, ou utiliser un aimant plus puissant, donne une tension plus élevée.&lt;/p&gt;&lt;h3&gt;Où on l'utilise&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Les dynamos des anciennes voitures (remplacées aujourd'hui par des alternateurs à diodes).&lt;/li&gt;&lt;li&gt;Un moteur à courant continu entraîné de l'extérieur fonctionne en dynamo : c'est le cas de nombreuses lampes à manivelle.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;La mesurer&lt;/h3&gt;&lt;p&gt;Utilisez le calibre &lt;b&gt;V⎓&lt;/b&gt; (DCV), pointe rouge sur le +. Une lecture négative veut simplement dire que les pointes sont inversées.&lt;/p&gt;&lt;h3&gt;Pannes&lt;/h3&gt;&lt;p&gt;Des balais usés et un collecteur encrassé provoquent des étincelles et une tension instable.&lt;/p&gt;</translation>
+    </message>
+    <message id="Indutores_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;inductor&lt;/b&gt; is a coil of wire, often wound on a ferrite or iron core. Current through it builds a magnetic field that stores energy, and the coil &lt;b&gt;opposes any change of its current&lt;/b&gt;: V = L × ΔI/Δt. Inductance is measured in &lt;b&gt;henries (H)&lt;/b&gt;; usual values are in mH and µH.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A row of loops; parallel lines beside them mean an iron or ferrite core. Small axial inductors use a colour code like resistors, but the value is in &lt;b&gt;µH&lt;/b&gt;: brown-black-black = 10 µH.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filters that block high frequencies while DC passes.&lt;/li&gt;&lt;li&gt;Switching power supplies.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformers&lt;/b&gt;: two coils on one core; the ratio of their turns sets the ratio of their voltages. Their principle is Faraday's law, which the simulation lets you try.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;The usual fault is a broken winding. On the ohmmeter a good coil reads a &lt;b&gt;low resistance&lt;/b&gt;, from a fraction of an ohm to some hundreds; an open reading means it is broken. Shorted turns need an inductance meter to be found.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; interrupting the current of a coil produces a high voltage spike; that is why relays have a diode across them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;bobine&lt;/b&gt; (ou inductance) est un enroulement de fil, souvent sur un noyau de ferrite ou de fer. Le courant qui la traverse crée un champ magnétique qui stocke de l'énergie, et la bobine &lt;b&gt;s'oppose à toute variation de son courant&lt;/b&gt; : U = L × ΔI/Δt. L'inductance se mesure en &lt;b&gt;henrys (H)&lt;/b&gt; ; les valeurs usuelles sont en mH et en µH.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Une suite de boucles ; des traits parallèles à côté indiquent un noyau de fer ou de ferrite. Les petites bobines axiales portent un code couleurs comme les résistances, mais la valeur est en &lt;b&gt;µH&lt;/b&gt; : marron-noir-noir = 10 µH.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtres qui arrêtent les hautes fréquences et laissent passer le continu.&lt;/li&gt;&lt;li&gt;Alimentations à découpage.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformateurs&lt;/b&gt; : deux bobines sur un même noyau ; le rapport de leurs nombres de spires fixe le rapport de leurs tensions. Leur principe est la loi de Faraday, que la simulation permet d'essayer.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;La panne habituelle est un enroulement coupé. À l'ohmmètre, une bobine en bon état présente une &lt;b&gt;faible résistance&lt;/b&gt;, d'une fraction d'ohm à quelques centaines d'ohms ; une lecture « ouvert » signifie que le fil est coupé. Les spires en court-circuit ne se détectent qu'avec un inductancemètre.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; couper le courant d'une bobine produit une pointe de haute tension ; c'est pourquoi on place une diode aux bornes des relais.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_zener_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;Zener diode&lt;/b&gt; is made to work &lt;b&gt;in reverse&lt;/b&gt;. Forward it behaves like an ordinary diode (about 0.7 V). Reversed, it blocks until the voltage reaches its &lt;b&gt;Zener voltage V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; then it conducts and holds the voltage almost constant, whatever the current within its limits.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode whose cathode bar has bent ends, like a Z. The band marks the cathode. The code gives the voltage: &lt;b&gt;5V1&lt;/b&gt; means 5.1 V; in BZX55C5V1, the C means ±5 %. The power rating (0.5 W, 1.3 W) limits the current.&lt;/p&gt;&lt;h3&gt;A simple regulator&lt;/h3&gt;&lt;p&gt;The Zener always needs a &lt;b&gt;series resistor&lt;/b&gt;, which takes the difference of voltage: &lt;b&gt;R = (V&lt;sub&gt;in&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Example: from 12 V to 5.1 V at 20 mA, R = 6.9 / 0.02 ≈ 345 Ω, so use 330 Ω. The calculator does this for you.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Simple voltage regulators and references.&lt;/li&gt;&lt;li&gt;Protecting inputs against overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range it reads like an ordinary diode: about 0.7 V forward and open reversed, since the meter's few volts do not reach V&lt;sub&gt;Z&lt;/sub&gt;. Zero both ways means it is shorted.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;diode Zener&lt;/b&gt; est faite pour fonctionner &lt;b&gt;en inverse&lt;/b&gt;. En direct, elle se comporte comme une diode ordinaire (environ 0,7 V). En inverse, elle bloque jusqu'à ce que la tension atteigne sa &lt;b&gt;tension Zener U&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt; ; elle conduit alors et maintient la tension presque constante, quel que soit le courant dans ses limites.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Une diode dont la barre de cathode a les extrémités repliées, comme un Z. L'anneau repère la cathode. Le code donne la tension : &lt;b&gt;5V1&lt;/b&gt; signifie 5,1 V ; dans BZX55C5V1, le C indique ±5 %. La puissance (0,5 W, 1,3 W) limite le courant.&lt;/p&gt;&lt;h3&gt;Un régulateur simple&lt;/h3&gt;&lt;p&gt;La Zener a toujours besoin d'une &lt;b&gt;résistance série&lt;/b&gt;, qui absorbe la différence de tension : &lt;b&gt;R = (U&lt;sub&gt;e&lt;/sub&gt; − U&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Exemple : de 12 V à 5,1 V sous 20 mA, R = 6,9 / 0,02 ≈ 345 Ω, on prend donc 330 Ω. Le calculateur fait le calcul pour vous.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Régulateurs et références de tension simples.&lt;/li&gt;&lt;li&gt;Protection des entrées contre les surtensions.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;Sur le calibre diode, elle se mesure comme une diode ordinaire : environ 0,7 V en direct et ouvert en inverse, car les quelques volts du multimètre n'atteignent pas U&lt;sub&gt;Z&lt;/sub&gt;. Zéro dans les deux sens signale un court-circuit.&lt;/p&gt;</translation>
+    </message>
+    <message id="TRIAC_texto_explicativos">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is an electronic switch for &lt;b&gt;alternating current&lt;/b&gt;. It has two main terminals, &lt;b&gt;A1&lt;/b&gt; and &lt;b&gt;A2&lt;/b&gt; (also called MT1 and MT2), and a &lt;b&gt;gate (G)&lt;/b&gt;. It blocks in both directions until a small pulse of current in the gate turns it on; then it conducts in either direction and stays on until its current falls almost to zero, which in AC happens at the end of each half-cycle.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars, with the gate near A1. Common parts are the BT136 and BTA16 in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lamp dimmers and motor speed controls: the later in each half-cycle it is triggered, the less power reaches the load.&lt;/li&gt;&lt;li&gt;Solid-state relays.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;It is often triggered through a &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter, A1–A2 must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, briefly joining the gate to A2 turns it on and the needle moves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; TRIAC circuits work on the mains and all their parts, the heatsink included, can be live.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Le &lt;b&gt;triac&lt;/b&gt; est un interrupteur électronique pour le &lt;b&gt;courant alternatif&lt;/b&gt;. Il a deux bornes principales, &lt;b&gt;A1&lt;/b&gt; et &lt;b&gt;A2&lt;/b&gt; (aussi appelées MT1 et MT2), et une &lt;b&gt;gâchette (G)&lt;/b&gt;. Il bloque dans les deux sens jusqu'à ce qu'une petite impulsion de courant dans la gâchette l'amorce ; il conduit alors dans un sens comme dans l'autre et le reste jusqu'à ce que son courant tombe presque à zéro, ce qui, en alternatif, arrive à la fin de chaque alternance.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Deux diodes tête-bêche entre deux barres, avec la gâchette du côté de A1. Les BT136 et BTA16 en boîtier TO-220 sont courants ; la fiche technique donne l'ordre des pattes.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Variateurs de lumière et de vitesse de moteurs : plus il est amorcé tard dans l'alternance, moins la charge reçoit de puissance.&lt;/li&gt;&lt;li&gt;Relais statiques.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Il est souvent amorcé par l'intermédiaire d'un &lt;b&gt;diac&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;À l'ohmmètre, A1–A2 doit être ouvert dans les deux sens ; le court-circuit à cet endroit est la panne la plus courante. Avec un multimètre analogique sur ×1 Ω, relier un instant la gâchette à A2 amorce le triac et l'aiguille dévie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; les montages à triac fonctionnent sur le secteur et toutes leurs pièces, dissipateur compris, peuvent être sous tension.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fet_explicao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;field-effect transistor&lt;/b&gt; (FET) is controlled by a &lt;b&gt;voltage&lt;/b&gt; on its &lt;b&gt;gate (G)&lt;/b&gt;, not by a current: almost no current flows into the gate. The current runs through a channel from &lt;b&gt;drain (D)&lt;/b&gt; to &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; the gate is a junction with the channel. An N-channel JFET conducts with 0 V on the gate; a negative gate voltage narrows the channel until the current stops.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; the gate is insulated by a thin layer of oxide. Power MOSFETs switch many amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A line for the channel, with the gate arrow pointing in for N-channel. Common parts: BF245 and 2N5457 (JFETs), IRF540 and 2N7000 (MOSFETs). Check the pin order in the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplifiers with a very high input resistance.&lt;/li&gt;&lt;li&gt;Switches for motors and LED strips driven by a microcontroller.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A JFET's gate–channel junction acts like a diode: on the diode range, about 0.6–0.7 V from gate to drain and to source (red on the gate for N-channel). Drain–source reads a modest resistance both ways.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Careful:&lt;/b&gt; static electricity from your body can destroy a MOSFET's gate; touch something earthed before handling one.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;transistor à effet de champ&lt;/b&gt; (FET) est commandé par une &lt;b&gt;tension&lt;/b&gt; sur sa &lt;b&gt;grille (G)&lt;/b&gt;, et non par un courant : presque aucun courant n'entre dans la grille. Le courant traverse un canal, du &lt;b&gt;drain (D)&lt;/b&gt; vers la &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET :&lt;/b&gt; la grille forme une jonction avec le canal. Un JFET canal N conduit avec 0 V sur la grille ; une tension de grille négative rétrécit le canal jusqu'à bloquer le courant.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET :&lt;/b&gt; la grille est isolée par une fine couche d'oxyde. Les MOSFET de puissance commutent de nombreux ampères.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Un trait pour le canal, avec la flèche de grille dirigée vers l'intérieur pour le canal N. Références courantes : BF245 et 2N5457 (JFET), IRF540 et 2N7000 (MOSFET). Vérifiez l'ordre des pattes dans la fiche technique.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplificateurs à très forte résistance d'entrée.&lt;/li&gt;&lt;li&gt;Commutation de moteurs et de rubans de LED pilotés par un microcontrôleur.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;La jonction grille–canal d'un JFET se comporte comme une diode : sur le calibre diode, environ 0,6–0,7 V de la grille vers le drain et vers la source (rouge sur la grille pour un canal N). Entre drain et source, on lit une résistance modérée dans les deux sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Attention :&lt;/b&gt; l'électricité statique de votre corps peut détruire la grille d'un MOSFET ; touchez un objet relié à la terre avant de le manipuler.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;SCR&lt;/b&gt; (silicon-controlled rectifier, a thyristor) is a diode that does not conduct until it is told to. It has an &lt;b&gt;anode (A)&lt;/b&gt;, a &lt;b&gt;cathode (K)&lt;/b&gt; and a &lt;b&gt;gate (G)&lt;/b&gt;. With the anode positive, a short pulse of current into the gate turns it on, and it &lt;b&gt;stays on&lt;/b&gt; (it latches) even after the pulse ends, until the current through it falls below its &lt;b&gt;holding current&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode with a gate lead at the cathode. The TIC106 and C106 are common in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controlled rectifiers and motor controls.&lt;/li&gt;&lt;li&gt;Alarms that stay on once triggered.&lt;/li&gt;&lt;li&gt;“Crowbar” protection that shorts a supply on overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Anode–cathode must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, put the lead carrying the meter's positive voltage on the anode (on many analog meters that is the black one) and the other on the cathode, then touch the gate to the anode for a moment: the SCR turns on and stays on while the meter holds it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; SCR power circuits often work on the mains.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Le &lt;b&gt;thyristor&lt;/b&gt; (SCR, redresseur commandé au silicium) est une diode qui ne conduit que sur ordre. Il a une &lt;b&gt;anode (A)&lt;/b&gt;, une &lt;b&gt;cathode (K)&lt;/b&gt; et une &lt;b&gt;gâchette (G)&lt;/b&gt;. Anode positive, une brève impulsion de courant dans la gâchette l'amorce, et il &lt;b&gt;reste conducteur&lt;/b&gt; (il s'auto-entretient) même après la fin de l'impulsion, jusqu'à ce que son courant descende sous son &lt;b&gt;courant de maintien&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Une diode avec une connexion de gâchette côté cathode. Les TIC106 et C106 en boîtier TO-220 sont courants ; la fiche technique donne l'ordre des pattes.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Redresseurs commandés et variateurs de moteurs.&lt;/li&gt;&lt;li&gt;Alarmes qui restent enclenchées une fois déclenchées.&lt;/li&gt;&lt;li&gt;Protection « crowbar », qui court-circuite une alimentation en cas de surtension.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Anode–cathode doit être ouvert dans les deux sens ; le court-circuit à cet endroit est la panne la plus courante. Avec un multimètre analogique sur ×1 Ω, placez sur l'anode la pointe qui porte le positif de la pile interne (sur beaucoup d'appareils analogiques, c'est la noire) et l'autre sur la cathode, puis touchez un instant l'anode avec la gâchette : le thyristor s'amorce et reste conducteur tant que l'appareil l'alimente.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; les montages de puissance à thyristor fonctionnent souvent sur le secteur.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diac_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;DIAC&lt;/b&gt; is a trigger diode with two terminals and no gate. It blocks in both directions until the voltage across it reaches its &lt;b&gt;breakover voltage&lt;/b&gt;, about &lt;b&gt;30 V&lt;/b&gt; (28–36 V for the DB3). Then it suddenly conducts and the voltage across it falls back, while the current rises: a short, sharp pulse.&lt;/p&gt;&lt;p&gt;It works the same with either polarity, so it suits alternating current.&lt;/p&gt;&lt;h3&gt;The demonstration&lt;/h3&gt;&lt;p&gt;Turn the supply up with the slider. Below breakover the DIAC holds the whole supply and no current flows. From 31 V it breaks over and conducts: the reading across it drops and the lamp lights.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars. The DB3 comes in a small glass body with two leads; since it is symmetrical, it has no polarity band.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Triggering TRIACs in lamp dimmers: a resistor and a capacitor delay the voltage, and when it reaches 30 V the DIAC fires the TRIAC's gate.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A good DIAC reads &lt;b&gt;open&lt;/b&gt; both ways on an ohmmeter, since the meter's voltage is far below 30 V. A low reading means it is shorted. Checking its breakover needs a supply above 35 V and a series resistor.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Le &lt;b&gt;diac&lt;/b&gt; est une diode de déclenchement à deux bornes, sans gâchette. Il bloque dans les deux sens jusqu'à ce que la tension à ses bornes atteigne sa &lt;b&gt;tension de retournement&lt;/b&gt;, environ &lt;b&gt;30 V&lt;/b&gt; (28–36 V pour le DB3). Il conduit alors brusquement et la tension à ses bornes retombe pendant que le courant augmente : une impulsion brève et franche.&lt;/p&gt;&lt;p&gt;Il fonctionne de la même façon dans les deux polarités, ce qui convient au courant alternatif.&lt;/p&gt;&lt;h3&gt;La démonstration&lt;/h3&gt;&lt;p&gt;Augmentez la tension avec le curseur. Sous le seuil de retournement, le diac supporte toute la tension et aucun courant ne passe. À partir de 31 V, il s'amorce et conduit : la lecture à ses bornes chute et la lampe s'allume.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Deux diodes tête-bêche entre deux barres. Le DB3 se présente dans un petit boîtier de verre à deux pattes ; comme il est symétrique, il n'a pas d'anneau de polarité.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;p&gt;Amorcer les triacs des variateurs de lumière : une résistance et un condensateur retardent la tension, et quand elle atteint 30 V, le diac déclenche la gâchette du triac.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;Un diac en bon état se mesure &lt;b&gt;ouvert&lt;/b&gt; dans les deux sens à l'ohmmètre, car la tension de l'appareil est bien inférieure à 30 V. Une faible valeur signale un court-circuit. Vérifier son seuil demande une alimentation de plus de 35 V et une résistance série.&lt;/p&gt;</translation>
+    </message>
+    <message id="Microfone_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;microphone&lt;/b&gt; turns sound into an electrical signal. Sound is a wave of pressure in the air; it pushes a thin &lt;b&gt;membrane&lt;/b&gt; (diaphragm) back and forth, and the microphone turns that motion into a voltage that follows the sound, as the clip shows.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Electret:&lt;/b&gt; a capacitor whose membrane is a permanently charged film, with a small JFET inside the capsule. It needs a supply, usually 1.5–10 V through a resistor of 2.2–10 kΩ. It is the one in phones and headsets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamic:&lt;/b&gt; the membrane moves a coil in front of a magnet and induces a voltage, like a tiny generator. It needs no supply.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelectric:&lt;/b&gt; a crystal that makes a voltage when it is bent.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and connection&lt;/h3&gt;&lt;p&gt;A circle with a bar on one side. On an electret capsule, the terminal joined to the metal case is the &lt;b&gt;negative&lt;/b&gt; one.&lt;/p&gt;&lt;h3&gt;Amplifying&lt;/h3&gt;&lt;p&gt;The signal is only some millivolts, so it goes through an &lt;b&gt;amplifier&lt;/b&gt;; see the amplifier circuit.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A dynamic microphone's coil reads some hundreds of ohms on the ohmmeter. For an electret, power it through its resistor: the output pin should sit at a DC voltage between 0 V and the supply, and the signal appears when you speak.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;microphone&lt;/b&gt; transforme le son en signal électrique. Le son est une onde de pression dans l'air ; il pousse une fine &lt;b&gt;membrane&lt;/b&gt; d'avant en arrière, et le microphone convertit ce mouvement en une tension qui suit le son, comme le montre l'animation.&lt;/p&gt;&lt;h3&gt;Les types&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Électret :&lt;/b&gt; un condensateur dont la membrane est un film chargé en permanence, avec un petit JFET dans la capsule. Il faut l'alimenter, en général sous 1,5–10 V à travers une résistance de 2,2–10 kΩ. C'est celui des téléphones et des casques-micros.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamique :&lt;/b&gt; la membrane déplace une bobine devant un aimant et induit une tension, comme un petit générateur. Il n'a pas besoin d'alimentation.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piézoélectrique :&lt;/b&gt; un cristal qui produit une tension quand on le déforme.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbole et branchement&lt;/h3&gt;&lt;p&gt;Un cercle avec une barre sur un côté. Sur une capsule électret, la borne reliée au boîtier métallique est la &lt;b&gt;négative&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;L'amplification&lt;/h3&gt;&lt;p&gt;Le signal ne fait que quelques millivolts, il passe donc par un &lt;b&gt;amplificateur&lt;/b&gt; : voyez le circuit amplificateur.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;La bobine d'un microphone dynamique mesure quelques centaines d'ohms à l'ohmmètre. Un électret doit être alimenté par sa résistance : la broche de sortie se place à une tension continue comprise entre 0 V et l'alimentation, et le signal apparaît quand on parle.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fototransistor_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;phototransistor&lt;/b&gt; is a bipolar transistor whose base is lit through a clear window or lens. Light falling on the base–collector junction frees charges that act as a base current, so the &lt;b&gt;collector current grows with the light&lt;/b&gt;. In the dark only a tiny leakage current flows.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A transistor symbol with two arrows pointing in (the light). Most have only two legs, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;; the base is not brought out. Many are sensitive to infrared and have a dark filter body. Which leg is which depends on the model: check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Light barriers and counters.&lt;/li&gt;&lt;li&gt;Line-following robots, with an infrared LED beside it.&lt;/li&gt;&lt;li&gt;Optocouplers, which pass a signal through light while keeping two circuits electrically apart.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;How to connect it&lt;/h3&gt;&lt;p&gt;With a resistor from the supply to the collector (10 kΩ, for example), the collector voltage falls as the light grows: a microcontroller can read it.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter (meter's positive on the collector for NPN), the collector–emitter resistance must be very high in the dark and drop clearly when you shine a light on it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;phototransistor&lt;/b&gt; est un transistor bipolaire dont la base est éclairée à travers une fenêtre ou une lentille transparente. La lumière qui tombe sur la jonction base–collecteur libère des charges qui jouent le rôle d'un courant de base : &lt;b&gt;le courant de collecteur augmente avec la lumière&lt;/b&gt;. Dans l'obscurité ne circule qu'un minuscule courant de fuite.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Un symbole de transistor avec deux flèches dirigées vers lui (la lumière). La plupart n'ont que deux pattes, le &lt;b&gt;collecteur (C)&lt;/b&gt; et l'&lt;b&gt;émetteur (E)&lt;/b&gt; ; la base n'est pas sortie. Beaucoup sont sensibles à l'infrarouge et ont un boîtier foncé qui filtre la lumière visible. Le repérage des pattes dépend du modèle : consultez la fiche technique.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Barrières lumineuses et compteurs.&lt;/li&gt;&lt;li&gt;Robots suiveurs de ligne, avec une LED infrarouge à côté.&lt;/li&gt;&lt;li&gt;Optocoupleurs, qui transmettent un signal par la lumière tout en isolant électriquement deux circuits.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Comment le brancher&lt;/h3&gt;&lt;p&gt;Avec une résistance entre l'alimentation et le collecteur (10 kΩ par exemple), la tension du collecteur baisse quand la lumière augmente : un microcontrôleur peut la lire.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;À l'ohmmètre (positif de l'appareil sur le collecteur pour un NPN), la résistance collecteur–émetteur doit être très élevée dans l'obscurité et chuter nettement quand on l'éclaire.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_variavel_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;variable capacitor&lt;/b&gt; is a capacitor whose capacitance can be changed. Capacitance grows with the area of the plates that face each other and falls with the distance between them: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Turning the shaft slides a set of moving plates between fixed ones, changing the overlapping area.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tuning capacitor:&lt;/b&gt; metal plates in air, from about 10 to 365 pF, turned by a knob. Often two or more sections (gangs) turn together.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trimmer:&lt;/b&gt; a small capacitor adjusted once with a screwdriver to calibrate a circuit, a few pF to some tens of pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Varicap diode:&lt;/b&gt; a diode whose capacitance changes with the reverse voltage, for electronic tuning.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol&lt;/h3&gt;&lt;p&gt;The capacitor symbol crossed by a diagonal arrow (a trimmer has a small T instead of the arrowhead).&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Tuning a radio: with a coil it forms a resonant circuit whose frequency is &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Turning the knob changes C and so the station received.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Bent plates can touch and cause a short: on the ohmmeter the reading must stay &lt;b&gt;open&lt;/b&gt; over the whole turn. Values of some pF need a capacitance meter with a low range.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Un &lt;b&gt;condensateur variable&lt;/b&gt; est un condensateur dont on peut modifier la capacité. Celle-ci augmente avec la surface des armatures en regard et diminue avec la distance qui les sépare : &lt;b&gt;C = ε × S / d&lt;/b&gt;. En tournant l'axe, un jeu de lames mobiles s'engage entre les lames fixes et modifie la surface en regard.&lt;/p&gt;&lt;h3&gt;Les types&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Condensateur d'accord :&lt;/b&gt; des lames métalliques dans l'air, d'environ 10 à 365 pF, tournées par un bouton. Souvent deux cages ou plus tournent ensemble.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Condensateur ajustable :&lt;/b&gt; un petit condensateur réglé une fois au tournevis pour étalonner un circuit, de quelques pF à quelques dizaines de pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diode varicap :&lt;/b&gt; une diode dont la capacité varie avec la tension inverse, pour l'accord électronique.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbole&lt;/h3&gt;&lt;p&gt;Le symbole du condensateur traversé par une flèche oblique (pour un ajustable, un petit T remplace la pointe de la flèche).&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;p&gt;L'accord d'un poste de radio : avec une bobine, il forme un circuit résonant de fréquence &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Tourner le bouton modifie C, donc la station reçue.&lt;/p&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Des lames tordues peuvent se toucher et créer un court-circuit : à l'ohmmètre, la lecture doit rester &lt;b&gt;ouverte&lt;/b&gt; sur toute la course. Les valeurs de quelques pF demandent un capacimètre doté d'un petit calibre.&lt;/p&gt;</translation>
+    </message>
+    <message id="TJU_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;unijunction transistor&lt;/b&gt; (UJT) is a bar of N-type silicon with a contact at each end, &lt;b&gt;base 1 (B1)&lt;/b&gt; and &lt;b&gt;base 2 (B2)&lt;/b&gt;, and a P-type &lt;b&gt;emitter (E)&lt;/b&gt; joined to the bar in between. While the emitter voltage is low, almost no current flows into it. When it reaches the &lt;b&gt;peak voltage&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0.6 V, the region from emitter to B1 suddenly conducts (a negative resistance) until the current falls again.&lt;/p&gt;&lt;p&gt;η, the &lt;b&gt;intrinsic standoff ratio&lt;/b&gt;, is usually between 0.5 and 0.8.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A bar with B1 and B2 at its ends and the emitter arrow slanting in. The 2N2646, in a small metal can, is the classic part.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;relaxation oscillator&lt;/b&gt;: a resistor charges a capacitor on the emitter; at V&lt;sub&gt;P&lt;/sub&gt; the UJT discharges it through B1, and the cycle repeats, giving pulses at f ≈ 1 / (R × C × ln(1/(1 − η))). Those pulses trigger SCRs and TRIACs or drive simple timers.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;Between B1 and B2 the ohmmeter reads the &lt;b&gt;interbase resistance&lt;/b&gt;, about 4.7–9.1 kΩ, the same both ways. Emitter to B1 and emitter to B2 each behave like a diode with the emitter as anode.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Le &lt;b&gt;transistor unijonction&lt;/b&gt; (UJT) est un barreau de silicium de type N avec un contact à chaque bout, la &lt;b&gt;base 1 (B1)&lt;/b&gt; et la &lt;b&gt;base 2 (B2)&lt;/b&gt;, et un &lt;b&gt;émetteur (E)&lt;/b&gt; de type P relié au barreau entre les deux. Tant que la tension d'émetteur est faible, presque aucun courant n'y entre. Lorsqu'elle atteint la &lt;b&gt;tension de pic&lt;/b&gt; U&lt;sub&gt;P&lt;/sub&gt; ≈ η × U&lt;sub&gt;BB&lt;/sub&gt; + 0,6 V, la zone entre l'émetteur et B1 devient brusquement conductrice (résistance négative), jusqu'à ce que le courant retombe.&lt;/p&gt;&lt;p&gt;η, le &lt;b&gt;rapport intrinsèque&lt;/b&gt;, est généralement compris entre 0,5 et 0,8.&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;Un barreau avec B1 et B2 à ses extrémités et la flèche de l'émetteur arrivant en biais. Le 2N2646, en petit boîtier métallique, est la référence classique.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;p&gt;L'&lt;b&gt;oscillateur à relaxation&lt;/b&gt; : une résistance charge un condensateur sur l'émetteur ; à U&lt;sub&gt;P&lt;/sub&gt;, l'UJT le décharge à travers B1 et le cycle recommence, ce qui donne des impulsions à f ≈ 1 / (R × C × ln(1/(1 − η))). Ces impulsions amorcent des thyristors et des triacs ou servent de temporisations simples.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;Entre B1 et B2, l'ohmmètre lit la &lt;b&gt;résistance interbase&lt;/b&gt;, environ 4,7–9,1 kΩ, identique dans les deux sens. Émetteur–B1 et émetteur–B2 se comportent chacun comme une diode dont l'émetteur est l'anode.&lt;/p&gt;</translation>
+    </message>
+    <message id="Led_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;LED&lt;/b&gt; (diode électroluminescente) est une diode qui émet de la lumière quand le courant la traverse en direct, de l'&lt;b&gt;anode (A)&lt;/b&gt; vers la &lt;b&gt;cathode (K)&lt;/b&gt;. La couleur dépend du semi-conducteur, de même que sa &lt;b&gt;tension directe&lt;/b&gt; :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;rouge : environ 1,8–2,0 V ; jaune et verte : 2,0–2,2 V ;&lt;/li&gt;&lt;li&gt;bleue et blanche : 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Une LED classique de 5 mm fonctionne sous &lt;b&gt;10–20 mA&lt;/b&gt;. En inverse, elle ne supporte qu'environ 5 V.&lt;/p&gt;&lt;h3&gt;Repérer les pattes&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;patte la plus longue est l'anode&lt;/b&gt; ; la cathode est la plus courte, du côté où la collerette du boîtier présente un méplat.&lt;/p&gt;&lt;h3&gt;Toujours avec une résistance&lt;/h3&gt;&lt;p&gt;Une LED branchée directement sur une pile consomme trop de courant et grille. Une résistance série fixe le courant : &lt;b&gt;R = (U&lt;sub&gt;alim&lt;/sub&gt; − U&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Exemple : une LED rouge sous 5 V à 15 mA demande (5 − 2) / 0,015 = 200 Ω ; on prend 220 Ω. Le calculateur fait le calcul.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;p&gt;Voyants, afficheurs, éclairage et télécommandes infrarouges.&lt;/p&gt;&lt;h3&gt;Test&lt;/h3&gt;&lt;p&gt;Sur le calibre diode, pointe rouge sur l'anode : l'appareil affiche sa tension directe et la LED peut s'éclairer faiblement. À l'envers, il indique un circuit ouvert.&lt;/p&gt;</translation>
+    </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dans la dynamo, la tension de la bobine en rotation reste alternative : l'aiguille, reliée directement à la bobine, oscille dans les deux sens ; le collecteur et ses balais ne livrent au circuit extérieur qu'une seule polarité.</translation>
     </message>
 </context>
 </TS>

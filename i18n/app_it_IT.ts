@@ -471,150 +471,6 @@
         <source>New best!</source>
         <translation>Nuovo record!</translation>
     </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>Come un diodo raddrizza</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il trasformatore fornisce &lt;b&gt;corrente alternata&lt;/b&gt;: la tensione sale sopra lo zero e scende sotto, e gli elettroni vengono spinti ora in un verso, ora nell'altro (onda in alto).&lt;/p&gt;&lt;p&gt;Il &lt;b&gt;diodo&lt;/b&gt; conduce in un solo verso, dall'anodo al catodo (il lato con l'anello). In serie al carico lascia passare solo le &lt;b&gt;semionde positive&lt;/b&gt; e blocca quelle negative: il carico riceve una corrente pulsante, ma sempre nello stesso verso (onda centrale). È un &lt;b&gt;raddrizzatore a una semionda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Girando il diodo passano solo le &lt;b&gt;semionde negative&lt;/b&gt; (onda in basso). Un condensatore in parallelo al carico livella gli impulsi e dà una tensione continua più stabile.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Trasformatore</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Diodo</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Carico</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>Il componente reale: l'anello indica il catodo</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Onda completa: uscita del trasformatore</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Semionde positive: sul carico</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Semionde negative: diodo invertito</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>L'SCR in azione</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;L'&lt;b&gt;SCR&lt;/b&gt; (tiristore) è un diodo con un gate. Blocca la corrente finché una piccola corrente non entra nel &lt;b&gt;gate (G)&lt;/b&gt;: premi &lt;b&gt;Innesca&lt;/b&gt; e l'SCR conduce dall'anodo (A) al catodo (K), accendendo la lampada.&lt;/p&gt;&lt;p&gt;Una volta innescato &lt;b&gt;resta in conduzione&lt;/b&gt;: lasciare il pulsante non lo spegne. Si spegne solo quando la corrente che lo attraversa scende a zero, cosa che in alternata succede alla fine di ogni semionda positiva. Da lì la lampada resta spenta fino al prossimo innesco.&lt;/p&gt;&lt;p&gt;In alternata l'SCR lascia passare solo le semionde positive: la parte chiara dell'onda della lampada.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>adesso</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Rete</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lampada</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Innesca</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Tensione di rete</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Sulla lampada</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>Un dimmer a TRIAC</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; è come due SCR in antiparallelo: una volta innescato dal gate conduce in &lt;b&gt;entrambi i versi&lt;/b&gt;, finché la corrente non torna a zero alla fine di ogni semionda.&lt;/p&gt;&lt;p&gt;In un &lt;b&gt;dimmer&lt;/b&gt; il potenziometro e il condensatore decidono &lt;b&gt;quando&lt;/b&gt; si innesca: il condensatore si carica attraverso il potenziometro e, quando la sua tensione raggiunge la tensione di innesco del &lt;b&gt;DIAC&lt;/b&gt;, il DIAC manda un impulso al gate.&lt;/p&gt;&lt;p&gt;Trascina per ruotare il potenziometro. &lt;b&gt;Più resistenza&lt;/b&gt; carica il condensatore più lentamente: il TRIAC si innesca più tardi in ogni semionda, la lampada riceve meno dell'onda e fa meno luce. &lt;b&gt;Meno resistenza&lt;/b&gt; lo innesca prima e la lampada fa più luce.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Rete</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Lampada</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potenziometro</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Rete</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Impulsi al gate</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>Ai capi del TRIAC</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Sulla lampada</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Potenza della lampada</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>La carica di un condensatore</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tieni premuto il &lt;b&gt;pulsante&lt;/b&gt; per chiudere l'interruttore. La batteria toglie elettroni da un'armatura e li spinge sull'altra: le armature si riempiono di &lt;b&gt;cariche&lt;/b&gt; opposte e la tensione tra di esse sale.&lt;/p&gt;&lt;p&gt;All'inizio la corrente è forte; più il condensatore si carica, più la sua tensione si avvicina a quella della batteria e &lt;b&gt;più la corrente cala&lt;/b&gt;. La tensione sale lungo una curva esponenziale: dopo una costante di tempo τ = R × C arriva a circa il 63 % della tensione della batteria, dopo cinque il condensatore è praticamente carico.&lt;/p&gt;&lt;p&gt;Rilascia: l'interruttore si apre e la dimostrazione riparte da un condensatore scarico.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Batteria</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Condensatore</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Pulsante</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>tempo</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Tensione del condensatore</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Corrente</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Tieni premuto per chiudere</translation>
-    </message>
     <message id="calc_calcular">
         <source>Calculate</source>
         <translation>Calcola</translation>
@@ -1166,6 +1022,286 @@
     <message id="CI_c_divisores">
         <source>divides by %1 and by %2</source>
         <translation>divide per %1 e per %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Legge di Ohm</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Potenza ed energia</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Resistori: serie e parallelo</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Partitori di tensione e di corrente</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Condensatori: serie e parallelo</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Reattanza capacitiva, costante di tempo RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Induttori, reattanza induttiva</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedenza e risonanza (RLC serie)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Rapporto di trasformazione</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Resistenza in serie al LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Regolatore con diodo Zener</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Codice colori dei resistori</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Prefissi SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>due in serie:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>in parallelo:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>in serie:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctg</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>cifra</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>chilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>milli</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>micro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>pico</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>ingresso</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>uscita</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>ingresso/uscita</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analogico, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>alimentazione</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>massa</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Come un diodo raddrizza</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il trasformatore fornisce &lt;b&gt;corrente alternata&lt;/b&gt;: la tensione sale sopra lo zero e scende sotto, e gli elettroni vengono spinti ora in un verso, ora nell'altro (onda in alto).&lt;/p&gt;&lt;p&gt;Il &lt;b&gt;diodo&lt;/b&gt; conduce in un solo verso, dall'anodo al catodo (il lato con l'anello). In serie al carico lascia passare solo le &lt;b&gt;semionde positive&lt;/b&gt; e blocca quelle negative: il carico riceve una corrente pulsante, ma sempre nello stesso verso (onda centrale). È un &lt;b&gt;raddrizzatore a una semionda&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Girando il diodo passano solo le &lt;b&gt;semionde negative&lt;/b&gt; (onda in basso). Un condensatore in parallelo al carico livella gli impulsi e dà una tensione continua più stabile.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Trasformatore</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Diodo</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Carico</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Il componente reale: l'anello indica il catodo</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Onda completa: uscita del trasformatore</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Semionde positive: sul carico</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Semionde negative: diodo invertito</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>L'SCR in azione</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L'&lt;b&gt;SCR&lt;/b&gt; (tiristore) è un diodo con un gate. Blocca la corrente finché una piccola corrente non entra nel &lt;b&gt;gate (G)&lt;/b&gt;: premi &lt;b&gt;Innesca&lt;/b&gt; e l'SCR conduce dall'anodo (A) al catodo (K), accendendo la lampada.&lt;/p&gt;&lt;p&gt;Una volta innescato &lt;b&gt;resta in conduzione&lt;/b&gt;: lasciare il pulsante non lo spegne. Si spegne solo quando la corrente che lo attraversa scende a zero, cosa che in alternata succede alla fine di ogni semionda positiva. Da lì la lampada resta spenta fino al prossimo innesco.&lt;/p&gt;&lt;p&gt;In alternata l'SCR lascia passare solo le semionde positive: la parte chiara dell'onda della lampada.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>adesso</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Innesca</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Tensione di rete</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Un dimmer a TRIAC</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un &lt;b&gt;TRIAC&lt;/b&gt; è come due SCR in antiparallelo: una volta innescato dal gate conduce in &lt;b&gt;entrambi i versi&lt;/b&gt;, finché la corrente non torna a zero alla fine di ogni semionda.&lt;/p&gt;&lt;p&gt;In un &lt;b&gt;dimmer&lt;/b&gt; il potenziometro e il condensatore decidono &lt;b&gt;quando&lt;/b&gt; si innesca: il condensatore si carica attraverso il potenziometro e, quando la sua tensione raggiunge la tensione di innesco del &lt;b&gt;DIAC&lt;/b&gt;, il DIAC manda un impulso al gate.&lt;/p&gt;&lt;p&gt;Trascina per ruotare il potenziometro. &lt;b&gt;Più resistenza&lt;/b&gt; carica il condensatore più lentamente: il TRIAC si innesca più tardi in ogni semionda, la lampada riceve meno dell'onda e fa meno luce. &lt;b&gt;Meno resistenza&lt;/b&gt; lo innesca prima e la lampada fa più luce.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potenziometro</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Rete</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsi al gate</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Ai capi del TRIAC</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Sulla lampada</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Potenza della lampada</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>La carica di un condensatore</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tieni premuto il &lt;b&gt;pulsante&lt;/b&gt; per chiudere l'interruttore. La batteria toglie elettroni da un'armatura e li spinge sull'altra: le armature si riempiono di &lt;b&gt;cariche&lt;/b&gt; opposte e la tensione tra di esse sale.&lt;/p&gt;&lt;p&gt;All'inizio la corrente è forte; più il condensatore si carica, più la sua tensione si avvicina a quella della batteria e &lt;b&gt;più la corrente cala&lt;/b&gt;. La tensione sale lungo una curva esponenziale: dopo una costante di tempo τ = R × C arriva a circa il 63 % della tensione della batteria, dopo cinque il condensatore è praticamente carico.&lt;/p&gt;&lt;p&gt;Rilascia: l'interruttore si apre e la dimostrazione riparte da un condensatore scarico.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Condensatore</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>tempo</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Tensione del condensatore</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Tieni premuto per chiudere</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1934,6 +2070,314 @@
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Puntale nero sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
+    </message>
+    <message id="licao_titulo_conceitos">
+        <source>Basic concepts</source>
+        <translation>Concetti di base</translation>
+    </message>
+    <message id="licao_titulo_resistor">
+        <source>Resistors</source>
+        <translation>Resistori</translation>
+    </message>
+    <message id="licao_titulo_capacitores">
+        <source>Capacitors</source>
+        <translation>Condensatori</translation>
+    </message>
+    <message id="licao_titulo_diodos">
+        <source>Diodes</source>
+        <translation>Diodi</translation>
+    </message>
+    <message id="licao_titulo_potenciometro">
+        <source>Potentiometers</source>
+        <translation>Potenziometri</translation>
+    </message>
+    <message id="licao_titulo_transistor">
+        <source>Bipolar transistors</source>
+        <translation>Transistor bipolari</translation>
+    </message>
+    <message id="licao_titulo_fontes">
+        <source>AC sources</source>
+        <translation>Sorgenti in alternata</translation>
+    </message>
+    <message id="licao_titulo_fontes_DC">
+        <source>DC generators</source>
+        <translation>Generatori in continua</translation>
+    </message>
+    <message id="licao_titulo_indutores">
+        <source>Inductors</source>
+        <translation>Induttori</translation>
+    </message>
+    <message id="licao_titulo_diodos_zener">
+        <source>Zener diodes</source>
+        <translation>Diodi Zener</translation>
+    </message>
+    <message id="licao_titulo_Triacs">
+        <source>TRIACs</source>
+        <translation>TRIAC</translation>
+    </message>
+    <message id="licao_titulo_fet">
+        <source>Field-effect transistors</source>
+        <translation>Transistor a effetto di campo</translation>
+    </message>
+    <message id="licao_titulo_SCR">
+        <source>SCRs</source>
+        <translation>SCR</translation>
+    </message>
+    <message id="licao_titulo_Diac">
+        <source>DIACs</source>
+        <translation>DIAC</translation>
+    </message>
+    <message id="licao_titulo_microfone">
+        <source>Microphones</source>
+        <translation>Microfoni</translation>
+    </message>
+    <message id="licao_titulo_Fototransistor">
+        <source>Phototransistors</source>
+        <translation>Fototransistor</translation>
+    </message>
+    <message id="licao_titulo_capacitor_variavel">
+        <source>Variable capacitors</source>
+        <translation>Condensatori variabili</translation>
+    </message>
+    <message id="licao_titulo_TJU">
+        <source>Unijunction transistors</source>
+        <translation>Transistor a unigiunzione</translation>
+    </message>
+    <message id="licao_titulo_Led">
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message id="licao_btn_4faixas">
+        <source>4-band colour code</source>
+        <translation>Codice colori a 4 fasce</translation>
+    </message>
+    <message id="licao_btn_5faixas">
+        <source>5-band colour code</source>
+        <translation>Codice colori a 5 fasce</translation>
+    </message>
+    <message id="licao_btn_medir">
+        <source>Measure it on the bench</source>
+        <translation>Misuralo al banco</translation>
+    </message>
+    <message id="licao_btn_medir_trafo">
+        <source>Measure a transformer</source>
+        <translation>Misura un trasformatore</translation>
+    </message>
+    <message id="licao_btn_animacao">
+        <source>Watch it work</source>
+        <translation>Guardalo funzionare</translation>
+    </message>
+    <message id="licao_btn_gerador_dc">
+        <source>DC generator</source>
+        <translation>Generatore in continua</translation>
+    </message>
+    <message id="licao_btn_gerador_ac">
+        <source>AC generator</source>
+        <translation>Generatore in alternata</translation>
+    </message>
+    <message id="licao_btn_cores_indutor">
+        <source>Inductor colour code</source>
+        <translation>Codice colori degli induttori</translation>
+    </message>
+    <message id="licao_btn_calc_zener">
+        <source>Zener regulator calculator</source>
+        <translation>Calcolo del regolatore Zener</translation>
+    </message>
+    <message id="licao_btn_calc_led">
+        <source>Series resistor calculator</source>
+        <translation>Calcolo della resistenza in serie</translation>
+    </message>
+    <message id="licao_link_circuito">
+        <source>Simulation: build DC circuits</source>
+        <translation>Simulazione: circuiti in continua</translation>
+    </message>
+    <message id="licao_link_capacitor">
+        <source>Simulation: capacitor lab</source>
+        <translation>Simulazione: condensatori</translation>
+    </message>
+    <message id="licao_link_faraday">
+        <source>Simulation: Faraday's law</source>
+        <translation>Simulazione: legge di Faraday</translation>
+    </message>
+    <message id="licao_link_estatica">
+        <source>Simulation: static electricity</source>
+        <translation>Simulazione: elettricità statica</translation>
+    </message>
+    <message id="licao_link_atomo">
+        <source>Simulation: build an atom</source>
+        <translation>Simulazione: costruisci un atomo</translation>
+    </message>
+    <message id="licao_legenda_simbolo">
+        <source>Schematic symbol</source>
+        <translation>Simbolo nello schema</translation>
+    </message>
+    <message id="licao_legenda_peca">
+        <source>The real part</source>
+        <translation>Il componente reale</translation>
+    </message>
+    <message id="Eletricidade">
+        <source>Electricity</source>
+        <translation>Elettricità</translation>
+    </message>
+    <message id="tensao">
+        <source>Voltage</source>
+        <translation>Tensione</translation>
+    </message>
+    <message id="corrente">
+        <source>Current</source>
+        <translation>Corrente</translation>
+    </message>
+    <message id="resistencia">
+        <source>Resistance</source>
+        <translation>Resistenza</translation>
+    </message>
+    <message id="conceitos_hidrogenio">
+        <source>Hydrogen</source>
+        <translation>Idrogeno</translation>
+    </message>
+    <message id="conceitos_litio">
+        <source>Lithium</source>
+        <translation>Litio</translation>
+    </message>
+    <message id="diac_fonte">
+        <source>Supply</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message id="diac_sobre">
+        <source>Across the DIAC (V)</source>
+        <translation>Ai capi del DIAC (V)</translation>
+    </message>
+    <message id="diac_dica">
+        <source>Move the slider to raise the supply. Up to about 30 V the DIAC blocks and holds the whole voltage; from 31 V it breaks over, conducts, and the lamp lights.</source>
+        <translation>Sposta il cursore per aumentare la tensione. Fino a circa 30 V il DIAC blocca e sostiene tutta la tensione; da 31 V innesca, conduce e la lampada si accende.</translation>
+    </message>
+    <message id="gerador_legenda">
+        <source>A coil turns between the poles of a magnet: the electrons in the wires are pushed to and fro and the needle follows them.</source>
+        <translation>Una bobina ruota tra i poli di un magnete: gli elettroni nei fili vengono spinti avanti e indietro e l'ago li segue.</translation>
+    </message>
+    <message id="capvar_ver_fotos">
+        <source>See real variable capacitors</source>
+        <translation>Guarda condensatori variabili reali</translation>
+    </message>
+    <message id="capvar_foto_tandem">
+        <source>Two-gang air-dielectric tuning capacitor from a radio: turning the shaft slides the moving plates between the fixed ones.</source>
+        <translation>Condensatore variabile doppio in aria, da una radio: ruotando l'asse le lamine mobili entrano tra quelle fisse.</translation>
+    </message>
+    <message id="capvar_foto_trimmer">
+        <source>Ceramic trimmer capacitor: set once with a small screwdriver to calibrate a circuit.</source>
+        <translation>Compensatore ceramico: si regola una volta sola con un cacciavite piccolo per tarare un circuito.</translation>
+    </message>
+    <message id="microfone_membrana">
+        <source>membrane</source>
+        <translation>membrana</translation>
+    </message>
+    <message id="microfone_sinal">
+        <source>signal at the output</source>
+        <translation>segnale in uscita</translation>
+    </message>
+    <message id="microfone_play">
+        <source>Play the clip</source>
+        <translation>Avvia la clip</translation>
+    </message>
+    <message id="microfone_circuito">
+        <source>Amplifier circuit</source>
+        <translation>Circuito amplificatore</translation>
+    </message>
+    <message id="microfone_circuito_texto">
+        <source>&lt;p&gt;An electret capsule gets its supply through the &lt;b&gt;2k2&lt;/b&gt; resistor. The &lt;b&gt;10 µF&lt;/b&gt; capacitor lets the audio signal through and blocks the DC. The op-amp, with its + input held at half the supply, amplifies the signal &lt;b&gt;10 times&lt;/b&gt;: gain = −100 kΩ / 10 kΩ (the minus sign means the output is inverted).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capsula a elettrete è alimentata attraverso il resistore da &lt;b&gt;2k2&lt;/b&gt;. Il condensatore da &lt;b&gt;10 µF&lt;/b&gt; lascia passare il segnale audio e blocca la continua. L'amplificatore operazionale, con l'ingresso + tenuto a metà dell'alimentazione, amplifica il segnale &lt;b&gt;10 volte&lt;/b&gt;: guadagno = −100 kΩ / 10 kΩ (il segno meno indica che l'uscita è invertita).&lt;/p&gt;</translation>
+    </message>
+    <message id="Eletricidade_texto">
+        <source>&lt;h3&gt;Everything is made of atoms&lt;/h3&gt;&lt;p&gt;An atom has a tiny &lt;b&gt;nucleus&lt;/b&gt;, with &lt;b&gt;protons&lt;/b&gt; (positive charge) and neutrons (no charge), and &lt;b&gt;electrons&lt;/b&gt; (negative charge) that move around it. In the pictures the electrons orbit the nucleus.&lt;/p&gt;&lt;p&gt;A whole atom has as many electrons as protons, so it is neutral. Charge is measured in &lt;b&gt;coulombs (C)&lt;/b&gt;; one electron carries only 1.6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Charges push and pull&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Like charges repel; opposite charges attract.&lt;/li&gt;&lt;li&gt;Rubbing a balloon on your hair moves electrons from one to the other: that is &lt;b&gt;static electricity&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conductors and insulators&lt;/h3&gt;&lt;p&gt;In metals such as copper, the outermost electron of each atom is loosely held (like lithium's outer electron in the picture) and moves freely from atom to atom. That is why metals &lt;b&gt;conduct&lt;/b&gt;. In plastic, glass or dry wood the electrons stay bound: they are &lt;b&gt;insulators&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Electricity&lt;/b&gt; is the study of these charges, at rest and in motion.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tutto è fatto di atomi&lt;/h3&gt;&lt;p&gt;Un atomo ha un minuscolo &lt;b&gt;nucleo&lt;/b&gt;, con &lt;b&gt;protoni&lt;/b&gt; (carica positiva) e neutroni (senza carica), ed &lt;b&gt;elettroni&lt;/b&gt; (carica negativa) che si muovono intorno. Nelle figure gli elettroni girano intorno al nucleo.&lt;/p&gt;&lt;p&gt;Un atomo completo ha tanti elettroni quanti protoni, quindi è neutro. La carica si misura in &lt;b&gt;coulomb (C)&lt;/b&gt;; un elettrone porta appena 1,6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Le cariche si respingono e si attraggono&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Cariche uguali si respingono; cariche opposte si attraggono.&lt;/li&gt;&lt;li&gt;Strofinando un palloncino sui capelli si spostano elettroni dall'uno agli altri: è l'&lt;b&gt;elettricità statica&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conduttori e isolanti&lt;/h3&gt;&lt;p&gt;Nei metalli come il rame, l'elettrone più esterno di ogni atomo è legato debolmente (come quello esterno del litio nella figura) e passa liberamente da un atomo all'altro. Per questo i metalli &lt;b&gt;conducono&lt;/b&gt;. Nella plastica, nel vetro o nel legno secco gli elettroni restano legati: sono &lt;b&gt;isolanti&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;L'&lt;b&gt;elettricità&lt;/b&gt; studia queste cariche, ferme e in movimento.&lt;/p&gt;</translation>
+    </message>
+    <message id="Tensao_texto">
+        <source>&lt;h3&gt;What voltage is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Voltage&lt;/b&gt; is the difference of electric potential between two points: the “push” that makes charges move. It is measured in &lt;b&gt;volts (V)&lt;/b&gt;; 1 V means 1 joule of energy for every coulomb of charge.&lt;/p&gt;&lt;h3&gt;Where it comes from&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;A battery: 1.5 V (AA cell), 9 V.&lt;/li&gt;&lt;li&gt;A USB charger: 5 V. A car battery: 12 V.&lt;/li&gt;&lt;li&gt;The mains socket: 127 V or 220–230 V, alternating.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;In the picture&lt;/h3&gt;&lt;p&gt;The battery pushes electrons out of its &lt;b&gt;negative (−)&lt;/b&gt; terminal, through the lamp, and back into its &lt;b&gt;positive (+)&lt;/b&gt; terminal. The voltmeter &lt;b&gt;V&lt;/b&gt; shows the voltage across the lamp.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Set the multimeter to V⎓ (or V~ for AC) and touch the probes to the two points, &lt;b&gt;in parallel&lt;/b&gt; with the part. Red probe on the more positive point.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; voltages above about 50 V can drive a dangerous current through the body. Never work on mains circuits.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è la tensione&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;tensione&lt;/b&gt; è la differenza di potenziale elettrico tra due punti: la “spinta” che mette in moto le cariche. Si misura in &lt;b&gt;volt (V)&lt;/b&gt;; 1 V significa 1 joule di energia per ogni coulomb di carica.&lt;/p&gt;&lt;h3&gt;Da dove viene&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Una pila: 1,5 V (stilo AA), 9 V.&lt;/li&gt;&lt;li&gt;Un caricatore USB: 5 V. La batteria dell'auto: 12 V.&lt;/li&gt;&lt;li&gt;La presa di casa: 230 V in alternata.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Nella figura&lt;/h3&gt;&lt;p&gt;La batteria spinge gli elettroni fuori dal suo polo &lt;b&gt;negativo (−)&lt;/b&gt;, attraverso la lampada, e di nuovo dentro il polo &lt;b&gt;positivo (+)&lt;/b&gt;. Il voltmetro &lt;b&gt;V&lt;/b&gt; indica la tensione ai capi della lampada.&lt;/p&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Porta il multimetro su V⎓ (o V~ per l'alternata) e appoggia i puntali sui due punti, &lt;b&gt;in parallelo&lt;/b&gt; al componente. Il puntale rosso va sul punto più positivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; sopra i 50 V circa una tensione può far passare nel corpo una corrente pericolosa. Non lavorare mai sulla rete elettrica.&lt;/p&gt;</translation>
+    </message>
+    <message id="Corrente_texto">
+        <source>&lt;h3&gt;What current is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Current&lt;/b&gt; is the amount of charge passing a point of a circuit each second. It is measured in &lt;b&gt;amperes (A)&lt;/b&gt;: 1 A = 1 coulomb per second. Small currents are given in mA (0.001 A) and µA.&lt;/p&gt;&lt;h3&gt;Two directions&lt;/h3&gt;&lt;p&gt;By convention, current flows out of the &lt;b&gt;+&lt;/b&gt; terminal, round the circuit, and into the &lt;b&gt;−&lt;/b&gt; terminal: the red arrow &lt;b&gt;I&lt;/b&gt; in the picture. The electrons, being negative, actually move the other way, from − to +, as the blue dots do.&lt;/p&gt;&lt;p&gt;Each electron drifts slowly, less than a millimetre per second, yet the lamp lights at once: every electron in the wire starts moving together.&lt;/p&gt;&lt;h3&gt;DC and AC&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Direct current (DC)&lt;/b&gt; always flows the same way: batteries.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alternating current (AC)&lt;/b&gt; reverses many times a second: the mains, 50 or 60 Hz.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Open the circuit and insert the ammeter &lt;b&gt;A&lt;/b&gt; &lt;b&gt;in series&lt;/b&gt;, so that the current passes through it. Never connect an ammeter straight across a battery: it is almost a short circuit.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è la corrente&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;corrente&lt;/b&gt; è la quantità di carica che attraversa un punto del circuito ogni secondo. Si misura in &lt;b&gt;ampere (A)&lt;/b&gt;: 1 A = 1 coulomb al secondo. Le correnti piccole si esprimono in mA (0,001 A) e µA.&lt;/p&gt;&lt;h3&gt;Due versi&lt;/h3&gt;&lt;p&gt;Per convenzione la corrente esce dal polo &lt;b&gt;+&lt;/b&gt;, percorre il circuito ed entra nel polo &lt;b&gt;−&lt;/b&gt;: è la freccia rossa &lt;b&gt;I&lt;/b&gt; della figura. Gli elettroni, che sono negativi, si muovono in realtà nel verso opposto, dal − al +, come i pallini blu.&lt;/p&gt;&lt;p&gt;Ogni elettrone avanza lentamente, meno di un millimetro al secondo, eppure la lampada si accende subito: tutti gli elettroni del filo cominciano a muoversi insieme.&lt;/p&gt;&lt;h3&gt;Continua e alternata&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;La &lt;b&gt;corrente continua&lt;/b&gt; scorre sempre nello stesso verso: pile e batterie.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;corrente alternata&lt;/b&gt; cambia verso molte volte al secondo: la rete elettrica, 50 Hz in Italia.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Apri il circuito e inserisci l'amperometro &lt;b&gt;A&lt;/b&gt; &lt;b&gt;in serie&lt;/b&gt;, in modo che la corrente lo attraversi. Non collegare mai un amperometro direttamente ai poli di una batteria: è quasi un cortocircuito.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistencia_texto">
+        <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è la resistenza&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistenza&lt;/b&gt; indica quanto un materiale si oppone al passaggio della corrente. Si misura in &lt;b&gt;ohm (Ω)&lt;/b&gt;, spesso in kΩ (1000 Ω) e MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La legge di Ohm&lt;/h3&gt;&lt;p&gt;Tensione, corrente e resistenza sono legate: &lt;b&gt;V = R × I&lt;/b&gt;, quindi &lt;b&gt;I = V / R&lt;/b&gt; e &lt;b&gt;R = V / I&lt;/b&gt;. Copri nel triangolo la grandezza che cerchi per leggere la formula.&lt;/p&gt;&lt;p&gt;Esempio: 9 V su 1 kΩ danno I = 9 / 1000 = 0,009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Da che cosa dipende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dal materiale: pochissima per rame e argento, di più per il carbonio, enorme per la plastica.&lt;/li&gt;&lt;li&gt;Dalla lunghezza: un filo più lungo ha più resistenza.&lt;/li&gt;&lt;li&gt;Dalla sezione: un filo sottile ha più resistenza di uno spesso.&lt;/li&gt;&lt;li&gt;Dalla temperatura: la resistenza di un metallo cresce quando si scalda.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Il calore&lt;/h3&gt;&lt;p&gt;La corrente che attraversa una resistenza trasforma energia elettrica in calore. La potenza è &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watt (W): così funzionano le stufette e le lampadine a filamento.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;resistore&lt;/b&gt; è un componente costruito per avere una resistenza fissa. Limita la corrente e divide la tensione, secondo la legge di Ohm: &lt;b&gt;V = R × I&lt;/b&gt;. Il suo valore si esprime in ohm (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Si disegna come un rettangolo (norma IEC) o uno zigzag (stile americano). I resistori piccoli portano fasce colorate:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 fasce:&lt;/b&gt; due cifre, il moltiplicatore e la tolleranza. Marrone-nero-rosso-oro = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 fasce:&lt;/b&gt; tre cifre, il moltiplicatore e la tolleranza, per i resistori di precisione.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La &lt;b&gt;potenza&lt;/b&gt; (¼ W, ½ W, 1 W …) dice quanto calore sopporta; i corpi più grandi ne sopportano di più.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limitare la corrente di un LED.&lt;/li&gt;&lt;li&gt;Partitori di tensione e polarizzazione dei transistor.&lt;/li&gt;&lt;li&gt;Resistori di pull-up sugli ingressi.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Un resistore sovraccarico si annerisce, si crepa e quasi sempre si &lt;b&gt;interrompe&lt;/b&gt;. Al banco, misuralo con l'ohmmetro, &lt;b&gt;fuori dal circuito&lt;/b&gt; o a circuito spento: la lettura deve stare entro la tolleranza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; un resistore che lavora vicino alla sua potenza massima scalda abbastanza da scottare un dito.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;capacitor&lt;/b&gt; stores electric charge on two conducting plates separated by an insulator (the &lt;b&gt;dielectric&lt;/b&gt;). The charge it holds is &lt;b&gt;Q = C × V&lt;/b&gt;. Capacitance is measured in &lt;b&gt;farads (F)&lt;/b&gt;; real values are in µF, nF and pF.&lt;/p&gt;&lt;p&gt;It blocks direct current once charged, but lets alternating signals through.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Two parallel lines; the &lt;b&gt;electrolytic&lt;/b&gt; kind has a + sign or a curved plate for the negative side, and its case has a stripe on the &lt;b&gt;minus&lt;/b&gt; lead (the shorter one).&lt;/li&gt;&lt;li&gt;Ceramic ones use a code: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;voltage rating&lt;/b&gt; (16 V, 25 V, 50 V …) must never be exceeded.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Smoothing the output of rectifiers.&lt;/li&gt;&lt;li&gt;Coupling audio signals while blocking DC.&lt;/li&gt;&lt;li&gt;Timing, with a resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Electrolytics dry out and lose capacitance, bulge, or go short. Discharge the capacitor, then measure it on the capacitance range and compare with its marking.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a large capacitor can stay charged after the power is off; an electrolytic connected backwards can burst.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;condensatore&lt;/b&gt; immagazzina carica elettrica su due armature conduttrici separate da un isolante (il &lt;b&gt;dielettrico&lt;/b&gt;). La carica immagazzinata è &lt;b&gt;Q = C × V&lt;/b&gt;. La capacità si misura in &lt;b&gt;farad (F)&lt;/b&gt;; i valori reali sono in µF, nF e pF.&lt;/p&gt;&lt;p&gt;Una volta carico blocca la corrente continua, ma lascia passare i segnali alternati.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Due linee parallele; il condensatore &lt;b&gt;elettrolitico&lt;/b&gt; ha un segno + o un'armatura curva dal lato negativo, e il suo involucro ha una fascia sul terminale &lt;b&gt;negativo&lt;/b&gt; (il più corto).&lt;/li&gt;&lt;li&gt;I ceramici usano un codice: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;La &lt;b&gt;tensione di lavoro&lt;/b&gt; (16 V, 25 V, 50 V …) non va mai superata.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Livellare l'uscita dei raddrizzatori.&lt;/li&gt;&lt;li&gt;Accoppiare segnali audio bloccando la continua.&lt;/li&gt;&lt;li&gt;Temporizzare, insieme a un resistore: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Gli elettrolitici si seccano e perdono capacità, si gonfiano o vanno in corto. Scarica il condensatore, misuralo sulla portata capacità e confronta con la marcatura.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; un condensatore grande può restare carico dopo lo spegnimento; un elettrolitico collegato al contrario può scoppiare.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; lets current through in one direction only, from the &lt;b&gt;anode (A)&lt;/b&gt; to the &lt;b&gt;cathode (K)&lt;/b&gt;, like a one-way valve. It is made of a junction between P-type and N-type silicon.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Forward&lt;/b&gt; biased (anode more positive) it conducts, with a drop of about &lt;b&gt;0.6–0.7 V&lt;/b&gt; in silicon (0.2–0.4 V in Schottky diodes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt; biased it blocks, up to its maximum reverse voltage (1000 V for a 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;The arrow points the way conventional current flows; the bar is the cathode. On the body, the &lt;b&gt;ring marks the cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectifiers that turn AC into DC.&lt;/li&gt;&lt;li&gt;Protection against reversed batteries.&lt;/li&gt;&lt;li&gt;Across relay coils, to absorb the voltage spike when they switch off.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the multimeter's diode range, red probe on the anode: a good silicon diode reads about &lt;b&gt;500–700&lt;/b&gt; (mV). Reversed, the meter shows over range. Zero both ways means &lt;b&gt;shorted&lt;/b&gt;; over range both ways means &lt;b&gt;open&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;diodo&lt;/b&gt; lascia passare la corrente in un solo verso, dall'&lt;b&gt;anodo (A)&lt;/b&gt; al &lt;b&gt;catodo (K)&lt;/b&gt;, come una valvola di non ritorno. È formato da una giunzione tra silicio di tipo P e di tipo N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;In &lt;b&gt;polarizzazione diretta&lt;/b&gt; (anodo più positivo) conduce, con una caduta di circa &lt;b&gt;0,6–0,7 V&lt;/b&gt; nel silicio (0,2–0,4 V nei diodi Schottky).&lt;/li&gt;&lt;li&gt;In &lt;b&gt;polarizzazione inversa&lt;/b&gt; blocca, fino alla sua tensione inversa massima (1000 V per un 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;La freccia indica il verso della corrente convenzionale; la barra è il catodo. Sull'involucro &lt;b&gt;l'anello indica il catodo&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Raddrizzatori che trasformano l'alternata in continua.&lt;/li&gt;&lt;li&gt;Protezione contro l'inversione della batteria.&lt;/li&gt;&lt;li&gt;In parallelo alle bobine dei relè, per assorbire il picco di tensione allo spegnimento.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Sulla portata diodi del multimetro, puntale rosso sull'anodo: un diodo al silicio sano indica circa &lt;b&gt;500–700&lt;/b&gt; (mV). Invertito, lo strumento segna fuori scala. Zero in entrambi i versi significa &lt;b&gt;in corto&lt;/b&gt;; fuori scala in entrambi significa &lt;b&gt;interrotto&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Potenciometro_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;potentiometer&lt;/b&gt; is a resistor with a third terminal, the &lt;b&gt;wiper&lt;/b&gt;, which slides along a resistive track as you turn the shaft. Between the two outer terminals (1 and 3) the resistance is fixed, the nominal value; between the wiper (2) and either end it varies from about 0 to that value.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A resistor with an arrow pointing at it. The body shows the value and the taper: on many parts &lt;b&gt;B10K&lt;/b&gt; means 10 kΩ &lt;b&gt;linear&lt;/b&gt;, and &lt;b&gt;A10K&lt;/b&gt; means 10 kΩ logarithmic (audio taper, for volume controls). Small ones adjusted with a screwdriver are called &lt;b&gt;trimmers&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Volume and tone controls.&lt;/li&gt;&lt;li&gt;Adjustable voltage divider: the wiper gives any voltage between the two ends.&lt;/li&gt;&lt;li&gt;Position sensors, such as a joystick's axes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Tracks wear and get dirty: the sound crackles when you turn the knob, or the wiper loses contact. On the ohmmeter, terminals 1–3 must read the nominal value; wiper to one end must change &lt;b&gt;smoothly&lt;/b&gt;, without jumps, as you turn the shaft.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;potenziometro&lt;/b&gt; è un resistore con un terzo terminale, il &lt;b&gt;cursore&lt;/b&gt;, che scorre su una pista resistiva quando si ruota l'albero. Tra i due terminali estremi (1 e 3) la resistenza è fissa, il valore nominale; tra il cursore (2) e uno dei due estremi varia da quasi 0 fino a quel valore.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Un resistore con una freccia puntata su di esso. Il corpo riporta il valore e la curva: su molti modelli &lt;b&gt;B10K&lt;/b&gt; significa 10 kΩ &lt;b&gt;lineare&lt;/b&gt; e &lt;b&gt;A10K&lt;/b&gt; 10 kΩ logaritmico (per il volume). Quelli piccoli, regolati con il cacciavite, si chiamano &lt;b&gt;trimmer&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controlli di volume e di tono.&lt;/li&gt;&lt;li&gt;Partitore di tensione regolabile: il cursore fornisce qualsiasi tensione tra i due estremi.&lt;/li&gt;&lt;li&gt;Sensori di posizione, come gli assi di un joystick.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Le piste si consumano e si sporcano: il suono gracchia quando si gira la manopola, oppure il cursore perde il contatto. Con l'ohmmetro, i terminali 1–3 devono dare il valore nominale; dal cursore a un estremo la lettura deve cambiare in modo &lt;b&gt;graduale&lt;/b&gt;, senza salti, mentre si ruota l'albero.&lt;/p&gt;</translation>
+    </message>
+    <message id="Transistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;bipolar transistor&lt;/b&gt; has three terminals: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;. A small current into the base controls a much larger current from collector to emitter: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, where the gain β (hFE) is typically between 100 and 500.&lt;/p&gt;&lt;p&gt;There are two kinds: &lt;b&gt;NPN&lt;/b&gt; (current goes into the base) and &lt;b&gt;PNP&lt;/b&gt; (current comes out of it). The arrow on the emitter shows the way conventional current flows.&lt;/p&gt;&lt;h3&gt;Markings&lt;/h3&gt;&lt;p&gt;The part number is printed on the body: BC548 (NPN) and BC558 (PNP) are common in TO-92 cases. The order of the legs differs between models: always check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Switch:&lt;/b&gt; a microcontroller pin turns on a relay, a motor or many LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplifier:&lt;/b&gt; audio and sensor signals.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A transistor behaves like two diodes joined at the base. On the diode range (NPN: red probe on the base), B–E and B–C each read about &lt;b&gt;0.6–0.7 V&lt;/b&gt; and nothing the other way; collector–emitter must read open in both directions. A reading near zero means a &lt;b&gt;short&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;transistor bipolare&lt;/b&gt; ha tre terminali: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collettore (C)&lt;/b&gt; ed &lt;b&gt;emettitore (E)&lt;/b&gt;. Una piccola corrente nella base comanda una corrente molto più grande dal collettore all'emettitore: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, dove il guadagno β (hFE) è di solito tra 100 e 500.&lt;/p&gt;&lt;p&gt;Ne esistono due tipi: &lt;b&gt;NPN&lt;/b&gt; (la corrente entra nella base) e &lt;b&gt;PNP&lt;/b&gt; (la corrente ne esce). La freccia sull'emettitore mostra il verso della corrente convenzionale.&lt;/p&gt;&lt;h3&gt;Marcature&lt;/h3&gt;&lt;p&gt;La sigla è stampata sul corpo: BC548 (NPN) e BC558 (PNP) sono comuni in contenitore TO-92. L'ordine dei piedini cambia da un modello all'altro: consulta sempre il datasheet.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Interruttore:&lt;/b&gt; un pin di un microcontrollore comanda un relè, un motore o molti LED.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplificatore:&lt;/b&gt; segnali audio e di sensori.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Un transistor si comporta come due diodi uniti nella base. Sulla portata diodi (NPN: puntale rosso sulla base), B–E e B–C indicano ciascuna circa &lt;b&gt;0,6–0,7 V&lt;/b&gt; e nulla nel verso opposto; tra collettore ed emettitore lo strumento deve segnare circuito aperto nei due versi. Una lettura vicina allo zero indica un &lt;b&gt;corto&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fontes_AC_explicacao">
+        <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (127 V or 230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La corrente alternata&lt;/h3&gt;&lt;p&gt;Una &lt;b&gt;sorgente in alternata&lt;/b&gt; fornisce una tensione che inverte continuamente la polarità, di solito seguendo una &lt;b&gt;sinusoide&lt;/b&gt;. Il numero di cicli completi al secondo è la &lt;b&gt;frequenza&lt;/b&gt;, in hertz (Hz): la rete elettrica lavora a 50 Hz in Europa e a 60 Hz in America.&lt;/p&gt;&lt;h3&gt;Come la produce un generatore&lt;/h3&gt;&lt;p&gt;Quando una bobina ruota in un campo magnetico, il campo che la attraversa cambia di continuo e nella bobina si &lt;b&gt;induce&lt;/b&gt; una tensione (legge di Faraday). Mezzo giro spinge gli elettroni in un verso, il mezzo giro successivo nel verso opposto. È ciò che mostra la figura: gli elettroni vanno avanti e indietro nei fili e l'ago del voltmetro oscilla dal + al −. Le centrali usano la stessa idea, in enormi &lt;b&gt;alternatori&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;I valori&lt;/h3&gt;&lt;p&gt;Una tensione alternata si indica di solito con il suo &lt;b&gt;valore efficace&lt;/b&gt;, la tensione continua che scalderebbe un resistore allo stesso modo. Il picco è √2 volte più alto: 230 V efficaci arrivano a circa 325 V di picco.&lt;/p&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Usa la portata &lt;b&gt;V~&lt;/b&gt; (ACV) del multimetro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; la tensione di rete (230 V) può uccidere. Lascia la rete agli elettricisti qualificati; impara con trasformatori a bassa tensione.&lt;/p&gt;</translation>
+    </message>
+    <message id="Gerador_dc_explicacao">
+        <source>&lt;h3&gt;From AC to DC&lt;/h3&gt;&lt;p&gt;Inside every rotating generator, the voltage induced in the turning coil alternates. A &lt;b&gt;DC generator&lt;/b&gt; (a &lt;b&gt;dynamo&lt;/b&gt;) adds a &lt;b&gt;commutator&lt;/b&gt;: a ring split into segments, touched by two carbon &lt;b&gt;brushes&lt;/b&gt;. Every half turn, just as the coil's voltage reverses, the commutator swaps the coil's connections, so the output keeps &lt;b&gt;one polarity&lt;/b&gt;: the + terminal stays positive.&lt;/p&gt;&lt;h3&gt;What comes out&lt;/h3&gt;&lt;p&gt;With a single coil the output is a pulsating DC, rising and falling but never changing sign. Real machines use many coils, so the voltage is almost steady. Turning faster, or using a stronger magnet, gives a higher voltage.&lt;/p&gt;&lt;h3&gt;Where it is used&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Old car dynamos (today replaced by alternators with diode rectifiers).&lt;/li&gt;&lt;li&gt;A DC motor run backwards works as a dynamo: many wind-up torches do that.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V⎓&lt;/b&gt; (DCV) range, red probe on +. A negative reading just means the probes are swapped.&lt;/p&gt;&lt;h3&gt;Failures&lt;/h3&gt;&lt;p&gt;Worn brushes and a dirty commutator cause sparks and an unsteady voltage.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dall'alternata alla continua&lt;/h3&gt;&lt;p&gt;In ogni generatore rotante la tensione indotta nella bobina che gira è alternata. Il &lt;b&gt;generatore in continua&lt;/b&gt; (la &lt;b&gt;dinamo&lt;/b&gt;) aggiunge un &lt;b&gt;commutatore&lt;/b&gt;: un anello diviso in lamelle, toccato da due &lt;b&gt;spazzole&lt;/b&gt; di carbone. A ogni mezzo giro, proprio quando la tensione della bobina si inverte, il commutatore scambia i collegamenti della bobina, e l'uscita mantiene &lt;b&gt;una sola polarità&lt;/b&gt;: il morsetto + resta positivo.&lt;/p&gt;&lt;h3&gt;Che cosa esce&lt;/h3&gt;&lt;p&gt;Con una sola bobina l'uscita è una continua pulsante, che sale e scende ma non cambia mai segno. Le macchine reali hanno molte bobine, e la tensione è quasi costante. Girando più in fretta, o con un magnete più forte, la tensione aumenta.&lt;/p&gt;&lt;h3&gt;Dove si usa&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Le dinamo delle auto d'epoca (oggi sostituite da alternatori con diodi raddrizzatori).&lt;/li&gt;&lt;li&gt;Un motore in continua fatto girare dall'esterno funziona da dinamo: lo fanno molte torce a manovella.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Usa la portata &lt;b&gt;V⎓&lt;/b&gt; (DCV), puntale rosso sul +. Una lettura negativa significa solo che i puntali sono invertiti.&lt;/p&gt;&lt;h3&gt;Guasti&lt;/h3&gt;&lt;p&gt;Spazzole consumate e commutatore sporco provocano scintille e una tensione instabile.&lt;/p&gt;</translation>
+    </message>
+    <message id="Indutores_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;inductor&lt;/b&gt; is a coil of wire, often wound on a ferrite or iron core. Current through it builds a magnetic field that stores energy, and the coil &lt;b&gt;opposes any change of its current&lt;/b&gt;: V = L × ΔI/Δt. Inductance is measured in &lt;b&gt;henries (H)&lt;/b&gt;; usual values are in mH and µH.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A row of loops; parallel lines beside them mean an iron or ferrite core. Small axial inductors use a colour code like resistors, but the value is in &lt;b&gt;µH&lt;/b&gt;: brown-black-black = 10 µH.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filters that block high frequencies while DC passes.&lt;/li&gt;&lt;li&gt;Switching power supplies.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformers&lt;/b&gt;: two coils on one core; the ratio of their turns sets the ratio of their voltages. Their principle is Faraday's law, which the simulation lets you try.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;The usual fault is a broken winding. On the ohmmeter a good coil reads a &lt;b&gt;low resistance&lt;/b&gt;, from a fraction of an ohm to some hundreds; an open reading means it is broken. Shorted turns need an inductance meter to be found.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; interrupting the current of a coil produces a high voltage spike; that is why relays have a diode across them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;L'&lt;b&gt;induttore&lt;/b&gt; è una bobina di filo, spesso avvolta su un nucleo di ferrite o di ferro. La corrente che lo attraversa crea un campo magnetico che immagazzina energia, e la bobina &lt;b&gt;si oppone a ogni variazione della sua corrente&lt;/b&gt;: V = L × ΔI/Δt. L'induttanza si misura in &lt;b&gt;henry (H)&lt;/b&gt;; i valori usuali sono in mH e µH.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Una fila di spire; linee parallele accanto indicano un nucleo di ferro o di ferrite. I piccoli induttori assiali usano un codice colori come i resistori, ma il valore è in &lt;b&gt;µH&lt;/b&gt;: marrone-nero-nero = 10 µH.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtri che bloccano le alte frequenze e lasciano passare la continua.&lt;/li&gt;&lt;li&gt;Alimentatori switching.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trasformatori&lt;/b&gt;: due bobine sullo stesso nucleo; il rapporto tra le spire fissa il rapporto tra le tensioni. Il loro principio è la legge di Faraday, che la simulazione ti fa provare.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Il guasto tipico è un avvolgimento interrotto. Con l'ohmmetro una bobina sana indica una &lt;b&gt;resistenza bassa&lt;/b&gt;, da una frazione di ohm a qualche centinaio; una lettura di circuito aperto significa filo interrotto. Le spire in corto si trovano solo con un misuratore di induttanza.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; interrompere la corrente di una bobina produce un picco di alta tensione; per questo sui relè si mette un diodo in parallelo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_zener_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;Zener diode&lt;/b&gt; is made to work &lt;b&gt;in reverse&lt;/b&gt;. Forward it behaves like an ordinary diode (about 0.7 V). Reversed, it blocks until the voltage reaches its &lt;b&gt;Zener voltage V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; then it conducts and holds the voltage almost constant, whatever the current within its limits.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode whose cathode bar has bent ends, like a Z. The band marks the cathode. The code gives the voltage: &lt;b&gt;5V1&lt;/b&gt; means 5.1 V; in BZX55C5V1, the C means ±5 %. The power rating (0.5 W, 1.3 W) limits the current.&lt;/p&gt;&lt;h3&gt;A simple regulator&lt;/h3&gt;&lt;p&gt;The Zener always needs a &lt;b&gt;series resistor&lt;/b&gt;, which takes the difference of voltage: &lt;b&gt;R = (V&lt;sub&gt;in&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Example: from 12 V to 5.1 V at 20 mA, R = 6.9 / 0.02 ≈ 345 Ω, so use 330 Ω. The calculator does this for you.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Simple voltage regulators and references.&lt;/li&gt;&lt;li&gt;Protecting inputs against overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range it reads like an ordinary diode: about 0.7 V forward and open reversed, since the meter's few volts do not reach V&lt;sub&gt;Z&lt;/sub&gt;. Zero both ways means it is shorted.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;diodo Zener&lt;/b&gt; è fatto per lavorare &lt;b&gt;in inversa&lt;/b&gt;. In diretta si comporta come un diodo normale (circa 0,7 V). In inversa blocca finché la tensione non raggiunge la sua &lt;b&gt;tensione Zener V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; allora conduce e mantiene la tensione quasi costante, qualunque sia la corrente entro i suoi limiti.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Un diodo con la barra del catodo piegata alle estremità, come una Z. La fascia indica il catodo. La sigla dà la tensione: &lt;b&gt;5V1&lt;/b&gt; significa 5,1 V; in BZX55C5V1 la C indica ±5 %. La potenza (0,5 W, 1,3 W) limita la corrente.&lt;/p&gt;&lt;h3&gt;Un regolatore semplice&lt;/h3&gt;&lt;p&gt;Lo Zener ha sempre bisogno di un &lt;b&gt;resistore in serie&lt;/b&gt;, che assorbe la differenza di tensione: &lt;b&gt;R = (V&lt;sub&gt;in&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Esempio: da 12 V a 5,1 V con 20 mA, R = 6,9 / 0,02 ≈ 345 Ω, quindi si usa 330 Ω. Il calcolatore fa il conto per te.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Regolatori e riferimenti di tensione semplici.&lt;/li&gt;&lt;li&gt;Protezione degli ingressi dalle sovratensioni.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;Sulla portata diodi si misura come un diodo normale: circa 0,7 V in diretta e aperto in inversa, perché i pochi volt del multimetro non arrivano a V&lt;sub&gt;Z&lt;/sub&gt;. Zero nei due versi indica un corto.&lt;/p&gt;</translation>
+    </message>
+    <message id="TRIAC_texto_explicativos">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is an electronic switch for &lt;b&gt;alternating current&lt;/b&gt;. It has two main terminals, &lt;b&gt;A1&lt;/b&gt; and &lt;b&gt;A2&lt;/b&gt; (also called MT1 and MT2), and a &lt;b&gt;gate (G)&lt;/b&gt;. It blocks in both directions until a small pulse of current in the gate turns it on; then it conducts in either direction and stays on until its current falls almost to zero, which in AC happens at the end of each half-cycle.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars, with the gate near A1. Common parts are the BT136 and BTA16 in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lamp dimmers and motor speed controls: the later in each half-cycle it is triggered, the less power reaches the load.&lt;/li&gt;&lt;li&gt;Solid-state relays.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;It is often triggered through a &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter, A1–A2 must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, briefly joining the gate to A2 turns it on and the needle moves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; TRIAC circuits work on the mains and all their parts, the heatsink included, can be live.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;TRIAC&lt;/b&gt; è un interruttore elettronico per la &lt;b&gt;corrente alternata&lt;/b&gt;. Ha due terminali principali, &lt;b&gt;A1&lt;/b&gt; e &lt;b&gt;A2&lt;/b&gt; (detti anche MT1 e MT2), e un &lt;b&gt;gate (G)&lt;/b&gt;. Blocca in entrambi i versi finché un piccolo impulso di corrente nel gate non lo innesca; allora conduce in un verso o nell'altro e resta acceso finché la sua corrente non scende quasi a zero, cosa che in alternata avviene alla fine di ogni semionda.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Due diodi in antiparallelo tra due barre, con il gate dalla parte di A1. Componenti comuni sono il BT136 e il BTA16 in contenitore TO-220; il datasheet dà l'ordine dei piedini.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Regolatori di luce (dimmer) e di velocità dei motori: più tardi viene innescato in ogni semionda, meno potenza arriva al carico.&lt;/li&gt;&lt;li&gt;Relè a stato solido.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Spesso viene innescato tramite un &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Con l'ohmmetro A1–A2 deve risultare aperto nei due versi; il corto lì è il guasto più comune. Con un multimetro analogico su ×1 Ω, collegando per un istante il gate ad A2 il TRIAC si innesca e l'ago si sposta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; i circuiti con TRIAC lavorano sulla rete e tutte le loro parti, dissipatore compreso, possono essere in tensione.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fet_explicao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;field-effect transistor&lt;/b&gt; (FET) is controlled by a &lt;b&gt;voltage&lt;/b&gt; on its &lt;b&gt;gate (G)&lt;/b&gt;, not by a current: almost no current flows into the gate. The current runs through a channel from &lt;b&gt;drain (D)&lt;/b&gt; to &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; the gate is a junction with the channel. An N-channel JFET conducts with 0 V on the gate; a negative gate voltage narrows the channel until the current stops.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; the gate is insulated by a thin layer of oxide. Power MOSFETs switch many amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A line for the channel, with the gate arrow pointing in for N-channel. Common parts: BF245 and 2N5457 (JFETs), IRF540 and 2N7000 (MOSFETs). Check the pin order in the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplifiers with a very high input resistance.&lt;/li&gt;&lt;li&gt;Switches for motors and LED strips driven by a microcontroller.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A JFET's gate–channel junction acts like a diode: on the diode range, about 0.6–0.7 V from gate to drain and to source (red on the gate for N-channel). Drain–source reads a modest resistance both ways.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Careful:&lt;/b&gt; static electricity from your body can destroy a MOSFET's gate; touch something earthed before handling one.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;transistor a effetto di campo&lt;/b&gt; (FET) è comandato da una &lt;b&gt;tensione&lt;/b&gt; sul &lt;b&gt;gate (G)&lt;/b&gt;, non da una corrente: nel gate non entra quasi corrente. La corrente passa in un canale, dal &lt;b&gt;drain (D)&lt;/b&gt; al &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; il gate forma una giunzione con il canale. Un JFET a canale N conduce con 0 V sul gate; una tensione di gate negativa restringe il canale fino a fermare la corrente.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; il gate è isolato da un sottile strato di ossido. I MOSFET di potenza commutano molti ampere.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Una linea per il canale, con la freccia del gate rivolta verso l'interno per il canale N. Sigle comuni: BF245 e 2N5457 (JFET), IRF540 e 2N7000 (MOSFET). Controlla l'ordine dei piedini sul datasheet.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplificatori con resistenza d'ingresso altissima.&lt;/li&gt;&lt;li&gt;Interruttori per motori e strisce LED comandati da un microcontrollore.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;La giunzione gate–canale di un JFET si comporta come un diodo: sulla portata diodi, circa 0,6–0,7 V dal gate verso il drain e verso il source (rosso sul gate per il canale N). Tra drain e source si legge una resistenza moderata nei due versi.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Attenzione:&lt;/b&gt; l'elettricità statica del corpo può distruggere il gate di un MOSFET; tocca qualcosa collegato a terra prima di maneggiarlo.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;SCR&lt;/b&gt; (silicon-controlled rectifier, a thyristor) is a diode that does not conduct until it is told to. It has an &lt;b&gt;anode (A)&lt;/b&gt;, a &lt;b&gt;cathode (K)&lt;/b&gt; and a &lt;b&gt;gate (G)&lt;/b&gt;. With the anode positive, a short pulse of current into the gate turns it on, and it &lt;b&gt;stays on&lt;/b&gt; (it latches) even after the pulse ends, until the current through it falls below its &lt;b&gt;holding current&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode with a gate lead at the cathode. The TIC106 and C106 are common in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controlled rectifiers and motor controls.&lt;/li&gt;&lt;li&gt;Alarms that stay on once triggered.&lt;/li&gt;&lt;li&gt;“Crowbar” protection that shorts a supply on overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Anode–cathode must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, put the lead carrying the meter's positive voltage on the anode (on many analog meters that is the black one) and the other on the cathode, then touch the gate to the anode for a moment: the SCR turns on and stays on while the meter holds it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; SCR power circuits often work on the mains.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;L'&lt;b&gt;SCR&lt;/b&gt; (raddrizzatore controllato al silicio, un tiristore) è un diodo che conduce solo quando riceve il comando. Ha &lt;b&gt;anodo (A)&lt;/b&gt;, &lt;b&gt;catodo (K)&lt;/b&gt; e &lt;b&gt;gate (G)&lt;/b&gt;. Con l'anodo positivo, un breve impulso di corrente nel gate lo innesca, e &lt;b&gt;resta in conduzione&lt;/b&gt; (si autoblocca) anche dopo la fine dell'impulso, finché la corrente non scende sotto la sua &lt;b&gt;corrente di mantenimento&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Un diodo con un terminale di gate dalla parte del catodo. Il TIC106 e il C106 sono comuni in contenitore TO-220; il datasheet dà l'ordine dei piedini.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Raddrizzatori controllati e regolatori per motori.&lt;/li&gt;&lt;li&gt;Allarmi che restano attivi una volta scattati.&lt;/li&gt;&lt;li&gt;Protezione “crowbar”, che cortocircuita un alimentatore in caso di sovratensione.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Anodo–catodo deve risultare aperto nei due versi; il corto lì è il guasto più comune. Con un multimetro analogico su ×1 Ω, metti sull'anodo il puntale che porta il positivo della pila interna (in molti analogici è il nero) e l'altro sul catodo, poi tocca per un istante l'anodo con il gate: l'SCR si innesca e resta in conduzione finché lo strumento lo alimenta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; i circuiti di potenza con SCR lavorano spesso sulla rete.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diac_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;DIAC&lt;/b&gt; is a trigger diode with two terminals and no gate. It blocks in both directions until the voltage across it reaches its &lt;b&gt;breakover voltage&lt;/b&gt;, about &lt;b&gt;30 V&lt;/b&gt; (28–36 V for the DB3). Then it suddenly conducts and the voltage across it falls back, while the current rises: a short, sharp pulse.&lt;/p&gt;&lt;p&gt;It works the same with either polarity, so it suits alternating current.&lt;/p&gt;&lt;h3&gt;The demonstration&lt;/h3&gt;&lt;p&gt;Turn the supply up with the slider. Below breakover the DIAC holds the whole supply and no current flows. From 31 V it breaks over and conducts: the reading across it drops and the lamp lights.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars. The DB3 comes in a small glass body with two leads; since it is symmetrical, it has no polarity band.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Triggering TRIACs in lamp dimmers: a resistor and a capacitor delay the voltage, and when it reaches 30 V the DIAC fires the TRIAC's gate.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A good DIAC reads &lt;b&gt;open&lt;/b&gt; both ways on an ohmmeter, since the meter's voltage is far below 30 V. A low reading means it is shorted. Checking its breakover needs a supply above 35 V and a series resistor.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;DIAC&lt;/b&gt; è un diodo di innesco con due terminali e senza gate. Blocca in entrambi i versi finché la tensione ai suoi capi non raggiunge la &lt;b&gt;tensione di breakover&lt;/b&gt;, circa &lt;b&gt;30 V&lt;/b&gt; (28–36 V per il DB3). Allora conduce all'improvviso e la tensione ai suoi capi ricade, mentre la corrente sale: un impulso breve e netto.&lt;/p&gt;&lt;p&gt;Funziona allo stesso modo con entrambe le polarità, per questo è adatto alla corrente alternata.&lt;/p&gt;&lt;h3&gt;La dimostrazione&lt;/h3&gt;&lt;p&gt;Alza la tensione con il cursore. Sotto il breakover il DIAC sostiene tutta la tensione e non passa corrente. Da 31 V innesca e conduce: la lettura ai suoi capi crolla e la lampada si accende.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Due diodi in antiparallelo tra due barre. Il DB3 ha un piccolo corpo di vetro con due terminali; essendo simmetrico, non ha fascia di polarità.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;p&gt;Innescare i TRIAC nei dimmer: un resistore e un condensatore ritardano la tensione, e quando arriva a 30 V il DIAC fa scattare il gate del TRIAC.&lt;/p&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;Un DIAC sano risulta &lt;b&gt;aperto&lt;/b&gt; nei due versi all'ohmmetro, perché la tensione dello strumento è molto inferiore a 30 V. Una lettura bassa indica un corto. Per verificarne il breakover servono un alimentatore oltre i 35 V e un resistore in serie.&lt;/p&gt;</translation>
+    </message>
+    <message id="Microfone_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;microphone&lt;/b&gt; turns sound into an electrical signal. Sound is a wave of pressure in the air; it pushes a thin &lt;b&gt;membrane&lt;/b&gt; (diaphragm) back and forth, and the microphone turns that motion into a voltage that follows the sound, as the clip shows.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Electret:&lt;/b&gt; a capacitor whose membrane is a permanently charged film, with a small JFET inside the capsule. It needs a supply, usually 1.5–10 V through a resistor of 2.2–10 kΩ. It is the one in phones and headsets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamic:&lt;/b&gt; the membrane moves a coil in front of a magnet and induces a voltage, like a tiny generator. It needs no supply.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelectric:&lt;/b&gt; a crystal that makes a voltage when it is bent.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and connection&lt;/h3&gt;&lt;p&gt;A circle with a bar on one side. On an electret capsule, the terminal joined to the metal case is the &lt;b&gt;negative&lt;/b&gt; one.&lt;/p&gt;&lt;h3&gt;Amplifying&lt;/h3&gt;&lt;p&gt;The signal is only some millivolts, so it goes through an &lt;b&gt;amplifier&lt;/b&gt;; see the amplifier circuit.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A dynamic microphone's coil reads some hundreds of ohms on the ohmmeter. For an electret, power it through its resistor: the output pin should sit at a DC voltage between 0 V and the supply, and the signal appears when you speak.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;microfono&lt;/b&gt; trasforma il suono in un segnale elettrico. Il suono è un'onda di pressione nell'aria; spinge avanti e indietro una sottile &lt;b&gt;membrana&lt;/b&gt; (diaframma), e il microfono converte quel movimento in una tensione che segue il suono, come mostra la clip.&lt;/p&gt;&lt;h3&gt;Tipi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;A elettrete:&lt;/b&gt; un condensatore la cui membrana è una pellicola carica in modo permanente, con un piccolo JFET dentro la capsula. Va alimentato, di solito a 1,5–10 V attraverso un resistore da 2,2–10 kΩ. È quello dei telefoni e delle cuffie con microfono.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dinamico:&lt;/b&gt; la membrana muove una bobina davanti a un magnete e induce una tensione, come un piccolo generatore. Non ha bisogno di alimentazione.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelettrico:&lt;/b&gt; un cristallo che produce una tensione quando viene deformato.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Simbolo e collegamento&lt;/h3&gt;&lt;p&gt;Un cerchio con una barra su un lato. Nella capsula a elettrete il terminale collegato all'involucro metallico è il &lt;b&gt;negativo&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;L'amplificazione&lt;/h3&gt;&lt;p&gt;Il segnale è di pochi millivolt, perciò passa per un &lt;b&gt;amplificatore&lt;/b&gt;: guarda il circuito amplificatore.&lt;/p&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;La bobina di un microfono dinamico misura qualche centinaio di ohm all'ohmmetro. Un elettrete va alimentato attraverso il suo resistore: il piedino d'uscita si porta a una tensione continua tra 0 V e l'alimentazione, e il segnale compare quando si parla.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fototransistor_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;phototransistor&lt;/b&gt; is a bipolar transistor whose base is lit through a clear window or lens. Light falling on the base–collector junction frees charges that act as a base current, so the &lt;b&gt;collector current grows with the light&lt;/b&gt;. In the dark only a tiny leakage current flows.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A transistor symbol with two arrows pointing in (the light). Most have only two legs, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;; the base is not brought out. Many are sensitive to infrared and have a dark filter body. Which leg is which depends on the model: check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Light barriers and counters.&lt;/li&gt;&lt;li&gt;Line-following robots, with an infrared LED beside it.&lt;/li&gt;&lt;li&gt;Optocouplers, which pass a signal through light while keeping two circuits electrically apart.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;How to connect it&lt;/h3&gt;&lt;p&gt;With a resistor from the supply to the collector (10 kΩ, for example), the collector voltage falls as the light grows: a microcontroller can read it.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter (meter's positive on the collector for NPN), the collector–emitter resistance must be very high in the dark and drop clearly when you shine a light on it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;fototransistor&lt;/b&gt; è un transistor bipolare la cui base viene illuminata attraverso una finestra o una lente trasparente. La luce che colpisce la giunzione base–collettore libera cariche che fanno da corrente di base, perciò &lt;b&gt;la corrente di collettore cresce con la luce&lt;/b&gt;. Al buio scorre solo una minima corrente di dispersione.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Il simbolo del transistor con due frecce rivolte verso l'interno (la luce). La maggior parte ha solo due terminali, &lt;b&gt;collettore (C)&lt;/b&gt; ed &lt;b&gt;emettitore (E)&lt;/b&gt;; la base non è accessibile. Molti sono sensibili all'infrarosso e hanno il corpo scuro che filtra la luce visibile. Quale terminale sia l'uno o l'altro dipende dal modello: consulta il datasheet.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Barriere ottiche e contatori.&lt;/li&gt;&lt;li&gt;Robot inseguitori di linea, con un LED infrarosso accanto.&lt;/li&gt;&lt;li&gt;Fotoaccoppiatori, che trasmettono un segnale con la luce tenendo due circuiti elettricamente separati.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Come collegarlo&lt;/h3&gt;&lt;p&gt;Con un resistore dall'alimentazione al collettore (per esempio 10 kΩ), la tensione sul collettore scende quando la luce aumenta: un microcontrollore la può leggere.&lt;/p&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;All'ohmmetro (positivo dello strumento sul collettore per un NPN), la resistenza collettore–emettitore dev'essere altissima al buio e scendere nettamente quando lo si illumina.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_variavel_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;variable capacitor&lt;/b&gt; is a capacitor whose capacitance can be changed. Capacitance grows with the area of the plates that face each other and falls with the distance between them: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Turning the shaft slides a set of moving plates between fixed ones, changing the overlapping area.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tuning capacitor:&lt;/b&gt; metal plates in air, from about 10 to 365 pF, turned by a knob. Often two or more sections (gangs) turn together.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trimmer:&lt;/b&gt; a small capacitor adjusted once with a screwdriver to calibrate a circuit, a few pF to some tens of pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Varicap diode:&lt;/b&gt; a diode whose capacitance changes with the reverse voltage, for electronic tuning.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol&lt;/h3&gt;&lt;p&gt;The capacitor symbol crossed by a diagonal arrow (a trimmer has a small T instead of the arrowhead).&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Tuning a radio: with a coil it forms a resonant circuit whose frequency is &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Turning the knob changes C and so the station received.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Bent plates can touch and cause a short: on the ohmmeter the reading must stay &lt;b&gt;open&lt;/b&gt; over the whole turn. Values of some pF need a capacitance meter with a low range.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;condensatore variabile&lt;/b&gt; è un condensatore di cui si può cambiare la capacità. La capacità cresce con la superficie delle armature affacciate e diminuisce con la distanza tra loro: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Ruotando l'albero, un pacco di lamine mobili entra tra le lamine fisse e cambia la superficie affacciata.&lt;/p&gt;&lt;h3&gt;Tipi&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Condensatore di sintonia:&lt;/b&gt; lamine metalliche in aria, da circa 10 a 365 pF, ruotate da una manopola. Spesso due o più sezioni ruotano insieme.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Compensatore (trimmer):&lt;/b&gt; un piccolo condensatore regolato una volta con il cacciavite per tarare un circuito, da pochi pF a qualche decina di pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Diodo varicap:&lt;/b&gt; un diodo la cui capacità cambia con la tensione inversa, per la sintonia elettronica.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Simbolo&lt;/h3&gt;&lt;p&gt;Il simbolo del condensatore attraversato da una freccia obliqua (nel compensatore, una piccola T al posto della punta).&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;p&gt;Sintonizzare una radio: con una bobina forma un circuito risonante la cui frequenza è &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Girando la manopola cambia C e quindi la stazione ricevuta.&lt;/p&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Lamine piegate possono toccarsi e creare un corto: all'ohmmetro la lettura deve restare &lt;b&gt;aperta&lt;/b&gt; per tutta la rotazione. Valori di pochi pF richiedono un capacimetro con portata bassa.&lt;/p&gt;</translation>
+    </message>
+    <message id="TJU_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;unijunction transistor&lt;/b&gt; (UJT) is a bar of N-type silicon with a contact at each end, &lt;b&gt;base 1 (B1)&lt;/b&gt; and &lt;b&gt;base 2 (B2)&lt;/b&gt;, and a P-type &lt;b&gt;emitter (E)&lt;/b&gt; joined to the bar in between. While the emitter voltage is low, almost no current flows into it. When it reaches the &lt;b&gt;peak voltage&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0.6 V, the region from emitter to B1 suddenly conducts (a negative resistance) until the current falls again.&lt;/p&gt;&lt;p&gt;η, the &lt;b&gt;intrinsic standoff ratio&lt;/b&gt;, is usually between 0.5 and 0.8.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A bar with B1 and B2 at its ends and the emitter arrow slanting in. The 2N2646, in a small metal can, is the classic part.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;relaxation oscillator&lt;/b&gt;: a resistor charges a capacitor on the emitter; at V&lt;sub&gt;P&lt;/sub&gt; the UJT discharges it through B1, and the cycle repeats, giving pulses at f ≈ 1 / (R × C × ln(1/(1 − η))). Those pulses trigger SCRs and TRIACs or drive simple timers.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;Between B1 and B2 the ohmmeter reads the &lt;b&gt;interbase resistance&lt;/b&gt;, about 4.7–9.1 kΩ, the same both ways. Emitter to B1 and emitter to B2 each behave like a diode with the emitter as anode.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;transistor a unigiunzione&lt;/b&gt; (UJT) è una barretta di silicio di tipo N con un contatto a ogni estremo, &lt;b&gt;base 1 (B1)&lt;/b&gt; e &lt;b&gt;base 2 (B2)&lt;/b&gt;, e un &lt;b&gt;emettitore (E)&lt;/b&gt; di tipo P unito alla barretta in mezzo. Finché la tensione di emettitore è bassa, quasi non vi entra corrente. Quando raggiunge la &lt;b&gt;tensione di picco&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0,6 V, la zona tra emettitore e B1 diventa di colpo conduttiva (resistenza negativa), finché la corrente non ricade.&lt;/p&gt;&lt;p&gt;η, il &lt;b&gt;rapporto intrinseco&lt;/b&gt;, è di solito tra 0,5 e 0,8.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Una barra con B1 e B2 alle estremità e la freccia dell'emettitore che arriva di sbieco. Il 2N2646, in un piccolo contenitore metallico, è il componente classico.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;p&gt;L'&lt;b&gt;oscillatore a rilassamento&lt;/b&gt;: un resistore carica un condensatore sull'emettitore; a V&lt;sub&gt;P&lt;/sub&gt; l'UJT lo scarica attraverso B1 e il ciclo si ripete, dando impulsi a f ≈ 1 / (R × C × ln(1/(1 − η))). Questi impulsi innescano SCR e TRIAC o realizzano temporizzatori semplici.&lt;/p&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;Tra B1 e B2 l'ohmmetro legge la &lt;b&gt;resistenza interbase&lt;/b&gt;, circa 4,7–9,1 kΩ, uguale nei due versi. Emettitore–B1 ed emettitore–B2 si comportano ciascuno come un diodo con l'emettitore come anodo.&lt;/p&gt;</translation>
+    </message>
+    <message id="Led_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;LED&lt;/b&gt; (diodo a emissione di luce) è un diodo che emette luce quando la corrente lo attraversa in diretta, dall'&lt;b&gt;anodo (A)&lt;/b&gt; al &lt;b&gt;catodo (K)&lt;/b&gt;. Il colore dipende dal semiconduttore, e così la sua &lt;b&gt;tensione diretta&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;rosso: circa 1,8–2,0 V; giallo e verde: 2,0–2,2 V;&lt;/li&gt;&lt;li&gt;blu e bianco: 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Un LED comune da 5 mm lavora a &lt;b&gt;10–20 mA&lt;/b&gt;. In inversa sopporta solo circa 5 V.&lt;/p&gt;&lt;h3&gt;Riconoscere i terminali&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;terminale più lungo è l'anodo&lt;/b&gt;; il catodo è il più corto, dal lato in cui il bordo del corpo è piatto.&lt;/p&gt;&lt;h3&gt;Sempre con un resistore&lt;/h3&gt;&lt;p&gt;Un LED collegato direttamente a una batteria assorbe troppa corrente e si brucia. Un resistore in serie fissa la corrente: &lt;b&gt;R = (V&lt;sub&gt;alim&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Esempio: un LED rosso a 5 V con 15 mA richiede (5 − 2) / 0,015 = 200 Ω; si usa 220 Ω. Il calcolatore fa il conto.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;p&gt;Spie, display, illuminazione e telecomandi a infrarossi.&lt;/p&gt;&lt;h3&gt;Prova&lt;/h3&gt;&lt;p&gt;Sulla portata diodi, puntale rosso sull'anodo: lo strumento indica la tensione diretta e il LED può accendersi debolmente. Invertito, risulta aperto.&lt;/p&gt;</translation>
+    </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò l'ago, collegato direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
     </message>
 </context>
 </TS>

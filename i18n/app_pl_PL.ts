@@ -471,150 +471,6 @@
         <source>New best!</source>
         <translation>Nowy rekord!</translation>
     </message>
-    <message id="diodo_anim_titulo">
-        <source>How a diode rectifies</source>
-        <translation>Jak dioda prostuje prąd</translation>
-    </message>
-    <message id="Diodo_explicacao">
-        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Transformator daje &lt;b&gt;prąd przemienny&lt;/b&gt;: jego napięcie rośnie powyżej zera i spada poniżej, więc elektrony są popychane raz w jedną, raz w drugą stronę (górny przebieg).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dioda&lt;/b&gt; przewodzi tylko w jednym kierunku, od anody do katody (strona z paskiem). Połączona szeregowo z odbiornikiem przepuszcza tylko &lt;b&gt;dodatnie połówki&lt;/b&gt; fali, a ujemne blokuje: odbiornik dostaje prąd pulsujący, ale płynący zawsze w tę samą stronę (środkowy przebieg). To &lt;b&gt;prostownik jednopołówkowy&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Po odwróceniu diody przechodzą tylko &lt;b&gt;ujemne połówki&lt;/b&gt; (dolny przebieg). Kondensator połączony równolegle z odbiornikiem wygładza impulsy i daje stabilniejsze napięcie stałe.&lt;/p&gt;</translation>
-    </message>
-    <message id="diodo_anim_transformador">
-        <source>Transformer</source>
-        <translation>Transformator</translation>
-    </message>
-    <message id="diodo_anim_diodo">
-        <source>Diode</source>
-        <translation>Dioda</translation>
-    </message>
-    <message id="diodo_anim_carga">
-        <source>Load</source>
-        <translation>Odbiornik</translation>
-    </message>
-    <message id="diodo_anim_catodo">
-        <source>The real part: the ring marks the cathode</source>
-        <translation>Prawdziwa dioda: pasek oznacza katodę</translation>
-    </message>
-    <message id="diodo_anim_onda_completa">
-        <source>Full wave: the transformer's output</source>
-        <translation>Pełna fala: wyjście transformatora</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_pos">
-        <source>Positive half-waves: on the load</source>
-        <translation>Dodatnie połówki: na odbiorniku</translation>
-    </message>
-    <message id="diodo_anim_meia_onda_neg">
-        <source>Negative half-waves: diode turned round</source>
-        <translation>Ujemne połówki: dioda odwrócona</translation>
-    </message>
-    <message id="SCR_anim_titulo">
-        <source>The SCR at work</source>
-        <translation>Tyrystor w działaniu</translation>
-    </message>
-    <message id="SCR_explicacao">
-        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tyrystor&lt;/b&gt; (SCR) to dioda z bramką. Nie przewodzi, dopóki do &lt;b&gt;bramki (G)&lt;/b&gt; nie popłynie mały prąd: naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;, a tyrystor zacznie przewodzić od anody (A) do katody (K) i żarówka się zaświeci.&lt;/p&gt;&lt;p&gt;Raz włączony &lt;b&gt;podtrzymuje przewodzenie&lt;/b&gt;: puszczenie przycisku go nie wyłącza. Wyłącza się dopiero wtedy, gdy płynący przez niego prąd spadnie do zera, co przy prądzie przemiennym następuje na końcu każdej dodatniej połówki. Potem żarówka pozostaje ciemna aż do kolejnego wyzwolenia.&lt;/p&gt;&lt;p&gt;Przy prądzie przemiennym tyrystor przepuszcza tylko dodatnie połówki: jasną część przebiegu żarówki.&lt;/p&gt;</translation>
-    </message>
-    <message id="SCR_anim_agora">
-        <source>now</source>
-        <translation>teraz</translation>
-    </message>
-    <message id="SCR_anim_rede">
-        <source>Mains</source>
-        <translation>Sieć</translation>
-    </message>
-    <message id="SCR_anim_lampada">
-        <source>Lamp</source>
-        <translation>Żarówka</translation>
-    </message>
-    <message id="SCR_anim_disparo">
-        <source>Trigger</source>
-        <translation>Wyzwól</translation>
-    </message>
-    <message id="SCR_anim_onda_rede">
-        <source>Mains voltage</source>
-        <translation>Napięcie sieci</translation>
-    </message>
-    <message id="SCR_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Na żarówce</translation>
-    </message>
-    <message id="Triacs_anim_titulo">
-        <source>A TRIAC dimmer</source>
-        <translation>Ściemniacz z triakiem</translation>
-    </message>
-    <message id="Triac_explicacao">
-        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Triak&lt;/b&gt; działa jak dwa tyrystory połączone przeciwsobnie: po wyzwoleniu bramką przewodzi w &lt;b&gt;obu kierunkach&lt;/b&gt;, aż prąd spadnie do zera na końcu każdej połówki.&lt;/p&gt;&lt;p&gt;W &lt;b&gt;ściemniaczu&lt;/b&gt; potencjometr i kondensator decydują, &lt;b&gt;kiedy&lt;/b&gt; triak się włączy: kondensator ładuje się przez potencjometr, a gdy jego napięcie osiągnie napięcie przełączania &lt;b&gt;diaka&lt;/b&gt;, diak wysyła impuls do bramki.&lt;/p&gt;&lt;p&gt;Przesuń suwak, aby obrócić potencjometr. &lt;b&gt;Większa rezystancja&lt;/b&gt; wolniej ładuje kondensator: triak włącza się później w każdej połówce, żarówka dostaje mniej fali i świeci słabiej. &lt;b&gt;Mniejsza rezystancja&lt;/b&gt; włącza go wcześniej i żarówka świeci jaśniej.&lt;/p&gt;</translation>
-    </message>
-    <message id="Triacs_anim_rede">
-        <source>Mains</source>
-        <translation>Sieć</translation>
-    </message>
-    <message id="Triacs_anim_lampada">
-        <source>Lamp</source>
-        <translation>Żarówka</translation>
-    </message>
-    <message id="Triacs_anim_potenciometro">
-        <source>Potentiometer</source>
-        <translation>Potencjometr</translation>
-    </message>
-    <message id="Triacs_anim_onda_rede">
-        <source>Mains</source>
-        <translation>Sieć</translation>
-    </message>
-    <message id="Triacs_anim_onda_gatilho">
-        <source>Gate pulses</source>
-        <translation>Impulsy bramki</translation>
-    </message>
-    <message id="Triacs_anim_onda_triac">
-        <source>Across the TRIAC</source>
-        <translation>Na triaku</translation>
-    </message>
-    <message id="Triacs_anim_onda_lampada">
-        <source>On the lamp</source>
-        <translation>Na żarówce</translation>
-    </message>
-    <message id="Triacs_anim_onda_potencia">
-        <source>Lamp power</source>
-        <translation>Moc żarówki</translation>
-    </message>
-    <message id="capacitor_anim_titulo">
-        <source>Charging a capacitor</source>
-        <translation>Ładowanie kondensatora</translation>
-    </message>
-    <message id="capacitor_anim_explicacao">
-        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Przytrzymaj &lt;b&gt;przycisk&lt;/b&gt;, aby zamknąć obwód. Bateria odciąga elektrony z jednej okładki i wpycha je na drugą: okładki wypełniają się przeciwnymi &lt;b&gt;ładunkami&lt;/b&gt;, a napięcie między nimi rośnie.&lt;/p&gt;&lt;p&gt;Na początku prąd jest duży; im bardziej naładowany kondensator, tym bliżej jego napięcie jest napięcia baterii i &lt;b&gt;tym mniejszy prąd&lt;/b&gt;. Napięcie rośnie po krzywej wykładniczej: po jednej stałej czasowej τ = R × C osiąga około 63 % napięcia baterii, po pięciu kondensator jest praktycznie naładowany.&lt;/p&gt;&lt;p&gt;Puść przycisk: obwód się otwiera, a pokaz zaczyna się od nowa od pustego kondensatora.&lt;/p&gt;</translation>
-    </message>
-    <message id="capacitor_anim_bateria">
-        <source>Battery</source>
-        <translation>Bateria</translation>
-    </message>
-    <message id="capacitor_anim_capacitor">
-        <source>Capacitor</source>
-        <translation>Kondensator</translation>
-    </message>
-    <message id="capacitor_anim_chave">
-        <source>Push-button</source>
-        <translation>Przycisk</translation>
-    </message>
-    <message id="capacitor_anim_tempo">
-        <source>time</source>
-        <translation>czas</translation>
-    </message>
-    <message id="capacitor_anim_tensao">
-        <source>Capacitor voltage</source>
-        <translation>Napięcie kondensatora</translation>
-    </message>
-    <message id="capacitor_anim_corrente">
-        <source>Current</source>
-        <translation>Prąd</translation>
-    </message>
-    <message id="capacitor_anim_liga">
-        <source>Hold to close the switch</source>
-        <translation>Przytrzymaj, aby zamknąć</translation>
-    </message>
     <message id="calc_calcular">
         <source>Calculate</source>
         <translation>Oblicz</translation>
@@ -1166,6 +1022,286 @@
     <message id="CI_c_divisores">
         <source>divides by %1 and by %2</source>
         <translation>dzieli przez %1 i przez %2</translation>
+    </message>
+    <message id="Formula_t_ohm">
+        <source>Ohm's law</source>
+        <translation>Prawo Ohma</translation>
+    </message>
+    <message id="Formula_t_potencia">
+        <source>Power and energy</source>
+        <translation>Moc i energia</translation>
+    </message>
+    <message id="Formula_t_resistores">
+        <source>Resistors: series and parallel</source>
+        <translation>Rezystory: szeregowo i równolegle</translation>
+    </message>
+    <message id="Formula_t_divisores">
+        <source>Voltage and current dividers</source>
+        <translation>Dzielniki napięcia i prądu</translation>
+    </message>
+    <message id="Formula_t_capacitores">
+        <source>Capacitors: series and parallel</source>
+        <translation>Kondensatory: szeregowo i równolegle</translation>
+    </message>
+    <message id="Formula_t_reatancia_rc">
+        <source>Capacitive reactance, RC time constant</source>
+        <translation>Reaktancja pojemnościowa, stała czasowa RC</translation>
+    </message>
+    <message id="Formula_t_indutores">
+        <source>Inductors, inductive reactance</source>
+        <translation>Cewki, reaktancja indukcyjna</translation>
+    </message>
+    <message id="Formula_t_impedancia">
+        <source>Impedance and resonance (series RLC)</source>
+        <translation>Impedancja i rezonans (szeregowy RLC)</translation>
+    </message>
+    <message id="Formula_t_transformador">
+        <source>Transformer ratio</source>
+        <translation>Przekładnia transformatora</translation>
+    </message>
+    <message id="Formula_t_led">
+        <source>LED series resistor</source>
+        <translation>Rezystor szeregowy diody LED</translation>
+    </message>
+    <message id="Formula_t_zener">
+        <source>Zener regulator</source>
+        <translation>Stabilizator z diodą Zenera</translation>
+    </message>
+    <message id="Formula_t_cores">
+        <source>Resistor colour code</source>
+        <translation>Kod barwny rezystorów</translation>
+    </message>
+    <message id="Formula_t_prefixos">
+        <source>SI prefixes</source>
+        <translation>Przedrostki SI</translation>
+    </message>
+    <message id="Formula_exemplo">
+        <source>Example</source>
+        <translation>Przykład</translation>
+    </message>
+    <message id="Formula_w_duas_serie">
+        <source>two in series:</source>
+        <translation>dwa szeregowo:</translation>
+    </message>
+    <message id="Formula_w_paralelo">
+        <source>parallel:</source>
+        <translation>równolegle:</translation>
+    </message>
+    <message id="Formula_w_serie">
+        <source>series:</source>
+        <translation>szeregowo:</translation>
+    </message>
+    <message id="Formula_w_arctan">
+        <source>arctan</source>
+        <translation>arctg</translation>
+    </message>
+    <message id="Formula_w_digito">
+        <source>digit</source>
+        <translation>cyfra</translation>
+    </message>
+    <message id="Formula_cor_nenhuma">
+        <source>None</source>
+        <translation>Brak paska</translation>
+    </message>
+    <message id="Formula_p_tera">
+        <source>tera</source>
+        <translation>tera</translation>
+    </message>
+    <message id="Formula_p_giga">
+        <source>giga</source>
+        <translation>giga</translation>
+    </message>
+    <message id="Formula_p_mega">
+        <source>mega</source>
+        <translation>mega</translation>
+    </message>
+    <message id="Formula_p_quilo">
+        <source>kilo</source>
+        <translation>kilo</translation>
+    </message>
+    <message id="Formula_p_mili">
+        <source>milli</source>
+        <translation>mili</translation>
+    </message>
+    <message id="Formula_p_micro">
+        <source>micro</source>
+        <translation>mikro</translation>
+    </message>
+    <message id="Formula_p_nano">
+        <source>nano</source>
+        <translation>nano</translation>
+    </message>
+    <message id="Formula_p_pico">
+        <source>pico</source>
+        <translation>piko</translation>
+    </message>
+    <message id="CI_papel_entrada">
+        <source>input</source>
+        <translation>wejście</translation>
+    </message>
+    <message id="CI_papel_saida">
+        <source>output</source>
+        <translation>wyjście</translation>
+    </message>
+    <message id="CI_papel_entrada_saida">
+        <source>input/output</source>
+        <translation>wejście/wyjście</translation>
+    </message>
+    <message id="CI_papel_analogico">
+        <source>analog, R, C</source>
+        <translation>analogowe, R, C</translation>
+    </message>
+    <message id="CI_papel_alimentacao">
+        <source>supply</source>
+        <translation>zasilanie</translation>
+    </message>
+    <message id="CI_papel_terra">
+        <source>ground</source>
+        <translation>masa</translation>
+    </message>
+    <message id="diodo_anim_titulo">
+        <source>How a diode rectifies</source>
+        <translation>Jak dioda prostuje prąd</translation>
+    </message>
+    <message id="Diodo_explicacao">
+        <source>&lt;p&gt;The transformer delivers &lt;b&gt;alternating current&lt;/b&gt;: its voltage swings above and below zero, so the electrons are pushed one way and then the other (top wave).&lt;/p&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; conducts in one direction only, from anode to cathode (the side with the ring). In series with the load it lets through only the &lt;b&gt;positive half-waves&lt;/b&gt; and blocks the negative ones: the load gets a pulsating current that always flows the same way (middle wave). This is a &lt;b&gt;half-wave rectifier&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Turn the diode round and only the &lt;b&gt;negative half-waves&lt;/b&gt; pass (bottom wave). A capacitor across the load smooths the pulses into a steadier DC voltage.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Transformator daje &lt;b&gt;prąd przemienny&lt;/b&gt;: jego napięcie rośnie powyżej zera i spada poniżej, więc elektrony są popychane raz w jedną, raz w drugą stronę (górny przebieg).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dioda&lt;/b&gt; przewodzi tylko w jednym kierunku, od anody do katody (strona z paskiem). Połączona szeregowo z odbiornikiem przepuszcza tylko &lt;b&gt;dodatnie połówki&lt;/b&gt; fali, a ujemne blokuje: odbiornik dostaje prąd pulsujący, ale płynący zawsze w tę samą stronę (środkowy przebieg). To &lt;b&gt;prostownik jednopołówkowy&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Po odwróceniu diody przechodzą tylko &lt;b&gt;ujemne połówki&lt;/b&gt; (dolny przebieg). Kondensator połączony równolegle z odbiornikiem wygładza impulsy i daje stabilniejsze napięcie stałe.&lt;/p&gt;</translation>
+    </message>
+    <message id="diodo_anim_transformador">
+        <source>Transformer</source>
+        <translation>Transformator</translation>
+    </message>
+    <message id="diodo_anim_diodo">
+        <source>Diode</source>
+        <translation>Dioda</translation>
+    </message>
+    <message id="diodo_anim_carga">
+        <source>Load</source>
+        <translation>Odbiornik</translation>
+    </message>
+    <message id="diodo_anim_catodo">
+        <source>The real part: the ring marks the cathode</source>
+        <translation>Prawdziwa dioda: pasek oznacza katodę</translation>
+    </message>
+    <message id="diodo_anim_onda_completa">
+        <source>Full wave: the transformer's output</source>
+        <translation>Pełna fala: wyjście transformatora</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_pos">
+        <source>Positive half-waves: on the load</source>
+        <translation>Dodatnie połówki: na odbiorniku</translation>
+    </message>
+    <message id="diodo_anim_meia_onda_neg">
+        <source>Negative half-waves: diode turned round</source>
+        <translation>Ujemne połówki: dioda odwrócona</translation>
+    </message>
+    <message id="SCR_anim_titulo">
+        <source>The SCR at work</source>
+        <translation>Tyrystor w działaniu</translation>
+    </message>
+    <message id="SCR_explicacao">
+        <source>&lt;p&gt;The &lt;b&gt;SCR&lt;/b&gt; (thyristor) is a diode with a gate. It blocks current until a small current enters the &lt;b&gt;gate (G)&lt;/b&gt;: press &lt;b&gt;Trigger&lt;/b&gt; and the SCR conducts from anode (A) to cathode (K), lighting the lamp.&lt;/p&gt;&lt;p&gt;Once on, it &lt;b&gt;latches&lt;/b&gt;: letting go of the button does not turn it off. It switches off only when the current through it falls to zero, which on AC happens at the end of every positive half-cycle. From then on the lamp stays dark until the gate is triggered again.&lt;/p&gt;&lt;p&gt;On AC an SCR passes only the positive half-cycles: the bright part of the lamp's wave.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tyrystor&lt;/b&gt; (SCR) to dioda z bramką. Nie przewodzi, dopóki do &lt;b&gt;bramki (G)&lt;/b&gt; nie popłynie mały prąd: naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;, a tyrystor zacznie przewodzić od anody (A) do katody (K) i żarówka się zaświeci.&lt;/p&gt;&lt;p&gt;Raz włączony &lt;b&gt;podtrzymuje przewodzenie&lt;/b&gt;: puszczenie przycisku go nie wyłącza. Wyłącza się dopiero wtedy, gdy płynący przez niego prąd spadnie do zera, co przy prądzie przemiennym następuje na końcu każdej dodatniej połówki. Potem żarówka pozostaje ciemna aż do kolejnego wyzwolenia.&lt;/p&gt;&lt;p&gt;Przy prądzie przemiennym tyrystor przepuszcza tylko dodatnie połówki: jasną część przebiegu żarówki.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_anim_agora">
+        <source>now</source>
+        <translation>teraz</translation>
+    </message>
+    <message id="SCR_anim_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="SCR_anim_lampada">
+        <source>Lamp</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message id="SCR_anim_disparo">
+        <source>Trigger</source>
+        <translation>Wyzwól</translation>
+    </message>
+    <message id="SCR_anim_onda_rede">
+        <source>Mains voltage</source>
+        <translation>Napięcie sieci</translation>
+    </message>
+    <message id="SCR_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na żarówce</translation>
+    </message>
+    <message id="Triacs_anim_titulo">
+        <source>A TRIAC dimmer</source>
+        <translation>Ściemniacz z triakiem</translation>
+    </message>
+    <message id="Triac_explicacao">
+        <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Triak&lt;/b&gt; działa jak dwa tyrystory połączone przeciwsobnie: po wyzwoleniu bramką przewodzi w &lt;b&gt;obu kierunkach&lt;/b&gt;, aż prąd spadnie do zera na końcu każdej połówki.&lt;/p&gt;&lt;p&gt;W &lt;b&gt;ściemniaczu&lt;/b&gt; potencjometr i kondensator decydują, &lt;b&gt;kiedy&lt;/b&gt; triak się włączy: kondensator ładuje się przez potencjometr, a gdy jego napięcie osiągnie napięcie przełączania &lt;b&gt;diaka&lt;/b&gt;, diak wysyła impuls do bramki.&lt;/p&gt;&lt;p&gt;Przesuń suwak, aby obrócić potencjometr. &lt;b&gt;Większa rezystancja&lt;/b&gt; wolniej ładuje kondensator: triak włącza się później w każdej połówce, żarówka dostaje mniej fali i świeci słabiej. &lt;b&gt;Mniejsza rezystancja&lt;/b&gt; włącza go wcześniej i żarówka świeci jaśniej.&lt;/p&gt;</translation>
+    </message>
+    <message id="Triacs_anim_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="Triacs_anim_lampada">
+        <source>Lamp</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message id="Triacs_anim_potenciometro">
+        <source>Potentiometer</source>
+        <translation>Potencjometr</translation>
+    </message>
+    <message id="Triacs_anim_onda_rede">
+        <source>Mains</source>
+        <translation>Sieć</translation>
+    </message>
+    <message id="Triacs_anim_onda_gatilho">
+        <source>Gate pulses</source>
+        <translation>Impulsy bramki</translation>
+    </message>
+    <message id="Triacs_anim_onda_triac">
+        <source>Across the TRIAC</source>
+        <translation>Na triaku</translation>
+    </message>
+    <message id="Triacs_anim_onda_lampada">
+        <source>On the lamp</source>
+        <translation>Na żarówce</translation>
+    </message>
+    <message id="Triacs_anim_onda_potencia">
+        <source>Lamp power</source>
+        <translation>Moc żarówki</translation>
+    </message>
+    <message id="capacitor_anim_titulo">
+        <source>Charging a capacitor</source>
+        <translation>Ładowanie kondensatora</translation>
+    </message>
+    <message id="capacitor_anim_explicacao">
+        <source>&lt;p&gt;Hold the &lt;b&gt;button&lt;/b&gt; to close the switch. The battery pulls electrons off one plate and pushes them onto the other: the plates fill with opposite &lt;b&gt;charges&lt;/b&gt; and the voltage between them rises.&lt;/p&gt;&lt;p&gt;At first the current is large; the fuller the capacitor, the closer its voltage comes to the battery's and the &lt;b&gt;smaller the current&lt;/b&gt;. The voltage rises along an exponential curve: after one time constant τ = R × C it reaches about 63 % of the battery's voltage, after five it is practically full.&lt;/p&gt;&lt;p&gt;Let go and the switch opens; the demonstration starts again from an empty capacitor.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Przytrzymaj &lt;b&gt;przycisk&lt;/b&gt;, aby zamknąć obwód. Bateria odciąga elektrony z jednej okładki i wpycha je na drugą: okładki wypełniają się przeciwnymi &lt;b&gt;ładunkami&lt;/b&gt;, a napięcie między nimi rośnie.&lt;/p&gt;&lt;p&gt;Na początku prąd jest duży; im bardziej naładowany kondensator, tym bliżej jego napięcie jest napięcia baterii i &lt;b&gt;tym mniejszy prąd&lt;/b&gt;. Napięcie rośnie po krzywej wykładniczej: po jednej stałej czasowej τ = R × C osiąga około 63 % napięcia baterii, po pięciu kondensator jest praktycznie naładowany.&lt;/p&gt;&lt;p&gt;Puść przycisk: obwód się otwiera, a pokaz zaczyna się od nowa od pustego kondensatora.&lt;/p&gt;</translation>
+    </message>
+    <message id="capacitor_anim_bateria">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message id="capacitor_anim_capacitor">
+        <source>Capacitor</source>
+        <translation>Kondensator</translation>
+    </message>
+    <message id="capacitor_anim_chave">
+        <source>Push-button</source>
+        <translation>Przycisk</translation>
+    </message>
+    <message id="capacitor_anim_tempo">
+        <source>time</source>
+        <translation>czas</translation>
+    </message>
+    <message id="capacitor_anim_tensao">
+        <source>Capacitor voltage</source>
+        <translation>Napięcie kondensatora</translation>
+    </message>
+    <message id="capacitor_anim_corrente">
+        <source>Current</source>
+        <translation>Prąd</translation>
+    </message>
+    <message id="capacitor_anim_liga">
+        <source>Hold to close the switch</source>
+        <translation>Przytrzymaj, aby zamknąć</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1934,6 +2070,314 @@
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Czarna sonda na emiter: nic. Złącze przewodzi tylko w jedną stronę.</translation>
+    </message>
+    <message id="licao_titulo_conceitos">
+        <source>Basic concepts</source>
+        <translation>Podstawowe pojęcia</translation>
+    </message>
+    <message id="licao_titulo_resistor">
+        <source>Resistors</source>
+        <translation>Rezystory</translation>
+    </message>
+    <message id="licao_titulo_capacitores">
+        <source>Capacitors</source>
+        <translation>Kondensatory</translation>
+    </message>
+    <message id="licao_titulo_diodos">
+        <source>Diodes</source>
+        <translation>Diody</translation>
+    </message>
+    <message id="licao_titulo_potenciometro">
+        <source>Potentiometers</source>
+        <translation>Potencjometry</translation>
+    </message>
+    <message id="licao_titulo_transistor">
+        <source>Bipolar transistors</source>
+        <translation>Tranzystory bipolarne</translation>
+    </message>
+    <message id="licao_titulo_fontes">
+        <source>AC sources</source>
+        <translation>Źródła prądu przemiennego</translation>
+    </message>
+    <message id="licao_titulo_fontes_DC">
+        <source>DC generators</source>
+        <translation>Prądnice prądu stałego</translation>
+    </message>
+    <message id="licao_titulo_indutores">
+        <source>Inductors</source>
+        <translation>Cewki</translation>
+    </message>
+    <message id="licao_titulo_diodos_zener">
+        <source>Zener diodes</source>
+        <translation>Diody Zenera</translation>
+    </message>
+    <message id="licao_titulo_Triacs">
+        <source>TRIACs</source>
+        <translation>Triaki</translation>
+    </message>
+    <message id="licao_titulo_fet">
+        <source>Field-effect transistors</source>
+        <translation>Tranzystory polowe</translation>
+    </message>
+    <message id="licao_titulo_SCR">
+        <source>SCRs</source>
+        <translation>Tyrystory (SCR)</translation>
+    </message>
+    <message id="licao_titulo_Diac">
+        <source>DIACs</source>
+        <translation>Diaki</translation>
+    </message>
+    <message id="licao_titulo_microfone">
+        <source>Microphones</source>
+        <translation>Mikrofony</translation>
+    </message>
+    <message id="licao_titulo_Fototransistor">
+        <source>Phototransistors</source>
+        <translation>Fototranzystory</translation>
+    </message>
+    <message id="licao_titulo_capacitor_variavel">
+        <source>Variable capacitors</source>
+        <translation>Kondensatory zmienne</translation>
+    </message>
+    <message id="licao_titulo_TJU">
+        <source>Unijunction transistors</source>
+        <translation>Tranzystory jednozłączowe</translation>
+    </message>
+    <message id="licao_titulo_Led">
+        <source>LEDs</source>
+        <translation>Diody LED</translation>
+    </message>
+    <message id="licao_btn_4faixas">
+        <source>4-band colour code</source>
+        <translation>Kod barwny, 4 paski</translation>
+    </message>
+    <message id="licao_btn_5faixas">
+        <source>5-band colour code</source>
+        <translation>Kod barwny, 5 pasków</translation>
+    </message>
+    <message id="licao_btn_medir">
+        <source>Measure it on the bench</source>
+        <translation>Zmierz na stanowisku</translation>
+    </message>
+    <message id="licao_btn_medir_trafo">
+        <source>Measure a transformer</source>
+        <translation>Zmierz transformator</translation>
+    </message>
+    <message id="licao_btn_animacao">
+        <source>Watch it work</source>
+        <translation>Zobacz, jak działa</translation>
+    </message>
+    <message id="licao_btn_gerador_dc">
+        <source>DC generator</source>
+        <translation>Prądnica prądu stałego</translation>
+    </message>
+    <message id="licao_btn_gerador_ac">
+        <source>AC generator</source>
+        <translation>Prądnica prądu przemiennego</translation>
+    </message>
+    <message id="licao_btn_cores_indutor">
+        <source>Inductor colour code</source>
+        <translation>Kod barwny cewek</translation>
+    </message>
+    <message id="licao_btn_calc_zener">
+        <source>Zener regulator calculator</source>
+        <translation>Kalkulator stabilizatora Zenera</translation>
+    </message>
+    <message id="licao_btn_calc_led">
+        <source>Series resistor calculator</source>
+        <translation>Kalkulator rezystora szeregowego</translation>
+    </message>
+    <message id="licao_link_circuito">
+        <source>Simulation: build DC circuits</source>
+        <translation>Symulacja: obwody prądu stałego</translation>
+    </message>
+    <message id="licao_link_capacitor">
+        <source>Simulation: capacitor lab</source>
+        <translation>Symulacja: kondensatory</translation>
+    </message>
+    <message id="licao_link_faraday">
+        <source>Simulation: Faraday's law</source>
+        <translation>Symulacja: prawo Faradaya</translation>
+    </message>
+    <message id="licao_link_estatica">
+        <source>Simulation: static electricity</source>
+        <translation>Symulacja: elektrostatyka</translation>
+    </message>
+    <message id="licao_link_atomo">
+        <source>Simulation: build an atom</source>
+        <translation>Symulacja: zbuduj atom</translation>
+    </message>
+    <message id="licao_legenda_simbolo">
+        <source>Schematic symbol</source>
+        <translation>Symbol na schemacie</translation>
+    </message>
+    <message id="licao_legenda_peca">
+        <source>The real part</source>
+        <translation>Prawdziwy element</translation>
+    </message>
+    <message id="Eletricidade">
+        <source>Electricity</source>
+        <translation>Elektryczność</translation>
+    </message>
+    <message id="tensao">
+        <source>Voltage</source>
+        <translation>Napięcie</translation>
+    </message>
+    <message id="corrente">
+        <source>Current</source>
+        <translation>Prąd</translation>
+    </message>
+    <message id="resistencia">
+        <source>Resistance</source>
+        <translation>Rezystancja</translation>
+    </message>
+    <message id="conceitos_hidrogenio">
+        <source>Hydrogen</source>
+        <translation>Wodór</translation>
+    </message>
+    <message id="conceitos_litio">
+        <source>Lithium</source>
+        <translation>Lit</translation>
+    </message>
+    <message id="diac_fonte">
+        <source>Supply</source>
+        <translation>Zasilanie</translation>
+    </message>
+    <message id="diac_sobre">
+        <source>Across the DIAC (V)</source>
+        <translation>Na diaku (V)</translation>
+    </message>
+    <message id="diac_dica">
+        <source>Move the slider to raise the supply. Up to about 30 V the DIAC blocks and holds the whole voltage; from 31 V it breaks over, conducts, and the lamp lights.</source>
+        <translation>Przesuń suwak, aby zwiększyć napięcie zasilania. Do około 30 V diak nie przewodzi i odkłada się na nim całe napięcie; od 31 V przełącza się, przewodzi i żarówka się zapala.</translation>
+    </message>
+    <message id="gerador_legenda">
+        <source>A coil turns between the poles of a magnet: the electrons in the wires are pushed to and fro and the needle follows them.</source>
+        <translation>Cewka obraca się między biegunami magnesu: elektrony w przewodach są pchane tam i z powrotem, a wskazówka podąża za nimi.</translation>
+    </message>
+    <message id="capvar_ver_fotos">
+        <source>See real variable capacitors</source>
+        <translation>Zobacz prawdziwe kondensatory zmienne</translation>
+    </message>
+    <message id="capvar_foto_tandem">
+        <source>Two-gang air-dielectric tuning capacitor from a radio: turning the shaft slides the moving plates between the fixed ones.</source>
+        <translation>Podwójny kondensator strojeniowy z dielektrykiem powietrznym, z radia: obracając oś, wsuwa się płytki ruchome między nieruchome.</translation>
+    </message>
+    <message id="capvar_foto_trimmer">
+        <source>Ceramic trimmer capacitor: set once with a small screwdriver to calibrate a circuit.</source>
+        <translation>Trymer ceramiczny: ustawiany raz małym śrubokrętem, by skalibrować układ.</translation>
+    </message>
+    <message id="microfone_membrana">
+        <source>membrane</source>
+        <translation>membrana</translation>
+    </message>
+    <message id="microfone_sinal">
+        <source>signal at the output</source>
+        <translation>sygnał na wyjściu</translation>
+    </message>
+    <message id="microfone_play">
+        <source>Play the clip</source>
+        <translation>Odtwórz animację</translation>
+    </message>
+    <message id="microfone_circuito">
+        <source>Amplifier circuit</source>
+        <translation>Układ wzmacniacza</translation>
+    </message>
+    <message id="microfone_circuito_texto">
+        <source>&lt;p&gt;An electret capsule gets its supply through the &lt;b&gt;2k2&lt;/b&gt; resistor. The &lt;b&gt;10 µF&lt;/b&gt; capacitor lets the audio signal through and blocks the DC. The op-amp, with its + input held at half the supply, amplifies the signal &lt;b&gt;10 times&lt;/b&gt;: gain = −100 kΩ / 10 kΩ (the minus sign means the output is inverted).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Kapsuła elektretowa jest zasilana przez rezystor &lt;b&gt;2k2&lt;/b&gt;. Kondensator &lt;b&gt;10 µF&lt;/b&gt; przepuszcza sygnał audio i blokuje składową stałą. Wzmacniacz operacyjny, którego wejście + utrzymywane jest na połowie napięcia zasilania, wzmacnia sygnał &lt;b&gt;10 razy&lt;/b&gt;: wzmocnienie = −100 kΩ / 10 kΩ (minus oznacza, że sygnał na wyjściu jest odwrócony).&lt;/p&gt;</translation>
+    </message>
+    <message id="Eletricidade_texto">
+        <source>&lt;h3&gt;Everything is made of atoms&lt;/h3&gt;&lt;p&gt;An atom has a tiny &lt;b&gt;nucleus&lt;/b&gt;, with &lt;b&gt;protons&lt;/b&gt; (positive charge) and neutrons (no charge), and &lt;b&gt;electrons&lt;/b&gt; (negative charge) that move around it. In the pictures the electrons orbit the nucleus.&lt;/p&gt;&lt;p&gt;A whole atom has as many electrons as protons, so it is neutral. Charge is measured in &lt;b&gt;coulombs (C)&lt;/b&gt;; one electron carries only 1.6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Charges push and pull&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Like charges repel; opposite charges attract.&lt;/li&gt;&lt;li&gt;Rubbing a balloon on your hair moves electrons from one to the other: that is &lt;b&gt;static electricity&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Conductors and insulators&lt;/h3&gt;&lt;p&gt;In metals such as copper, the outermost electron of each atom is loosely held (like lithium's outer electron in the picture) and moves freely from atom to atom. That is why metals &lt;b&gt;conduct&lt;/b&gt;. In plastic, glass or dry wood the electrons stay bound: they are &lt;b&gt;insulators&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Electricity&lt;/b&gt; is the study of these charges, at rest and in motion.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Wszystko składa się z atomów&lt;/h3&gt;&lt;p&gt;Atom ma maleńkie &lt;b&gt;jądro&lt;/b&gt;, zbudowane z &lt;b&gt;protonów&lt;/b&gt; (ładunek dodatni) i neutronów (bez ładunku), oraz &lt;b&gt;elektrony&lt;/b&gt; (ładunek ujemny), które poruszają się wokół niego. Na rysunkach elektrony krążą wokół jądra.&lt;/p&gt;&lt;p&gt;Cały atom ma tyle elektronów, ile protonów, więc jest obojętny. Ładunek mierzymy w &lt;b&gt;kulombach (C)&lt;/b&gt;; jeden elektron niesie zaledwie 1,6 × 10&lt;sup&gt;−19&lt;/sup&gt; C.&lt;/p&gt;&lt;h3&gt;Ładunki się odpychają i przyciągają&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ładunki jednoimienne się odpychają, różnoimienne się przyciągają.&lt;/li&gt;&lt;li&gt;Pocieranie balonu o włosy przenosi elektrony z jednego na drugie: to &lt;b&gt;elektryczność statyczna&lt;/b&gt;.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Przewodniki i izolatory&lt;/h3&gt;&lt;p&gt;W metalach, takich jak miedź, najbardziej zewnętrzny elektron każdego atomu jest słabo związany (jak zewnętrzny elektron litu na rysunku) i swobodnie przechodzi od atomu do atomu. Dlatego metale &lt;b&gt;przewodzą&lt;/b&gt;. W plastiku, szkle czy suchym drewnie elektrony pozostają związane: to &lt;b&gt;izolatory&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Elektryczność&lt;/b&gt; to nauka o tych ładunkach, w spoczynku i w ruchu.&lt;/p&gt;</translation>
+    </message>
+    <message id="Tensao_texto">
+        <source>&lt;h3&gt;What voltage is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Voltage&lt;/b&gt; is the difference of electric potential between two points: the “push” that makes charges move. It is measured in &lt;b&gt;volts (V)&lt;/b&gt;; 1 V means 1 joule of energy for every coulomb of charge.&lt;/p&gt;&lt;h3&gt;Where it comes from&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;A battery: 1.5 V (AA cell), 9 V.&lt;/li&gt;&lt;li&gt;A USB charger: 5 V. A car battery: 12 V.&lt;/li&gt;&lt;li&gt;The mains socket: 127 V or 220–230 V, alternating.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;In the picture&lt;/h3&gt;&lt;p&gt;The battery pushes electrons out of its &lt;b&gt;negative (−)&lt;/b&gt; terminal, through the lamp, and back into its &lt;b&gt;positive (+)&lt;/b&gt; terminal. The voltmeter &lt;b&gt;V&lt;/b&gt; shows the voltage across the lamp.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Set the multimeter to V⎓ (or V~ for AC) and touch the probes to the two points, &lt;b&gt;in parallel&lt;/b&gt; with the part. Red probe on the more positive point.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; voltages above about 50 V can drive a dangerous current through the body. Never work on mains circuits.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Czym jest napięcie&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Napięcie&lt;/b&gt; to różnica potencjałów elektrycznych między dwoma punktami: „popchnięcie”, które wprawia ładunki w ruch. Mierzymy je w &lt;b&gt;woltach (V)&lt;/b&gt;; 1 V oznacza 1 dżul energii na każdy kulomb ładunku.&lt;/p&gt;&lt;h3&gt;Skąd się bierze&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Bateria: 1,5 V (ogniwo AA), 9 V.&lt;/li&gt;&lt;li&gt;Ładowarka USB: 5 V. Akumulator samochodowy: 12 V.&lt;/li&gt;&lt;li&gt;Gniazdko sieciowe: 230 V prądu przemiennego.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Na rysunku&lt;/h3&gt;&lt;p&gt;Bateria wypycha elektrony ze swojego bieguna &lt;b&gt;ujemnego (−)&lt;/b&gt;, przez żarówkę, z powrotem do bieguna &lt;b&gt;dodatniego (+)&lt;/b&gt;. Woltomierz &lt;b&gt;V&lt;/b&gt; pokazuje napięcie na żarówce.&lt;/p&gt;&lt;h3&gt;Jak je zmierzyć&lt;/h3&gt;&lt;p&gt;Ustaw multimetr na V⎓ (lub V~ dla prądu przemiennego) i przyłóż sondy do obu punktów, &lt;b&gt;równolegle&lt;/b&gt; do elementu. Czerwona sonda idzie do punktu o wyższym potencjale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; napięcie powyżej około 50 V może wywołać w ciele niebezpieczny prąd. Nigdy nie pracuj przy instalacji sieciowej.&lt;/p&gt;</translation>
+    </message>
+    <message id="Corrente_texto">
+        <source>&lt;h3&gt;What current is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Current&lt;/b&gt; is the amount of charge passing a point of a circuit each second. It is measured in &lt;b&gt;amperes (A)&lt;/b&gt;: 1 A = 1 coulomb per second. Small currents are given in mA (0.001 A) and µA.&lt;/p&gt;&lt;h3&gt;Two directions&lt;/h3&gt;&lt;p&gt;By convention, current flows out of the &lt;b&gt;+&lt;/b&gt; terminal, round the circuit, and into the &lt;b&gt;−&lt;/b&gt; terminal: the red arrow &lt;b&gt;I&lt;/b&gt; in the picture. The electrons, being negative, actually move the other way, from − to +, as the blue dots do.&lt;/p&gt;&lt;p&gt;Each electron drifts slowly, less than a millimetre per second, yet the lamp lights at once: every electron in the wire starts moving together.&lt;/p&gt;&lt;h3&gt;DC and AC&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Direct current (DC)&lt;/b&gt; always flows the same way: batteries.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alternating current (AC)&lt;/b&gt; reverses many times a second: the mains, 50 or 60 Hz.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Open the circuit and insert the ammeter &lt;b&gt;A&lt;/b&gt; &lt;b&gt;in series&lt;/b&gt;, so that the current passes through it. Never connect an ammeter straight across a battery: it is almost a short circuit.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Czym jest prąd&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Prąd&lt;/b&gt; to ilość ładunku, która w każdej sekundzie przepływa przez dany punkt obwodu. Mierzymy go w &lt;b&gt;amperach (A)&lt;/b&gt;: 1 A = 1 kulomb na sekundę. Małe prądy podaje się w mA (0,001 A) i µA.&lt;/p&gt;&lt;h3&gt;Dwa kierunki&lt;/h3&gt;&lt;p&gt;Umownie prąd wypływa z bieguna &lt;b&gt;+&lt;/b&gt;, obiega obwód i wpływa do bieguna &lt;b&gt;−&lt;/b&gt;: to czerwona strzałka &lt;b&gt;I&lt;/b&gt; na rysunku. Elektrony, jako ujemne, poruszają się w rzeczywistości w przeciwną stronę, od − do +, tak jak niebieskie kropki.&lt;/p&gt;&lt;p&gt;Każdy elektron przesuwa się powoli, mniej niż milimetr na sekundę, a jednak żarówka zapala się od razu: wszystkie elektrony w przewodzie ruszają jednocześnie.&lt;/p&gt;&lt;h3&gt;Prąd stały i przemienny&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Prąd stały (DC)&lt;/b&gt; płynie zawsze w tę samą stronę: baterie i akumulatory.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Prąd przemienny (AC)&lt;/b&gt; zmienia kierunek wiele razy na sekundę: sieć, w Polsce 50 Hz.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Jak go zmierzyć&lt;/h3&gt;&lt;p&gt;Przerwij obwód i włącz amperomierz &lt;b&gt;A&lt;/b&gt; &lt;b&gt;szeregowo&lt;/b&gt;, tak aby prąd przez niego płynął. Nigdy nie podłączaj amperomierza bezpośrednio do biegunów baterii: to prawie zwarcie.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistencia_texto">
+        <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Czym jest rezystancja&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Rezystancja&lt;/b&gt; (opór elektryczny) mówi, jak bardzo materiał przeciwstawia się przepływowi prądu. Mierzymy ją w &lt;b&gt;omach (Ω)&lt;/b&gt;, często w kΩ (1000 Ω) i MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Prawo Ohma&lt;/h3&gt;&lt;p&gt;Napięcie, prąd i rezystancja są ze sobą związane: &lt;b&gt;U = R × I&lt;/b&gt;, czyli &lt;b&gt;I = U / R&lt;/b&gt; i &lt;b&gt;R = U / I&lt;/b&gt;. Zakryj w trójkącie szukaną wielkość, a zobaczysz wzór (V oznacza w nim napięcie).&lt;/p&gt;&lt;p&gt;Przykład: 9 V na 1 kΩ daje I = 9 / 1000 = 0,009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Od czego zależy&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Od materiału: bardzo mała dla miedzi i srebra, większa dla węgla, ogromna dla plastiku.&lt;/li&gt;&lt;li&gt;Od długości: dłuższy przewód ma większą rezystancję.&lt;/li&gt;&lt;li&gt;Od przekroju: cienki przewód ma większą rezystancję niż gruby.&lt;/li&gt;&lt;li&gt;Od temperatury: rezystancja metalu rośnie, gdy się nagrzewa.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Ciepło&lt;/h3&gt;&lt;p&gt;Prąd płynący przez rezystancję zamienia energię elektryczną w ciepło. Moc wynosi &lt;b&gt;P = U × I = R × I²&lt;/b&gt;, w watach (W): tak działają grzejniki i żarówki.&lt;/p&gt;</translation>
+    </message>
+    <message id="Resistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Rezystor&lt;/b&gt; to element wykonany tak, by miał stałą rezystancję. Ogranicza prąd i dzieli napięcie zgodnie z prawem Ohma: &lt;b&gt;U = R × I&lt;/b&gt;. Jego wartość podaje się w omach (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Rysuje się go jako prostokąt (norma IEC, stosowana w Polsce) lub zygzak (styl amerykański). Małe rezystory mają kolorowe paski:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 paski:&lt;/b&gt; dwie cyfry, mnożnik i tolerancja. Brązowy-czarny-czerwony-złoty = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 pasków:&lt;/b&gt; trzy cyfry, mnożnik i tolerancja, w rezystorach precyzyjnych.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Moc znamionowa&lt;/b&gt; (¼ W, ½ W, 1 W …) mówi, ile ciepła wytrzyma; większe obudowy wytrzymują więcej.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ograniczanie prądu diody LED.&lt;/li&gt;&lt;li&gt;Dzielniki napięcia i polaryzacja tranzystorów.&lt;/li&gt;&lt;li&gt;Rezystory podciągające (pull-up) na wejściach.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Przeciążony rezystor ciemnieje, pęka i zwykle ulega &lt;b&gt;przerwie&lt;/b&gt;. Na stanowisku zmierz go omomierzem, &lt;b&gt;poza układem&lt;/b&gt; albo przy wyłączonym zasilaniu: odczyt musi mieścić się w tolerancji.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; rezystor pracujący blisko swojej mocy znamionowej nagrzewa się na tyle, że może oparzyć palec.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;capacitor&lt;/b&gt; stores electric charge on two conducting plates separated by an insulator (the &lt;b&gt;dielectric&lt;/b&gt;). The charge it holds is &lt;b&gt;Q = C × V&lt;/b&gt;. Capacitance is measured in &lt;b&gt;farads (F)&lt;/b&gt;; real values are in µF, nF and pF.&lt;/p&gt;&lt;p&gt;It blocks direct current once charged, but lets alternating signals through.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Two parallel lines; the &lt;b&gt;electrolytic&lt;/b&gt; kind has a + sign or a curved plate for the negative side, and its case has a stripe on the &lt;b&gt;minus&lt;/b&gt; lead (the shorter one).&lt;/li&gt;&lt;li&gt;Ceramic ones use a code: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;voltage rating&lt;/b&gt; (16 V, 25 V, 50 V …) must never be exceeded.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Smoothing the output of rectifiers.&lt;/li&gt;&lt;li&gt;Coupling audio signals while blocking DC.&lt;/li&gt;&lt;li&gt;Timing, with a resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Electrolytics dry out and lose capacitance, bulge, or go short. Discharge the capacitor, then measure it on the capacitance range and compare with its marking.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a large capacitor can stay charged after the power is off; an electrolytic connected backwards can burst.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Kondensator&lt;/b&gt; gromadzi ładunek elektryczny na dwóch przewodzących okładkach rozdzielonych izolatorem (&lt;b&gt;dielektrykiem&lt;/b&gt;). Zgromadzony ładunek wynosi &lt;b&gt;Q = C × U&lt;/b&gt;. Pojemność mierzymy w &lt;b&gt;faradach (F)&lt;/b&gt;; praktyczne wartości to µF, nF i pF.&lt;/p&gt;&lt;p&gt;Po naładowaniu blokuje prąd stały, ale przepuszcza sygnały zmienne.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dwie równoległe kreski; kondensator &lt;b&gt;elektrolityczny&lt;/b&gt; ma znak + albo zakrzywioną okładkę po stronie ujemnej, a jego obudowa ma pasek przy nóżce &lt;b&gt;ujemnej&lt;/b&gt; (krótszej).&lt;/li&gt;&lt;li&gt;Ceramiczne mają kod: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Napięcia znamionowego&lt;/b&gt; (16 V, 25 V, 50 V …) nie wolno przekraczać.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wygładzanie napięcia za prostownikiem.&lt;/li&gt;&lt;li&gt;Sprzęganie sygnałów audio z blokowaniem składowej stałej.&lt;/li&gt;&lt;li&gt;Odmierzanie czasu razem z rezystorem: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Elektrolity wysychają i tracą pojemność, puchną albo ulegają zwarciu. Rozładuj kondensator, zmierz go na zakresie pojemności i porównaj z oznaczeniem.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; duży kondensator może pozostać naładowany po wyłączeniu zasilania; elektrolit podłączony odwrotnie może wybuchnąć.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; lets current through in one direction only, from the &lt;b&gt;anode (A)&lt;/b&gt; to the &lt;b&gt;cathode (K)&lt;/b&gt;, like a one-way valve. It is made of a junction between P-type and N-type silicon.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Forward&lt;/b&gt; biased (anode more positive) it conducts, with a drop of about &lt;b&gt;0.6–0.7 V&lt;/b&gt; in silicon (0.2–0.4 V in Schottky diodes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt; biased it blocks, up to its maximum reverse voltage (1000 V for a 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;The arrow points the way conventional current flows; the bar is the cathode. On the body, the &lt;b&gt;ring marks the cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectifiers that turn AC into DC.&lt;/li&gt;&lt;li&gt;Protection against reversed batteries.&lt;/li&gt;&lt;li&gt;Across relay coils, to absorb the voltage spike when they switch off.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the multimeter's diode range, red probe on the anode: a good silicon diode reads about &lt;b&gt;500–700&lt;/b&gt; (mV). Reversed, the meter shows over range. Zero both ways means &lt;b&gt;shorted&lt;/b&gt;; over range both ways means &lt;b&gt;open&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dioda&lt;/b&gt; przepuszcza prąd tylko w jedną stronę, od &lt;b&gt;anody (A)&lt;/b&gt; do &lt;b&gt;katody (K)&lt;/b&gt;, jak zawór zwrotny. Tworzy ją złącze krzemu typu P i typu N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Spolaryzowana &lt;b&gt;w kierunku przewodzenia&lt;/b&gt; (anoda bardziej dodatnia) przewodzi, a spadek napięcia wynosi około &lt;b&gt;0,6–0,7 V&lt;/b&gt; dla krzemu (0,2–0,4 V dla diod Schottky'ego).&lt;/li&gt;&lt;li&gt;Spolaryzowana &lt;b&gt;w kierunku zaporowym&lt;/b&gt; nie przewodzi, aż do swojego maksymalnego napięcia wstecznego (1000 V dla 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Strzałka wskazuje umowny kierunek prądu; kreska to katoda. Na obudowie &lt;b&gt;pasek oznacza katodę&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prostowniki zamieniające prąd przemienny na stały.&lt;/li&gt;&lt;li&gt;Ochrona przed odwrotnym podłączeniem baterii.&lt;/li&gt;&lt;li&gt;Równolegle do cewek przekaźników, by pochłonąć przepięcie przy wyłączaniu.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Na zakresie diody multimetru, czerwona sonda na anodzie: sprawna dioda krzemowa pokazuje około &lt;b&gt;500–700&lt;/b&gt; (mV). Odwrotnie miernik wskazuje przekroczenie zakresu. Zero w obie strony oznacza &lt;b&gt;zwarcie&lt;/b&gt;; przekroczenie zakresu w obie strony oznacza &lt;b&gt;przerwę&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Potenciometro_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;potentiometer&lt;/b&gt; is a resistor with a third terminal, the &lt;b&gt;wiper&lt;/b&gt;, which slides along a resistive track as you turn the shaft. Between the two outer terminals (1 and 3) the resistance is fixed, the nominal value; between the wiper (2) and either end it varies from about 0 to that value.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A resistor with an arrow pointing at it. The body shows the value and the taper: on many parts &lt;b&gt;B10K&lt;/b&gt; means 10 kΩ &lt;b&gt;linear&lt;/b&gt;, and &lt;b&gt;A10K&lt;/b&gt; means 10 kΩ logarithmic (audio taper, for volume controls). Small ones adjusted with a screwdriver are called &lt;b&gt;trimmers&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Volume and tone controls.&lt;/li&gt;&lt;li&gt;Adjustable voltage divider: the wiper gives any voltage between the two ends.&lt;/li&gt;&lt;li&gt;Position sensors, such as a joystick's axes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Tracks wear and get dirty: the sound crackles when you turn the knob, or the wiper loses contact. On the ohmmeter, terminals 1–3 must read the nominal value; wiper to one end must change &lt;b&gt;smoothly&lt;/b&gt;, without jumps, as you turn the shaft.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Potencjometr&lt;/b&gt; to rezystor z trzecim wyprowadzeniem, &lt;b&gt;suwakiem&lt;/b&gt;, który przesuwa się po ścieżce oporowej, gdy obracamy ośką. Między skrajnymi wyprowadzeniami (1 i 3) rezystancja jest stała, równa wartości nominalnej; między suwakiem (2) a którymkolwiek końcem zmienia się od prawie 0 do tej wartości.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Rezystor ze strzałką skierowaną na niego. Na obudowie podana jest wartość i charakterystyka: na wielu elementach &lt;b&gt;B10K&lt;/b&gt; oznacza 10 kΩ &lt;b&gt;liniowy&lt;/b&gt;, a &lt;b&gt;A10K&lt;/b&gt; 10 kΩ logarytmiczny (do regulacji głośności). Małe, regulowane śrubokrętem, nazywa się &lt;b&gt;potencjometrami montażowymi&lt;/b&gt; (trymerami).&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Regulacja głośności i barwy dźwięku.&lt;/li&gt;&lt;li&gt;Regulowany dzielnik napięcia: suwak daje dowolne napięcie między końcami.&lt;/li&gt;&lt;li&gt;Czujniki położenia, jak osie joysticka.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Ścieżki się wycierają i brudzą: dźwięk trzeszczy przy kręceniu gałką albo suwak traci kontakt. Na omomierzu wyprowadzenia 1–3 muszą pokazać wartość nominalną; od suwaka do końca odczyt musi zmieniać się &lt;b&gt;płynnie&lt;/b&gt;, bez skoków, podczas obracania ośki.&lt;/p&gt;</translation>
+    </message>
+    <message id="Transistor_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;bipolar transistor&lt;/b&gt; has three terminals: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;. A small current into the base controls a much larger current from collector to emitter: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, where the gain β (hFE) is typically between 100 and 500.&lt;/p&gt;&lt;p&gt;There are two kinds: &lt;b&gt;NPN&lt;/b&gt; (current goes into the base) and &lt;b&gt;PNP&lt;/b&gt; (current comes out of it). The arrow on the emitter shows the way conventional current flows.&lt;/p&gt;&lt;h3&gt;Markings&lt;/h3&gt;&lt;p&gt;The part number is printed on the body: BC548 (NPN) and BC558 (PNP) are common in TO-92 cases. The order of the legs differs between models: always check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Switch:&lt;/b&gt; a microcontroller pin turns on a relay, a motor or many LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplifier:&lt;/b&gt; audio and sensor signals.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A transistor behaves like two diodes joined at the base. On the diode range (NPN: red probe on the base), B–E and B–C each read about &lt;b&gt;0.6–0.7 V&lt;/b&gt; and nothing the other way; collector–emitter must read open in both directions. A reading near zero means a &lt;b&gt;short&lt;/b&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tranzystor bipolarny&lt;/b&gt; ma trzy wyprowadzenia: &lt;b&gt;bazę (B)&lt;/b&gt;, &lt;b&gt;kolektor (C)&lt;/b&gt; i &lt;b&gt;emiter (E)&lt;/b&gt;. Mały prąd bazy steruje znacznie większym prądem od kolektora do emitera: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, gdzie wzmocnienie β (h&lt;sub&gt;FE&lt;/sub&gt;) wynosi zwykle od 100 do 500.&lt;/p&gt;&lt;p&gt;Są dwa rodzaje: &lt;b&gt;NPN&lt;/b&gt; (prąd wpływa do bazy) i &lt;b&gt;PNP&lt;/b&gt; (prąd z niej wypływa). Strzałka na emiterze pokazuje umowny kierunek prądu.&lt;/p&gt;&lt;h3&gt;Oznaczenia&lt;/h3&gt;&lt;p&gt;Symbol jest nadrukowany na obudowie: BC548 (NPN) i BC558 (PNP) to popularne tranzystory w obudowie TO-92. Kolejność nóżek różni się między modelami: zawsze sprawdzaj kartę katalogową.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Klucz:&lt;/b&gt; pin mikrokontrolera włącza przekaźnik, silnik albo wiele diod LED.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wzmacniacz:&lt;/b&gt; sygnały audio i sygnały z czujników.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Tranzystor zachowuje się jak dwie diody połączone w bazie. Na zakresie diody (NPN: czerwona sonda na bazie) złącza B–E i B–C pokazują po około &lt;b&gt;0,6–0,7 V&lt;/b&gt; i nic w drugą stronę; między kolektorem a emiterem miernik musi pokazać przerwę w obu kierunkach. Odczyt bliski zera oznacza &lt;b&gt;zwarcie&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fontes_AC_explicacao">
+        <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (127 V or 230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Prąd przemienny&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Źródło prądu przemiennego&lt;/b&gt; daje napięcie, które bez przerwy zmienia biegunowość, zwykle według &lt;b&gt;sinusoidy&lt;/b&gt;. Liczba pełnych okresów na sekundę to &lt;b&gt;częstotliwość&lt;/b&gt;, w hercach (Hz): sieć w Europie ma 50 Hz, w Ameryce 60 Hz.&lt;/p&gt;&lt;h3&gt;Jak wytwarza go prądnica&lt;/h3&gt;&lt;p&gt;Gdy cewka obraca się w polu magnetycznym, pole przenikające ją ciągle się zmienia i w cewce &lt;b&gt;indukuje się&lt;/b&gt; napięcie (prawo Faradaya). Pół obrotu pcha elektrony w jedną stronę, następne pół w przeciwną. To właśnie pokazuje rysunek: elektrony poruszają się tam i z powrotem w przewodach, a wskazówka woltomierza wychyla się od + do −. Elektrownie wykorzystują tę samą zasadę w ogromnych &lt;b&gt;alternatorach&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Wartości&lt;/h3&gt;&lt;p&gt;Napięcie przemienne podaje się zwykle jako &lt;b&gt;wartość skuteczną&lt;/b&gt; (RMS), czyli takie napięcie stałe, które nagrzałoby rezystor tak samo. Wartość szczytowa jest √2 razy większa: 230 V skutecznych to około 325 V w szczycie.&lt;/p&gt;&lt;h3&gt;Jak je zmierzyć&lt;/h3&gt;&lt;p&gt;Użyj zakresu &lt;b&gt;V~&lt;/b&gt; (ACV) multimetru.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; napięcie sieci (230 V) może zabić. Zostaw sieć wykwalifikowanym elektrykom; ucz się na transformatorach niskiego napięcia.&lt;/p&gt;</translation>
+    </message>
+    <message id="Gerador_dc_explicacao">
+        <source>&lt;h3&gt;From AC to DC&lt;/h3&gt;&lt;p&gt;Inside every rotating generator, the voltage induced in the turning coil alternates. A &lt;b&gt;DC generator&lt;/b&gt; (a &lt;b&gt;dynamo&lt;/b&gt;) adds a &lt;b&gt;commutator&lt;/b&gt;: a ring split into segments, touched by two carbon &lt;b&gt;brushes&lt;/b&gt;. Every half turn, just as the coil's voltage reverses, the commutator swaps the coil's connections, so the output keeps &lt;b&gt;one polarity&lt;/b&gt;: the + terminal stays positive.&lt;/p&gt;&lt;h3&gt;What comes out&lt;/h3&gt;&lt;p&gt;With a single coil the output is a pulsating DC, rising and falling but never changing sign. Real machines use many coils, so the voltage is almost steady. Turning faster, or using a stronger magnet, gives a higher voltage.&lt;/p&gt;&lt;h3&gt;Where it is used&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Old car dynamos (today replaced by alternators with diode rectifiers).&lt;/li&gt;&lt;li&gt;A DC motor run backwards works as a dynamo: many wind-up torches do that.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V⎓&lt;/b&gt; (DCV) range, red probe on +. A negative reading just means the probes are swapped.&lt;/p&gt;&lt;h3&gt;Failures&lt;/h3&gt;&lt;p&gt;Worn brushes and a dirty commutator cause sparks and an unsteady voltage.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Od prądu przemiennego do stałego&lt;/h3&gt;&lt;p&gt;W każdej prądnicy wirującej napięcie indukowane w obracającej się cewce jest przemienne. &lt;b&gt;Prądnica prądu stałego&lt;/b&gt; (&lt;b&gt;dynamo&lt;/b&gt;) ma dodatkowo &lt;b&gt;komutator&lt;/b&gt;: pierścień podzielony na wycinki, do którego przylegają dwie węglowe &lt;b&gt;szczotki&lt;/b&gt;. Co pół obrotu, dokładnie wtedy, gdy napięcie cewki zmienia znak, komutator zamienia połączenia cewki, więc wyjście zachowuje &lt;b&gt;jedną biegunowość&lt;/b&gt;: zacisk + pozostaje dodatni.&lt;/p&gt;&lt;h3&gt;Co daje na wyjściu&lt;/h3&gt;&lt;p&gt;Z jedną cewką otrzymujemy prąd stały pulsujący, który rośnie i maleje, ale nigdy nie zmienia znaku. Prawdziwe maszyny mają wiele cewek, więc napięcie jest prawie stałe. Szybsze obroty lub silniejszy magnes dają wyższe napięcie.&lt;/p&gt;&lt;h3&gt;Gdzie się stosuje&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prądnice w dawnych samochodach (dziś zastąpione alternatorami z diodami prostowniczymi).&lt;/li&gt;&lt;li&gt;Silnik prądu stałego obracany z zewnątrz działa jak prądnica: tak pracuje wiele latarek na korbkę.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Jak je zmierzyć&lt;/h3&gt;&lt;p&gt;Użyj zakresu &lt;b&gt;V⎓&lt;/b&gt; (DCV), czerwona sonda na +. Ujemny odczyt oznacza tylko zamienione sondy.&lt;/p&gt;&lt;h3&gt;Uszkodzenia&lt;/h3&gt;&lt;p&gt;Zużyte szczotki i zabrudzony komutator powodują iskrzenie i niestabilne napięcie.&lt;/p&gt;</translation>
+    </message>
+    <message id="Indutores_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;inductor&lt;/b&gt; is a coil of wire, often wound on a ferrite or iron core. Current through it builds a magnetic field that stores energy, and the coil &lt;b&gt;opposes any change of its current&lt;/b&gt;: V = L × ΔI/Δt. Inductance is measured in &lt;b&gt;henries (H)&lt;/b&gt;; usual values are in mH and µH.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A row of loops; parallel lines beside them mean an iron or ferrite core. Small axial inductors use a colour code like resistors, but the value is in &lt;b&gt;µH&lt;/b&gt;: brown-black-black = 10 µH.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filters that block high frequencies while DC passes.&lt;/li&gt;&lt;li&gt;Switching power supplies.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformers&lt;/b&gt;: two coils on one core; the ratio of their turns sets the ratio of their voltages. Their principle is Faraday's law, which the simulation lets you try.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;The usual fault is a broken winding. On the ohmmeter a good coil reads a &lt;b&gt;low resistance&lt;/b&gt;, from a fraction of an ohm to some hundreds; an open reading means it is broken. Shorted turns need an inductance meter to be found.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; interrupting the current of a coil produces a high voltage spike; that is why relays have a diode across them.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Cewka&lt;/b&gt; (induktor) to zwój drutu, często nawinięty na rdzeń ferrytowy lub żelazny. Płynący przez nią prąd wytwarza pole magnetyczne, które gromadzi energię, a cewka &lt;b&gt;przeciwstawia się każdej zmianie swojego prądu&lt;/b&gt;: U = L × ΔI/Δt. Indukcyjność mierzymy w &lt;b&gt;henrach (H)&lt;/b&gt;; typowe wartości to mH i µH.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Rząd zwojów (w normie IEC czasem prostokąt wypełniony); równoległe kreski obok oznaczają rdzeń żelazny lub ferrytowy. Małe cewki osiowe mają kod barwny jak rezystory, ale wartość odczytuje się w &lt;b&gt;µH&lt;/b&gt;: brązowy-czarny-czarny = 10 µH.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Filtry, które zatrzymują wysokie częstotliwości, a przepuszczają prąd stały.&lt;/li&gt;&lt;li&gt;Zasilacze impulsowe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Transformatory&lt;/b&gt;: dwie cewki na wspólnym rdzeniu; stosunek liczby zwojów wyznacza stosunek napięć. Ich zasadą jest prawo Faradaya, które można wypróbować w symulacji.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Typowe uszkodzenie to przerwane uzwojenie. Na omomierzu sprawna cewka ma &lt;b&gt;małą rezystancję&lt;/b&gt;, od ułamka oma do kilkuset omów; przerwa oznacza urwany drut. Zwarte zwoje wykryje dopiero miernik indukcyjności.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; przerwanie prądu cewki wywołuje impuls wysokiego napięcia; dlatego na przekaźnikach montuje się diodę równolegle do cewki.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diodo_zener_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;Zener diode&lt;/b&gt; is made to work &lt;b&gt;in reverse&lt;/b&gt;. Forward it behaves like an ordinary diode (about 0.7 V). Reversed, it blocks until the voltage reaches its &lt;b&gt;Zener voltage V&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; then it conducts and holds the voltage almost constant, whatever the current within its limits.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode whose cathode bar has bent ends, like a Z. The band marks the cathode. The code gives the voltage: &lt;b&gt;5V1&lt;/b&gt; means 5.1 V; in BZX55C5V1, the C means ±5 %. The power rating (0.5 W, 1.3 W) limits the current.&lt;/p&gt;&lt;h3&gt;A simple regulator&lt;/h3&gt;&lt;p&gt;The Zener always needs a &lt;b&gt;series resistor&lt;/b&gt;, which takes the difference of voltage: &lt;b&gt;R = (V&lt;sub&gt;in&lt;/sub&gt; − V&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Example: from 12 V to 5.1 V at 20 mA, R = 6.9 / 0.02 ≈ 345 Ω, so use 330 Ω. The calculator does this for you.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Simple voltage regulators and references.&lt;/li&gt;&lt;li&gt;Protecting inputs against overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range it reads like an ordinary diode: about 0.7 V forward and open reversed, since the meter's few volts do not reach V&lt;sub&gt;Z&lt;/sub&gt;. Zero both ways means it is shorted.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dioda Zenera&lt;/b&gt; jest przeznaczona do pracy &lt;b&gt;w kierunku zaporowym&lt;/b&gt;. W kierunku przewodzenia zachowuje się jak zwykła dioda (około 0,7 V). W kierunku zaporowym nie przewodzi, dopóki napięcie nie osiągnie jej &lt;b&gt;napięcia Zenera U&lt;sub&gt;Z&lt;/sub&gt;&lt;/b&gt;; wtedy zaczyna przewodzić i utrzymuje niemal stałe napięcie, niezależnie od prądu w dopuszczalnych granicach.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Dioda, której kreska katody ma zagięte końce, jak litera Z. Pasek oznacza katodę. Kod podaje napięcie: &lt;b&gt;5V1&lt;/b&gt; to 5,1 V; w BZX55C5V1 litera C oznacza ±5 %. Moc (0,5 W, 1,3 W) ogranicza prąd.&lt;/p&gt;&lt;h3&gt;Prosty stabilizator&lt;/h3&gt;&lt;p&gt;Dioda Zenera zawsze potrzebuje &lt;b&gt;rezystora szeregowego&lt;/b&gt;, na którym odkłada się różnica napięć: &lt;b&gt;R = (U&lt;sub&gt;we&lt;/sub&gt; − U&lt;sub&gt;Z&lt;/sub&gt;) / I&lt;/b&gt;. Przykład: z 12 V na 5,1 V przy 20 mA, R = 6,9 / 0,02 ≈ 345 Ω, więc wybieramy 330 Ω. Kalkulator policzy to za ciebie.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Proste stabilizatory i źródła napięcia odniesienia.&lt;/li&gt;&lt;li&gt;Ochrona wejść przed przepięciami.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Na zakresie diody mierzy się ją jak zwykłą diodę: około 0,7 V w kierunku przewodzenia i przerwa w zaporowym, bo kilka woltów z miernika nie osiąga U&lt;sub&gt;Z&lt;/sub&gt;. Zero w obie strony oznacza zwarcie.&lt;/p&gt;</translation>
+    </message>
+    <message id="TRIAC_texto_explicativos">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is an electronic switch for &lt;b&gt;alternating current&lt;/b&gt;. It has two main terminals, &lt;b&gt;A1&lt;/b&gt; and &lt;b&gt;A2&lt;/b&gt; (also called MT1 and MT2), and a &lt;b&gt;gate (G)&lt;/b&gt;. It blocks in both directions until a small pulse of current in the gate turns it on; then it conducts in either direction and stays on until its current falls almost to zero, which in AC happens at the end of each half-cycle.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars, with the gate near A1. Common parts are the BT136 and BTA16 in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lamp dimmers and motor speed controls: the later in each half-cycle it is triggered, the less power reaches the load.&lt;/li&gt;&lt;li&gt;Solid-state relays.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;It is often triggered through a &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter, A1–A2 must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, briefly joining the gate to A2 turns it on and the needle moves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; TRIAC circuits work on the mains and all their parts, the heatsink included, can be live.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Triak&lt;/b&gt; to łącznik elektroniczny do &lt;b&gt;prądu przemiennego&lt;/b&gt;. Ma dwie główne elektrody, &lt;b&gt;A1&lt;/b&gt; i &lt;b&gt;A2&lt;/b&gt; (zwane też MT1 i MT2), oraz &lt;b&gt;bramkę (G)&lt;/b&gt;. Nie przewodzi w żadną stronę, dopóki mały impuls prądu bramki go nie wyzwoli; wtedy przewodzi w obu kierunkach i pozostaje włączony, aż jego prąd spadnie prawie do zera, co przy prądzie przemiennym następuje pod koniec każdego półokresu.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Dwie diody połączone przeciwsobnie między dwiema kreskami, z bramką po stronie A1. Popularne są BT136 i BTA16 w obudowie TO-220; kolejność nóżek podaje karta katalogowa.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Ściemniacze oświetlenia i regulatory obrotów silników: im później w półokresie triak zostanie wyzwolony, tym mniejsza moc trafia do odbiornika.&lt;/li&gt;&lt;li&gt;Przekaźniki półprzewodnikowe.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Często wyzwala się go za pomocą &lt;b&gt;diaka&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Na omomierzu A1–A2 musi pokazać przerwę w obu kierunkach; zwarcie w tym miejscu to najczęstsze uszkodzenie. Miernikiem analogowym na zakresie ×1 Ω: krótkie połączenie bramki z A2 wyzwala triak i wskazówka się wychyla.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; układy z triakami pracują przy napięciu sieci i wszystkie ich części, łącznie z radiatorem, mogą być pod napięciem.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fet_explicao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;field-effect transistor&lt;/b&gt; (FET) is controlled by a &lt;b&gt;voltage&lt;/b&gt; on its &lt;b&gt;gate (G)&lt;/b&gt;, not by a current: almost no current flows into the gate. The current runs through a channel from &lt;b&gt;drain (D)&lt;/b&gt; to &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; the gate is a junction with the channel. An N-channel JFET conducts with 0 V on the gate; a negative gate voltage narrows the channel until the current stops.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; the gate is insulated by a thin layer of oxide. Power MOSFETs switch many amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A line for the channel, with the gate arrow pointing in for N-channel. Common parts: BF245 and 2N5457 (JFETs), IRF540 and 2N7000 (MOSFETs). Check the pin order in the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplifiers with a very high input resistance.&lt;/li&gt;&lt;li&gt;Switches for motors and LED strips driven by a microcontroller.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A JFET's gate–channel junction acts like a diode: on the diode range, about 0.6–0.7 V from gate to drain and to source (red on the gate for N-channel). Drain–source reads a modest resistance both ways.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Careful:&lt;/b&gt; static electricity from your body can destroy a MOSFET's gate; touch something earthed before handling one.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tranzystor polowy&lt;/b&gt; (FET) jest sterowany &lt;b&gt;napięciem&lt;/b&gt; na &lt;b&gt;bramce (G)&lt;/b&gt;, a nie prądem: do bramki nie wpływa prawie żaden prąd. Prąd płynie kanałem od &lt;b&gt;drenu (D)&lt;/b&gt; do &lt;b&gt;źródła (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; bramka tworzy złącze z kanałem. JFET z kanałem N przewodzi przy 0 V na bramce; ujemne napięcie bramki zwęża kanał, aż prąd ustanie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; bramka jest odizolowana cienką warstwą tlenku. Tranzystory MOSFET mocy przełączają wiele amperów.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Kreska oznaczająca kanał, ze strzałką bramki skierowaną do środka dla kanału N. Popularne typy: BF245 i 2N5457 (JFET), IRF540 i 2N7000 (MOSFET). Kolejność nóżek sprawdź w karcie katalogowej.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Wzmacniacze o bardzo dużej rezystancji wejściowej.&lt;/li&gt;&lt;li&gt;Klucze do silników i taśm LED sterowane z mikrokontrolera.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Złącze bramka–kanał tranzystora JFET zachowuje się jak dioda: na zakresie diody około 0,6–0,7 V od bramki do drenu i do źródła (czerwona sonda na bramce dla kanału N). Między drenem a źródłem widać umiarkowaną rezystancję w obu kierunkach.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uwaga:&lt;/b&gt; elektryczność statyczna z twojego ciała może zniszczyć bramkę tranzystora MOSFET; przed dotknięciem go dotknij czegoś uziemionego.&lt;/p&gt;</translation>
+    </message>
+    <message id="SCR_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;SCR&lt;/b&gt; (silicon-controlled rectifier, a thyristor) is a diode that does not conduct until it is told to. It has an &lt;b&gt;anode (A)&lt;/b&gt;, a &lt;b&gt;cathode (K)&lt;/b&gt; and a &lt;b&gt;gate (G)&lt;/b&gt;. With the anode positive, a short pulse of current into the gate turns it on, and it &lt;b&gt;stays on&lt;/b&gt; (it latches) even after the pulse ends, until the current through it falls below its &lt;b&gt;holding current&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A diode with a gate lead at the cathode. The TIC106 and C106 are common in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Controlled rectifiers and motor controls.&lt;/li&gt;&lt;li&gt;Alarms that stay on once triggered.&lt;/li&gt;&lt;li&gt;“Crowbar” protection that shorts a supply on overvoltage.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Anode–cathode must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, put the lead carrying the meter's positive voltage on the anode (on many analog meters that is the black one) and the other on the cathode, then touch the gate to the anode for a moment: the SCR turns on and stays on while the meter holds it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; SCR power circuits often work on the mains.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tyrystor&lt;/b&gt; (SCR, sterowana dioda krzemowa) to dioda, która przewodzi dopiero na polecenie. Ma &lt;b&gt;anodę (A)&lt;/b&gt;, &lt;b&gt;katodę (K)&lt;/b&gt; i &lt;b&gt;bramkę (G)&lt;/b&gt;. Przy dodatniej anodzie krótki impuls prądu bramki włącza go, a on &lt;b&gt;pozostaje włączony&lt;/b&gt; (zatrzaskuje się) także po zaniku impulsu, dopóki prąd nie spadnie poniżej &lt;b&gt;prądu podtrzymania&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Dioda z wyprowadzeniem bramki przy katodzie. Popularne są TIC106 i C106 w obudowie TO-220; kolejność nóżek podaje karta katalogowa.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Prostowniki sterowane i regulatory silników.&lt;/li&gt;&lt;li&gt;Alarmy, które po wyzwoleniu pozostają włączone.&lt;/li&gt;&lt;li&gt;Zabezpieczenie typu „crowbar”, które zwiera zasilacz przy przepięciu.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Anoda–katoda musi pokazać przerwę w obu kierunkach; zwarcie w tym miejscu to najczęstsze uszkodzenie. Miernikiem analogowym na zakresie ×1 Ω: sondę, na której jest plus wewnętrznej baterii (w wielu miernikach analogowych to czarna), przyłóż do anody, a drugą do katody; potem na chwilę dotknij bramką anody: tyrystor się włącza i przewodzi, dopóki miernik go zasila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Bezpieczeństwo:&lt;/b&gt; układy mocy z tyrystorami często pracują przy napięciu sieci.&lt;/p&gt;</translation>
+    </message>
+    <message id="Diac_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;DIAC&lt;/b&gt; is a trigger diode with two terminals and no gate. It blocks in both directions until the voltage across it reaches its &lt;b&gt;breakover voltage&lt;/b&gt;, about &lt;b&gt;30 V&lt;/b&gt; (28–36 V for the DB3). Then it suddenly conducts and the voltage across it falls back, while the current rises: a short, sharp pulse.&lt;/p&gt;&lt;p&gt;It works the same with either polarity, so it suits alternating current.&lt;/p&gt;&lt;h3&gt;The demonstration&lt;/h3&gt;&lt;p&gt;Turn the supply up with the slider. Below breakover the DIAC holds the whole supply and no current flows. From 31 V it breaks over and conducts: the reading across it drops and the lamp lights.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars. The DB3 comes in a small glass body with two leads; since it is symmetrical, it has no polarity band.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Triggering TRIACs in lamp dimmers: a resistor and a capacitor delay the voltage, and when it reaches 30 V the DIAC fires the TRIAC's gate.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A good DIAC reads &lt;b&gt;open&lt;/b&gt; both ways on an ohmmeter, since the meter's voltage is far below 30 V. A low reading means it is shorted. Checking its breakover needs a supply above 35 V and a series resistor.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Diak&lt;/b&gt; to dioda wyzwalająca o dwóch wyprowadzeniach, bez bramki. Nie przewodzi w żadną stronę, dopóki napięcie na nim nie osiągnie &lt;b&gt;napięcia przełączania&lt;/b&gt;, około &lt;b&gt;30 V&lt;/b&gt; (28–36 V dla DB3). Wtedy nagle zaczyna przewodzić, a napięcie na nim spada, podczas gdy prąd rośnie: powstaje krótki, ostry impuls.&lt;/p&gt;&lt;p&gt;Działa tak samo przy obu biegunowościach, dlatego nadaje się do prądu przemiennego.&lt;/p&gt;&lt;h3&gt;Pokaz&lt;/h3&gt;&lt;p&gt;Zwiększaj napięcie suwakiem. Poniżej napięcia przełączania na diaku odkłada się całe napięcie zasilania i prąd nie płynie. Od 31 V diak się przełącza i przewodzi: odczyt na nim spada, a żarówka się zapala.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Dwie diody połączone przeciwsobnie między dwiema kreskami. DB3 ma małą szklaną obudowę z dwiema nóżkami; jest symetryczny, więc nie ma paska biegunowości.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;p&gt;Wyzwalanie triaków w ściemniaczach: rezystor i kondensator opóźniają napięcie, a gdy osiągnie ono 30 V, diak wyzwala bramkę triaka.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Sprawny diak na omomierzu pokazuje &lt;b&gt;przerwę&lt;/b&gt; w obu kierunkach, bo napięcie miernika jest dużo niższe niż 30 V. Mały odczyt oznacza zwarcie. Sprawdzenie napięcia przełączania wymaga zasilacza powyżej 35 V i rezystora szeregowego.&lt;/p&gt;</translation>
+    </message>
+    <message id="Microfone_explicacao">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;microphone&lt;/b&gt; turns sound into an electrical signal. Sound is a wave of pressure in the air; it pushes a thin &lt;b&gt;membrane&lt;/b&gt; (diaphragm) back and forth, and the microphone turns that motion into a voltage that follows the sound, as the clip shows.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Electret:&lt;/b&gt; a capacitor whose membrane is a permanently charged film, with a small JFET inside the capsule. It needs a supply, usually 1.5–10 V through a resistor of 2.2–10 kΩ. It is the one in phones and headsets.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamic:&lt;/b&gt; the membrane moves a coil in front of a magnet and induces a voltage, like a tiny generator. It needs no supply.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelectric:&lt;/b&gt; a crystal that makes a voltage when it is bent.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and connection&lt;/h3&gt;&lt;p&gt;A circle with a bar on one side. On an electret capsule, the terminal joined to the metal case is the &lt;b&gt;negative&lt;/b&gt; one.&lt;/p&gt;&lt;h3&gt;Amplifying&lt;/h3&gt;&lt;p&gt;The signal is only some millivolts, so it goes through an &lt;b&gt;amplifier&lt;/b&gt;; see the amplifier circuit.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;A dynamic microphone's coil reads some hundreds of ohms on the ohmmeter. For an electret, power it through its resistor: the output pin should sit at a DC voltage between 0 V and the supply, and the signal appears when you speak.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Mikrofon&lt;/b&gt; zamienia dźwięk na sygnał elektryczny. Dźwięk to fala ciśnienia w powietrzu; popycha cienką &lt;b&gt;membranę&lt;/b&gt; w przód i w tył, a mikrofon zamienia ten ruch na napięcie, które podąża za dźwiękiem, jak pokazuje animacja.&lt;/p&gt;&lt;h3&gt;Rodzaje&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Elektretowy:&lt;/b&gt; kondensator, którego membraną jest trwale naładowana folia, z małym tranzystorem JFET wewnątrz kapsuły. Wymaga zasilania, zwykle 1,5–10 V przez rezystor 2,2–10 kΩ. Taki jest w telefonach i zestawach słuchawkowych.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dynamiczny:&lt;/b&gt; membrana porusza cewką przed magnesem i indukuje napięcie, jak mała prądnica. Nie potrzebuje zasilania.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Piezoelektryczny:&lt;/b&gt; kryształ, który wytwarza napięcie, gdy się go odkształca.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol i podłączenie&lt;/h3&gt;&lt;p&gt;Okrąg z kreską z jednej strony. W kapsule elektretowej wyprowadzenie połączone z metalową obudową jest &lt;b&gt;ujemne&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Wzmacnianie&lt;/h3&gt;&lt;p&gt;Sygnał ma tylko kilka miliwoltów, dlatego trafia do &lt;b&gt;wzmacniacza&lt;/b&gt;; zobacz układ wzmacniacza.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Cewka mikrofonu dynamicznego ma na omomierzu kilkaset omów. Mikrofon elektretowy trzeba zasilić przez jego rezystor: na wyjściu pojawia się napięcie stałe między 0 V a napięciem zasilania, a sygnał zmienny, gdy mówisz.&lt;/p&gt;</translation>
+    </message>
+    <message id="Fototransistor_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;phototransistor&lt;/b&gt; is a bipolar transistor whose base is lit through a clear window or lens. Light falling on the base–collector junction frees charges that act as a base current, so the &lt;b&gt;collector current grows with the light&lt;/b&gt;. In the dark only a tiny leakage current flows.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A transistor symbol with two arrows pointing in (the light). Most have only two legs, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;; the base is not brought out. Many are sensitive to infrared and have a dark filter body. Which leg is which depends on the model: check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Light barriers and counters.&lt;/li&gt;&lt;li&gt;Line-following robots, with an infrared LED beside it.&lt;/li&gt;&lt;li&gt;Optocouplers, which pass a signal through light while keeping two circuits electrically apart.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;How to connect it&lt;/h3&gt;&lt;p&gt;With a resistor from the supply to the collector (10 kΩ, for example), the collector voltage falls as the light grows: a microcontroller can read it.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter (meter's positive on the collector for NPN), the collector–emitter resistance must be very high in the dark and drop clearly when you shine a light on it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Fototranzystor&lt;/b&gt; to tranzystor bipolarny, którego baza jest oświetlana przez przezroczyste okienko lub soczewkę. Światło padające na złącze baza–kolektor uwalnia ładunki działające jak prąd bazy, więc &lt;b&gt;prąd kolektora rośnie wraz ze światłem&lt;/b&gt;. W ciemności płynie tylko znikomy prąd upływu.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Symbol tranzystora z dwiema strzałkami skierowanymi do środka (światło). Większość ma tylko dwie nóżki, &lt;b&gt;kolektor (C)&lt;/b&gt; i &lt;b&gt;emiter (E)&lt;/b&gt;; baza nie jest wyprowadzona. Wiele reaguje na podczerwień i ma ciemną obudowę z filtrem. Która nóżka jest którą, zależy od modelu: sprawdź kartę katalogową.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Bariery świetlne i liczniki.&lt;/li&gt;&lt;li&gt;Roboty jeżdżące po linii, z diodą podczerwieni obok.&lt;/li&gt;&lt;li&gt;Transoptory, które przekazują sygnał za pomocą światła, a jednocześnie izolują elektrycznie dwa obwody.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Jak go podłączyć&lt;/h3&gt;&lt;p&gt;Z rezystorem od zasilania do kolektora (na przykład 10 kΩ) napięcie na kolektorze maleje, gdy światła przybywa: mikrokontroler może je odczytać.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Na omomierzu (plus miernika na kolektorze dla NPN) rezystancja kolektor–emiter musi być bardzo duża w ciemności i wyraźnie spaść po oświetleniu.&lt;/p&gt;</translation>
+    </message>
+    <message id="Capacitor_variavel_texto">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;variable capacitor&lt;/b&gt; is a capacitor whose capacitance can be changed. Capacitance grows with the area of the plates that face each other and falls with the distance between them: &lt;b&gt;C = ε × A / d&lt;/b&gt;. Turning the shaft slides a set of moving plates between fixed ones, changing the overlapping area.&lt;/p&gt;&lt;h3&gt;Kinds&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tuning capacitor:&lt;/b&gt; metal plates in air, from about 10 to 365 pF, turned by a knob. Often two or more sections (gangs) turn together.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trimmer:&lt;/b&gt; a small capacitor adjusted once with a screwdriver to calibrate a circuit, a few pF to some tens of pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Varicap diode:&lt;/b&gt; a diode whose capacitance changes with the reverse voltage, for electronic tuning.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol&lt;/h3&gt;&lt;p&gt;The capacitor symbol crossed by a diagonal arrow (a trimmer has a small T instead of the arrowhead).&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Tuning a radio: with a coil it forms a resonant circuit whose frequency is &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Turning the knob changes C and so the station received.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Bent plates can touch and cause a short: on the ohmmeter the reading must stay &lt;b&gt;open&lt;/b&gt; over the whole turn. Values of some pF need a capacitance meter with a low range.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Kondensator zmienny&lt;/b&gt; to kondensator, którego pojemność można zmieniać. Pojemność rośnie z powierzchnią okładek zwróconych do siebie i maleje z odległością między nimi: &lt;b&gt;C = ε × S / d&lt;/b&gt;. Obracając ośkę, wsuwa się pakiet płytek ruchomych między płytki nieruchome i zmienia wspólną powierzchnię.&lt;/p&gt;&lt;h3&gt;Rodzaje&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Kondensator strojeniowy:&lt;/b&gt; metalowe płytki w powietrzu, od około 10 do 365 pF, obracane gałką. Często dwie lub więcej sekcji obraca się razem.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Trymer:&lt;/b&gt; mały kondensator ustawiany raz śrubokrętem, by skalibrować układ, od kilku do kilkudziesięciu pF.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Warikap:&lt;/b&gt; dioda, której pojemność zmienia się z napięciem wstecznym, do strojenia elektronicznego.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol&lt;/h3&gt;&lt;p&gt;Symbol kondensatora przecięty ukośną strzałką (w trymerze zamiast grotu jest mała litera T).&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;p&gt;Strojenie radia: razem z cewką tworzy obwód rezonansowy o częstotliwości &lt;b&gt;f = 1 / (2π√(LC))&lt;/b&gt;. Obrót gałki zmienia C, a więc odbieraną stację.&lt;/p&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Wygięte płytki mogą się stykać i powodować zwarcie: na omomierzu odczyt musi pozostać &lt;b&gt;przerwą&lt;/b&gt; w całym zakresie obrotu. Wartości kilku pF wymagają miernika pojemności z małym zakresem.&lt;/p&gt;</translation>
+    </message>
+    <message id="TJU_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;unijunction transistor&lt;/b&gt; (UJT) is a bar of N-type silicon with a contact at each end, &lt;b&gt;base 1 (B1)&lt;/b&gt; and &lt;b&gt;base 2 (B2)&lt;/b&gt;, and a P-type &lt;b&gt;emitter (E)&lt;/b&gt; joined to the bar in between. While the emitter voltage is low, almost no current flows into it. When it reaches the &lt;b&gt;peak voltage&lt;/b&gt; V&lt;sub&gt;P&lt;/sub&gt; ≈ η × V&lt;sub&gt;BB&lt;/sub&gt; + 0.6 V, the region from emitter to B1 suddenly conducts (a negative resistance) until the current falls again.&lt;/p&gt;&lt;p&gt;η, the &lt;b&gt;intrinsic standoff ratio&lt;/b&gt;, is usually between 0.5 and 0.8.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A bar with B1 and B2 at its ends and the emitter arrow slanting in. The 2N2646, in a small metal can, is the classic part.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;relaxation oscillator&lt;/b&gt;: a resistor charges a capacitor on the emitter; at V&lt;sub&gt;P&lt;/sub&gt; the UJT discharges it through B1, and the cycle repeats, giving pulses at f ≈ 1 / (R × C × ln(1/(1 − η))). Those pulses trigger SCRs and TRIACs or drive simple timers.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;Between B1 and B2 the ohmmeter reads the &lt;b&gt;interbase resistance&lt;/b&gt;, about 4.7–9.1 kΩ, the same both ways. Emitter to B1 and emitter to B2 each behave like a diode with the emitter as anode.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tranzystor jednozłączowy&lt;/b&gt; (UJT) to pręcik krzemu typu N z kontaktem na każdym końcu, &lt;b&gt;bazą 1 (B1)&lt;/b&gt; i &lt;b&gt;bazą 2 (B2)&lt;/b&gt;, oraz &lt;b&gt;emiterem (E)&lt;/b&gt; typu P połączonym z pręcikiem pomiędzy nimi. Dopóki napięcie emitera jest niskie, prawie nie płynie do niego prąd. Gdy osiągnie &lt;b&gt;napięcie szczytowe&lt;/b&gt; U&lt;sub&gt;P&lt;/sub&gt; ≈ η × U&lt;sub&gt;BB&lt;/sub&gt; + 0,6 V, obszar między emiterem a B1 nagle zaczyna przewodzić (rezystancja ujemna), aż prąd znów spadnie.&lt;/p&gt;&lt;p&gt;η, &lt;b&gt;współczynnik podziału&lt;/b&gt;, wynosi zwykle od 0,5 do 0,8.&lt;/p&gt;&lt;h3&gt;Symbol i oznaczenia&lt;/h3&gt;&lt;p&gt;Kreska z B1 i B2 na końcach i ukośnie dochodząca strzałka emitera. Klasycznym elementem jest 2N2646 w małej metalowej obudowie.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Generator relaksacyjny&lt;/b&gt;: rezystor ładuje kondensator przy emiterze; przy U&lt;sub&gt;P&lt;/sub&gt; tranzystor rozładowuje go przez B1 i cykl się powtarza, dając impulsy o częstotliwości f ≈ 1 / (R × C × ln(1/(1 − η))). Te impulsy wyzwalają tyrystory i triaki albo tworzą proste układy czasowe.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Między B1 a B2 omomierz pokazuje &lt;b&gt;rezystancję międzybazową&lt;/b&gt;, około 4,7–9,1 kΩ, jednakową w obu kierunkach. Emiter–B1 i emiter–B2 zachowują się jak diody, w których anodą jest emiter.&lt;/p&gt;</translation>
+    </message>
+    <message id="Led_texto_explicativo">
+        <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;LED&lt;/b&gt; (light-emitting diode) is a diode that gives off light when current flows through it forward, from &lt;b&gt;anode (A)&lt;/b&gt; to &lt;b&gt;cathode (K)&lt;/b&gt;. The colour depends on the semiconductor, and so does its &lt;b&gt;forward voltage&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;red: about 1.8–2.0 V; yellow and green: 2.0–2.2 V;&lt;/li&gt;&lt;li&gt;blue and white: 3.0–3.3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A typical 5 mm LED works at &lt;b&gt;10–20 mA&lt;/b&gt;. It withstands only about 5 V in reverse.&lt;/p&gt;&lt;h3&gt;Identifying the leads&lt;/h3&gt;&lt;p&gt;The &lt;b&gt;longer leg is the anode&lt;/b&gt;; the cathode is the shorter leg, on the side where the rim of the body is flat.&lt;/p&gt;&lt;h3&gt;Always with a resistor&lt;/h3&gt;&lt;p&gt;An LED connected straight to a battery draws too much current and burns. A series resistor sets the current: &lt;b&gt;R = (V&lt;sub&gt;supply&lt;/sub&gt; − V&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Example: a red LED on 5 V at 15 mA needs (5 − 2) / 0.015 = 200 Ω; use 220 Ω. The calculator does the arithmetic.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;p&gt;Indicators, displays, lamps and infrared remote controls.&lt;/p&gt;&lt;h3&gt;Testing&lt;/h3&gt;&lt;p&gt;On the diode range, red probe on the anode: the meter reads its forward voltage and the LED may glow faintly. Reversed it reads open.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dioda LED&lt;/b&gt; (dioda elektroluminescencyjna) świeci, gdy płynie przez nią prąd w kierunku przewodzenia, od &lt;b&gt;anody (A)&lt;/b&gt; do &lt;b&gt;katody (K)&lt;/b&gt;. Kolor zależy od półprzewodnika, podobnie jak jej &lt;b&gt;napięcie przewodzenia&lt;/b&gt;:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;czerwona: około 1,8–2,0 V; żółta i zielona: 2,0–2,2 V;&lt;/li&gt;&lt;li&gt;niebieska i biała: 3,0–3,3 V.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Typowa dioda 5 mm pracuje przy &lt;b&gt;10–20 mA&lt;/b&gt;. W kierunku zaporowym wytrzymuje tylko około 5 V.&lt;/p&gt;&lt;h3&gt;Rozpoznawanie nóżek&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dłuższa nóżka to anoda&lt;/b&gt;; katoda jest krótsza, po tej stronie, gdzie kołnierz obudowy jest ścięty.&lt;/p&gt;&lt;h3&gt;Zawsze z rezystorem&lt;/h3&gt;&lt;p&gt;Dioda podłączona wprost do baterii pobiera zbyt duży prąd i się przepala. Prąd ustala rezystor szeregowy: &lt;b&gt;R = (U&lt;sub&gt;zas&lt;/sub&gt; − U&lt;sub&gt;LED&lt;/sub&gt;) / I&lt;/b&gt;. Przykład: czerwona dioda przy 5 V i 15 mA wymaga (5 − 2) / 0,015 = 200 Ω; wybieramy 220 Ω. Kalkulator zrobi rachunek za ciebie.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;p&gt;Kontrolki, wyświetlacze, oświetlenie i piloty na podczerwień.&lt;/p&gt;&lt;h3&gt;Sprawdzanie&lt;/h3&gt;&lt;p&gt;Na zakresie diody, czerwona sonda na anodzie: miernik pokazuje napięcie przewodzenia, a dioda może słabo zaświecić. Odwrotnie pokazuje przerwę.&lt;/p&gt;</translation>
+    </message>
+    <message id="gerador_dc_legenda">
+        <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
+        <translation>Wewnątrz prądnicy napięcie obracającej się cewki nadal jest przemienne, dlatego wskazówka, podłączona wprost do cewki, wychyla się w obie strony; komutator i szczotki oddają obwodowi zewnętrznemu tylko jedną biegunowość.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,12 @@
 #include "app.h"
 
 #include "catalogue.h"
+<<<<<<< HEAD
 #include "memory.h"
+=======
+#include "animations/atomo.h"
+#include "animations/tensao_corrente.h"
+>>>>>>> main
 #include "core/app_state.h"
 #include "platform/animation_player.h"
 #include "platform/save_storage.h"
@@ -20,6 +25,9 @@ void register_qml_types() {
     qmlRegisterUncreatableType<AnimationPlayer>("Bancada.Platform", 1, 0, "AnimationPlayer",
                                                 QStringLiteral("owned by a screen's logic"));
     qmlRegisterUncreatableType<Timer>("Bancada.Platform", 1, 0, "Timer", QStringLiteral("owned by a screen's logic"));
+    // Electrons that go round the paths of a layout's pictures.
+    qmlRegisterType<atomo>("Bancada.Animations", 1, 0, "Atomo");
+    qmlRegisterType<tensao_corrente>("Bancada.Animations", 1, 0, "TensaoCorrente");
 }
 
 App::App(const Options& options)

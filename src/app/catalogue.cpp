@@ -13,8 +13,15 @@
 #include "menus/pagina_arduino.h"
 
 // lessons
+#include "lessons/Diac.h"
+#include "lessons/capacitor_variavel.h"
 #include "lessons/circuitos_integ.h"
 #include "lessons/circuitos_integ_smd.h"
+#include "lessons/conceitos.h"
+#include "lessons/fontes.h"
+#include "lessons/fontes_DC.h"
+#include "lessons/licoes.h"
+#include "lessons/microfone.h"
 
 // calculators
 #include "calculators/Formula.h"
@@ -88,27 +95,27 @@ const Row rows[] = {
     {"creditos",      logic<creditos>(),      "src/menus/creditos.qml",      "Menu_3"},
 
     // Lessons
-    {"conceitos",           none, nullptr, "Menu_princ"},
-    {"resistor",            none, nullptr, "Menu_princ"},
-    {"capacitores",         none, nullptr, "Menu_princ"},
-    {"diodos",              none, nullptr, "Menu_princ"},
-    {"potenciometro",       none, nullptr, "Menu_princ"},
-    {"transistor",          none, nullptr, "Menu_princ"},
-    {"fontes",              none, nullptr, "Menu_princ"},
-    {"fontes_DC",           none, nullptr, "Menu_princ"},
-    {"indutores",           none, nullptr, "Menu_princ"},
+    {"conceitos",            logic<conceitos>(),            "src/lessons/conceitos.qml",           "Menu_princ"},
+    {"resistor",             logic<resistor_conceito>(),    "src/lessons/Licao.qml",               "Menu_princ"},
+    {"capacitores",          logic<capacitores>(),          "src/lessons/Licao.qml",               "Menu_princ"},
+    {"diodos",               logic<diodos>(),               "src/lessons/Licao.qml",               "Menu_princ"},
+    {"potenciometro",        logic<potenciometro>(),        "src/lessons/Licao.qml",               "Menu_princ"},
+    {"transistor",           logic<transistor>(),           "src/lessons/Licao.qml",               "Menu_princ"},
+    {"fontes",               logic<fontes>(),               "src/lessons/fontes.qml",              "Menu_princ"},
+    {"fontes_DC",            logic<fontes_DC>(),            "src/lessons/fontes.qml",              "Menu_princ"},
+    {"indutores",            logic<indutores>(),            "src/lessons/Licao.qml",               "Menu_princ"},
     {"circuitos_integ",     logic<circuitos_integ>(),     "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"circuitos_integ_smd", logic<circuitos_integ_smd>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
-    {"diodos_zener",        none, nullptr, "Menu_2"},
-    {"Triacs",              none, nullptr, "Menu_2"},
-    {"fet",                 none, nullptr, "Menu_2"},
-    {"SCR",                 none, nullptr, "Menu_2"},
-    {"Diac",                none, nullptr, "Menu_2"},
-    {"microfone",           none, nullptr, "Menu_2"},
-    {"Fototransistor",      none, nullptr, "Menu_2"},
-    {"capacitor_variavel",  none, nullptr, "Menu_2"},
-    {"TJU",                 none, nullptr, "Menu_2"},
-    {"Led",                 none, nullptr, "Menu_2"},
+    {"diodos_zener",         logic<diodo_zener>(),          "src/lessons/Licao.qml",               "Menu_2"},
+    {"Triacs",               logic<triacs>(),               "src/lessons/Licao.qml",               "Menu_2"},
+    {"fet",                  logic<fet>(),                  "src/lessons/Licao.qml",               "Menu_2"},
+    {"SCR",                  logic<SCR>(),                  "src/lessons/Licao.qml",               "Menu_2"},
+    {"Diac",                 logic<Diac>(),                 "src/lessons/Diac.qml",                "Menu_2"},
+    {"microfone",            logic<microfone>(),            "src/lessons/microfone.qml",           "Menu_2"},
+    {"Fototransistor",       logic<fototransistor>(),       "src/lessons/Licao.qml",               "Menu_2"},
+    {"capacitor_variavel",   logic<capacitor_variavel>(),   "src/lessons/capacitor_variavel.qml",  "Menu_2"},
+    {"TJU",                  logic<TJU>(),                  "src/lessons/Licao.qml",               "Menu_2"},
+    {"Led",                  logic<Led>(),                  "src/lessons/Licao.qml",               "Menu_2"},
     {"Arduino_Joystick",    logic<Arduino_Joystick>(), "src/menus/Arduino_Joystick.qml", "Menu_3"},
     {"Arduino_buzzer",      logic<Arduino_buzzer>(),   "src/menus/Arduino_buzzer.qml",   "Menu_3"},
 

@@ -3,11 +3,18 @@
 #include "app.h"
 #include "driver.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QQuickItem>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 namespace {
@@ -18,6 +25,20 @@ long resident_kib() {
     if (!f.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = f.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Memory measured the same way each time: on the main menu, after the JavaScript heap has been
+// collected and the allocator has handed back what it holds free, so that what differs is what
+// the app keeps, not which screen happened to be open or how the heap was cut up.
+long settled_kib(Driver& driver) {
+    driver.command({QStringLiteral("open"), QStringLiteral("Menu_princ")});
+    driver.frames(30);
+    driver.app().view().engine()->collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return resident_kib();
 }
 
 // The named, visible elements of the open screen: what a finger could aim at.
@@ -43,8 +64,9 @@ int run_monkey(Driver& driver, std::uint64_t seed, int events) {
     QRandomGenerator random(quint32(seed ^ (seed >> 32)));
     Navigator& nav = driver.app().navigator();
     const QStringList ids = nav.ids();
-    const int per_screen = 40;
-    const int rounds = std::max(2, events / int(ids.size() * per_screen));
+    // At least two rounds, so that memory after the first can be held against the end.
+    const int rounds = std::max(2, events / int(ids.size() * 40));
+    const int per_screen = std::clamp(events / int(ids.size() * rounds), 5, 40);
     auto pick = [&](int n) { return int(random.bounded(n)); };
     auto run = [&](QStringList words) { driver.command(words); };
 
@@ -105,16 +127,31 @@ int run_monkey(Driver& driver, std::uint64_t seed, int events) {
                 }
             }
         }
-        if (round == 0) first_round_kib = resident_kib();
+        const long kib = settled_kib(driver);
+        if (round == 0) first_round_kib = kib;
+        std::printf("monkey: round %d of %d, resident memory %ld KiB\n", round + 1, rounds, kib);
+        std::fflush(stdout);
         if (qEnvironmentVariableIsSet("BANCADA_MONKEY_TRACE")) std::printf("round %d: %ld KiB\n", round, resident_kib());
     }
-    const long end_kib = resident_kib();
-    // Caches fill in the first round; after it the screens come and go without growing.
-    const bool grew = first_round_kib > 0 && end_kib > first_round_kib + first_round_kib / 20;
+    const long end_kib = rounds > 1 ? settled_kib(driver) : first_round_kib;
+    // Caches fill in the first round; after it the screens come and go without growing. Under
+    // AddressSanitizer freed memory waits in quarantine, so resident memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool measured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr bool measured = false;
+#else
+    constexpr bool measured = true;
+#endif
+#else
+    constexpr bool measured = true;
+#endif
+    const bool grew = measured && first_round_kib > 0 && end_kib > first_round_kib + first_round_kib / 20;
     std::printf("monkey: seed %llu, %d events on %lld screens in %d rounds; resident memory after the first "
                 "round %ld KiB, at the end %ld KiB%s\n",
                 static_cast<unsigned long long>(seed), done, static_cast<long long>(ids.size()), rounds,
-                first_round_kib, end_kib, grew ? " (grew more than 5 %)" : "");
+                first_round_kib, end_kib, grew ? " (grew more than 5 %)" : measured ? "" : " (not held to a limit under AddressSanitizer)");
     std::fflush(stdout);
     return grew ? 1 : 0;
 }

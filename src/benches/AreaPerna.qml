@@ -1,25 +1,11 @@
 import QtQuick
 import Bancada
-import Bancada.Platform
 
-// A leg's contact area on a semiconductor bench, centred on the leg's tip; it glows while
-// the leg's flag is set. Reports every area that enters or leaves it to the bench.
-OverlapArea {
-    id: area
-    property var logic
+// A leg's contact area on a semiconductor bench: a terminal centred on the leg's tip, taller
+// than wide to follow the leg, with no target disc (the leg itself shows where to touch).
+ContatoTerminal {
     property point ponta
-    property int contato: logic.contatos[objectName] ?? 0
-    x: ponta.x - width / 2
-    y: ponta.y - height / 2
-    width: 56; height: 64
-    onArea_entered: (other) => logic.area_entered(objectName, other.groups)
-    onArea_exited: (other) => logic.area_exited(objectName, other.groups)
-
-    Rectangle {
-        anchors.centerIn: parent
-        width: 52; height: 60; radius: 18
-        color: "transparent"
-        border.color: "#ffe066"; border.width: 4
-        visible: area.contato === 1
-    }
+    ponto: ponta
+    width: 68; height: 76
+    alvo: false
 }

@@ -73,50 +73,13 @@ TelaMedicao {
         MouseArea { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.6 }
 
-        Rectangle {
+        CartaoPainel {
             id: cartao
             x: 30; y: 40 + painel.deslize
             width: 660; height: 1040
-            radius: 28
-            color: Theme.surface
-            border.color: Theme.line; border.width: 2
-
-            Text {
-                x: 32; y: 28
-                width: parent.width - 160; height: 96
-                text: tela.info_titulo
-                color: Theme.ink
-                font.family: Theme.font_family
-                font.pixelSize: 34
-                font.bold: true
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignVCenter
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 22
-            }
-
-            Button {
-                id: fechar_inf
-                objectName: "fechar_inf"
-                x: parent.width - width - 24; y: 24
-                width: Theme.touch; height: Theme.touch
-                focusPolicy: Qt.NoFocus
-                Accessible.name: qsTrId("botao_fechar")
-                onReleased: tela.logic.fechar_inf_released()
-                contentItem: Text {
-                    text: "\u2715"
-                    color: "#ffffff"
-                    font.family: Theme.font_family
-                    font.pixelSize: 40
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: width / 2
-                    color: fechar_inf.down ? Qt.darker(Theme.danger, 1.3) : Theme.danger
-                    border.color: Qt.darker(Theme.danger, 1.2); border.width: 3
-                }
-            }
+            titulo: tela.info_titulo
+            nome_fechar: "fechar_inf"
+            onFechar: tela.logic.fechar_inf_released()
 
             Flickable {
                 x: 32; y: 140

@@ -22,27 +22,13 @@ Item {
     width: 0; height: 0
     z: 10
 
-    MouseArea {
-        objectName: "area_arrasto"
-        x: -290; y: -480
-        width: 580; height: 790
-        onPressed: medidor.meter.area_arrasto_pressed()
-        onReleased: medidor.meter.area_arrasto_released()
-        onCanceled: medidor.meter.area_arrasto_released()
-    }
-
     // Shadow and case.
-    Rectangle {
-        x: -284; y: -468; width: 580; height: 790; radius: 44
-        color: "#000000"; opacity: medidor.meter.arrastando ? 0.32 : 0.2
-    }
-    Rectangle {
-        x: -290; y: -480; width: 580; height: 790; radius: 44
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#4a5563" }
-            GradientStop { position: 1; color: "#2c343d" }
-        }
-        border.color: "#1c2228"; border.width: 3
+    CaixaMedidor {
+        x: -290; y: -480; width: 580; height: 790
+        meter: medidor.meter
+        raio: 44
+        topo: "#4a5563"; base: "#2c343d"; borda: "#1c2228"
+        sombra: 0.2
     }
 
     // The scale window.
@@ -257,58 +243,24 @@ Item {
         font.bold: true
     }
 
-    // Range families between the knob and the buttons.
-    Repeater {
-        model: [
+    // The range families, the ticks, the knob and the twenty position buttons.
+    DialMedidor {
+        meter: medidor.meter
+        cores_grupo: medidor.cores_grupo
+        familias: [
             { texto: "DCV", angulo: 0.0, grupo: "dcv" },
             { texto: "DCA", angulo: 1.57, grupo: "dca" },
             { texto: "\u03A9", angulo: 3.10, grupo: "ohm" },
             { texto: "ACV", angulo: 4.52, grupo: "acv" }
         ]
-        Text {
-            required property var modelData
-            x: 160 * Math.sin(modelData.angulo) - width / 2
-            y: -160 * Math.cos(modelData.angulo) - height / 2
-            text: modelData.texto
-            color: medidor.cores_grupo[modelData.grupo]
-            font.family: Theme.font_family
-            font.pixelSize: modelData.texto === "\u03A9" ? 28 : 20
-            font.bold: true
-        }
-    }
-
-    // Tick marks from the knob towards each position.
-    Repeater {
-        model: medidor.meter.botoes
-        Rectangle {
-            required property var modelData
-            x: -1.5; y: -196
-            width: 3; height: 12
-            color: "#9aa4ad"
-            transform: Rotation { origin.x: 1.5; origin.y: 196; angle: modelData.angulo * 180 / Math.PI }
-        }
-    }
-
-    // The knob.
-    Seletor {
-        objectName: "seletor"
-        raio: 104
-        angle: medidor.meter.angle
-    }
-
-    // The twenty position buttons, each where the knob points at its label.
-    Repeater {
-        model: medidor.meter.botoes
-        BotaoDial {
-            required property var modelData
-            objectName: modelData.nome
-            x: medidor.raio_botoes * Math.sin(modelData.angulo) - 32
-            y: -medidor.raio_botoes * Math.cos(modelData.angulo) - 32
-            rotulo: modelData.rotulo
-            cor: medidor.cores_grupo[modelData.grupo]
-            escolhido: medidor.meter.pos_scala === modelData.numero
-            onPressed: medidor.meter.botao_pressed(objectName)
-        }
+        raio_familias: 160
+        raio_botoes: medidor.raio_botoes
+        raio_knob: 104
+        raio_marcas: 196
+        marca: 12
+        cor_marcas: "#9aa4ad"
+        tamanho_omega: 28
+        escolhido: (botao) => medidor.meter.pos_scala === botao.numero
     }
 
     // Jacks: the leads end at their centres.

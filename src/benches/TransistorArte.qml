@@ -11,7 +11,7 @@ Item {
     property var rotulos: ["C", "B", "E"]   // legs from left to right, flat face to the viewer
     property int estado: 0                   // 0 good, 1 burned, 2 shorted
     // Where each leg ends, from the left edge: the bench puts its contact areas there.
-    readonly property var pontas: [46, 110, 174]
+    readonly property var pontas: [38, 110, 182]
     readonly property real fim_pernas: 164
     width: 220
     height: 196

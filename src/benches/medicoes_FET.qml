@@ -40,7 +40,7 @@ TelaMedicao {
             estado: tela.logic.estado_transistor
         }
         Text {
-            x: 0; y: 14
+            x: 200; y: 14
             text: "N-MOS"
             color: "#ffe9a8"
             font.family: Theme.font_family

@@ -15,24 +15,17 @@ TelaMedicao {
         Accessible.name: qsTrId("condicao_nome")
     }
 
-    Text {
+    LegendaComponente {
         objectName: "dica"
-        x: 364; y: 144
-        width: 336; height: 82
+        x: 30; y: 446
+        width: 660; height: 100
         text: qsTrId("medicoes_transistor_dica")
-        color: "#e8f1ee"
-        font.family: Theme.font_family
-        font.pixelSize: 20
-        wrapMode: Text.WordWrap
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 14
     }
 
     Repeater {
         model: [
-            { nome: "547", tipo: "BC547", polo: "NPN", x: 80 },
-            { nome: "557", tipo: "BC557", polo: "PNP", x: 420 }
+            { nome: "547", tipo: "BC547", polo: "NPN", x: 70 },
+            { nome: "557", tipo: "BC557", polo: "PNP", x: 430 }
         ]
         Item {
             id: transistor

@@ -5,6 +5,8 @@
 #include "platform/settings.h"
 #include "platform/translator.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <vector>
 
@@ -38,8 +40,31 @@ void Formulas::campo_text_changed(const QString& name, const QString& text) { ca
 
 QString Formulas::nome_imagem(int n) { return QStringLiteral("Capturar%1.JPG").arg(n); }
 
+QStringList Formulas::ler_chaves_das_folhas(const QString& fonte) {
+    QStringList chaves;
+    for (const QString& linha : fonte.split(QLatin1Char('\n'))) {
+        const QString l = linha.trimmed();
+        if (l.startsWith(QLatin1String("sheet "))) chaves << l.mid(6).trimmed();
+    }
+    return chaves;
+}
+
+const QStringList& Formulas::chaves_das_folhas() {
+    static const QStringList chaves = [] {
+        QFile f(QStringLiteral(":/calculators/formulas.txt"));
+        if (!f.open(QIODevice::ReadOnly)) qFatal("The formula source is not built in");
+        return ler_chaves_das_folhas(QString::fromUtf8(f.readAll()));
+    }();
+    return chaves;
+}
+
 void Formulas::carrega_imagem() {
     imagem_ = nome_imagem(select_);
+    // Taken at each load, so a language chosen meanwhile shows from the next page turn on.
+    const QString idioma = translator().locale();
+    idioma_imagem_ = Translator::known(idioma) ? idioma : QStringLiteral("en");
+    const QStringList& chaves = chaves_das_folhas();
+    titulo_imagem_ = select_ < chaves.size() ? qtTrId(chaves[select_].toUtf8().constData()) : QString();
     emit imagem_changed();
 }
 

@@ -16,6 +16,10 @@ class Formulas final : public Screen {
     Q_PROPERTY(int select READ select NOTIFY imagem_changed)
     // The formula sheet's file name, "" until a pager press loads one.
     Q_PROPERTY(QString imagem READ imagem NOTIFY imagem_changed)
+    // The language of the sheet loaded: each language has its own drawing of every sheet.
+    Q_PROPERTY(QString idioma_imagem READ idioma_imagem NOTIFY imagem_changed)
+    // The loaded sheet's title in that language, for screen readers; "" before the first load.
+    Q_PROPERTY(QString titulo_imagem READ titulo_imagem NOTIFY imagem_changed)
     Q_PROPERTY(double telas_x READ telas_x NOTIFY telas_x_changed)
     Q_PROPERTY(bool sublinhado READ sublinhado NOTIFY resultados_changed)
     Q_PROPERTY(bool sublinhado2 READ sublinhado2 NOTIFY resultados_changed)
@@ -59,10 +63,15 @@ public:
     // A page button's page, -1 for another name.
     static int pagina_de(const QString& botao);
     static QString nome_imagem(int n);
+    // The sheets' title keys in picture order, from the built-in formula source.
+    static const QStringList& chaves_das_folhas();
+    static QStringList ler_chaves_das_folhas(const QString& fonte);
 
     QStringList titulos() const { return titulos_; }
     int select() const { return select_; }
     QString imagem() const { return imagem_; }
+    QString idioma_imagem() const { return idioma_imagem_; }
+    QString titulo_imagem() const { return titulo_imagem_; }
     double telas_x() const { return telas_x_; }
     double tela_pos() const { return tela_pos_; }
     double tela_pos_decimal() const { return tela_pos_decimal_; }
@@ -93,6 +102,8 @@ private:
     QStringList titulos_;
     int select_ = 1;
     QString imagem_;
+    QString idioma_imagem_;
+    QString titulo_imagem_;
     double telas_x_ = 0;
     double tela_pos_ = 0;
     double tela_pos_decimal_ = 0;

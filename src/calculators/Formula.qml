@@ -250,11 +250,15 @@ Rectangle {
                     width: 720; height: 960
                     color: Theme.surface
                     Image {
+                        // The sheet drawn in the language in force when it was loaded.
+                        objectName: "folha"
                         anchors.fill: parent
                         visible: imagem.image !== ""
-                        source: imagem.image !== "" ? "qrc:/assets/Formulas/" + imagem.image : ""
+                        source: imagem.image !== "" ? "qrc:/assets/Formulas/" + root.logic.idioma_imagem + "/" + imagem.image : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: false
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: root.logic.titulo_imagem
                     }
                     // Before the first page turn: what the sheets are and how to page them.
                     Column {

@@ -3,8 +3,9 @@ import Bancada
 
 // What the tutorial clips of the benches share: a small meter with its dial and display, two
 // probes with their leads, a marker that shows where to look, and the caption of each step.
-// A clip draws its component above the meter and animates `passo`, `texto`, `angulo` and
-// the probes (`verm`, `preta`: their origin is the tip).
+// A clip draws its component around the meter (`medidor` is where the meter's top-left corner
+// stands) and animates `passo`, `texto`, `angulo` and the probes (`verm`, `preta`: their
+// origin is the tip).
 Item {
     id: clipe
     property var logic
@@ -15,8 +16,15 @@ Item {
     property var focos: []         // per step: { x, y, w, h } of the marker, in clip units
     property alias verm: verm
     property alias preta: preta
+    // Where the probes' tips wait before each run of the clip.
+    property point repouso_verm: Qt.point(70, 300)
+    property point repouso_preta: Qt.point(530, 300)
     default property alias desenho: componente.data
-    readonly property point centro_knob: Qt.point(300, 430)
+    property point medidor: Qt.point(160, 230)
+    readonly property point centro_knob: Qt.point(medidor.x + 140, medidor.y + 200)
+    readonly property point centro_visor: Qt.point(medidor.x + 140, medidor.y + 70)
+    readonly property point jack_verm: Qt.point(medidor.x + 110, medidor.y + 315)
+    readonly property point jack_preta: Qt.point(medidor.x + 170, medidor.y + 315)
     readonly property var foco: focos[passo - 1] ?? { x: 0, y: 0, w: 0, h: 0 }
     anchors.fill: parent
 
@@ -24,7 +32,7 @@ Item {
 
     // The small meter.
     Rectangle {
-        x: 160; y: 230; width: 280; height: 360; radius: 28
+        x: clipe.medidor.x; y: clipe.medidor.y; width: 280; height: 360; radius: 28
         color: "#ffd21f"
         border.color: "#b58a00"; border.width: 3
         Rectangle {
@@ -68,24 +76,24 @@ Item {
     Cabo {
         largura: 6
         inicio: Qt.point(verm.x, verm.y + 126)
-        fim: Qt.point(270, 545)
+        fim: clipe.jack_verm
         cor: "#ff0000"
     }
     Cabo {
         largura: 6
         inicio: Qt.point(preta.x, preta.y + 126)
-        fim: Qt.point(330, 545)
+        fim: clipe.jack_preta
         cor: "#000000"
     }
     PonteiraArte {
         id: verm
-        x: 70; y: 300
+        x: clipe.repouso_verm.x; y: clipe.repouso_verm.y
         cor: "#d32f2f"
         scale: 0.6; transformOrigin: Item.TopLeft
     }
     PonteiraArte {
         id: preta
-        x: 530; y: 300
+        x: clipe.repouso_preta.x; y: clipe.repouso_preta.y
         cor: "#24272b"
         scale: 0.6; transformOrigin: Item.TopLeft
     }
@@ -112,6 +120,7 @@ Item {
         x: 0; y: 620; width: 600; height: 120
         color: "#203449"
         Row {
+            id: pontos
             x: 24; anchors.verticalCenter: parent.verticalCenter
             spacing: 10
             Repeater {
@@ -124,7 +133,8 @@ Item {
             }
         }
         Text {
-            x: 110; width: 470; height: parent.height
+            // Beside the dots, however many steps the clip has.
+            x: pontos.x + pontos.width + 20; width: parent.width - x - 20; height: parent.height
             text: clipe.legendas[clipe.passo - 1] ?? ""
             color: "#ffffff"
             font.family: Theme.font_family

@@ -5,33 +5,26 @@ import Bancada
 // then the reading climbing as the capacitor charges until it passes the range.
 ClipBancada {
     id: clipe
-    readonly property point mais: Qt.point(230, 214)
-    readonly property point menos: Qt.point(370, 190)
+    readonly property point mais: Qt.point(380, 214)
+    readonly property point menos: Qt.point(520, 190)
+    // The meter at the side, so the probes on the leads leave its display in view.
+    medidor: Qt.point(16, 200)
+    repouso_verm: Qt.point(330, 420)
+    repouso_preta: Qt.point(570, 400)
     legendas: [qsTrId("medicoes_capacitor_video_passo1"), qsTrId("medicoes_capacitor_video_passo2"),
                qsTrId("medicoes_capacitor_video_passo3")]
-    focos: [{ x: 300, y: 200, w: 230, h: 90 }, { x: 300, y: 430, w: 170, h: 170 }, { x: 300, y: 300, w: 250, h: 110 }]
+    focos: [{ x: 450, y: 200, w: 230, h: 90 }, { x: centro_knob.x, y: centro_knob.y, w: 170, h: 170 },
+            { x: centro_visor.x, y: centro_visor.y, w: 250, h: 110 }]
 
-    CapacitorArte { x: 190; y: 8 }
+    CapacitorArte { x: 340; y: 8 }
 
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: 70 }
-        PropertyAction { target: clipe.verm; property: "y"; value: 300 }
-        PropertyAction { target: clipe.preta; property: "x"; value: 530 }
-        PropertyAction { target: clipe.preta; property: "y"; value: 300 }
+        InicioClipe { alvo: clipe }
         PauseAnimation { duration: 500 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.mais.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.mais.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.menos.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.menos.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.mais }
+        LevaSonda { sonda: clipe.preta; para: clipe.menos }
         PauseAnimation { duration: 500 }
         PropertyAction { target: clipe; property: "passo"; value: 2 }
         NumberAnimation { target: clipe; property: "angulo"; to: 1.65; duration: 1200; easing.type: Easing.InOutCubic }

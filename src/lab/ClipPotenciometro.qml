@@ -6,15 +6,20 @@ import Bancada
 ClipBancada {
     id: clipe
     property real eixo: 0
-    // The lugs of the small potentiometer (two thirds of the bench's drawing, at 180, 10).
-    readonly property point lug_esq: Qt.point(220, 187)
-    readonly property point lug_meio: Qt.point(300, 187)
+    // The lugs of the small potentiometer (two thirds of the bench's drawing, at 330, 10).
+    readonly property point lug_esq: Qt.point(370, 187)
+    readonly property point lug_meio: Qt.point(450, 187)
+    // The meter at the side, so the probes on the lugs leave its display in view.
+    medidor: Qt.point(16, 200)
+    repouso_verm: Qt.point(330, 420)
+    repouso_preta: Qt.point(570, 400)
     legendas: [qsTrId("medicoes_potenciometro_video_passo1"), qsTrId("medicoes_potenciometro_video_passo2"),
                qsTrId("medicoes_potenciometro_video_passo3")]
-    focos: [{ x: 300, y: 430, w: 170, h: 170 }, { x: 260, y: 187, w: 150, h: 80 }, { x: 300, y: 90, w: 150, h: 150 }]
+    focos: [{ x: centro_knob.x, y: centro_knob.y, w: 170, h: 170 }, { x: 410, y: 187, w: 150, h: 80 },
+            { x: 450, y: 90, w: 150, h: 150 }]
 
     PotenciometroArte {
-        x: 180; y: 10
+        x: 330; y: 10
         scale: 2 / 3; transformOrigin: Item.TopLeft
         angulo_cursor: clipe.eixo
         angulo_eixo: clipe.eixo
@@ -23,27 +28,15 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
+        InicioClipe { alvo: clipe }
         PropertyAction { target: clipe; property: "eixo"; value: 0 }
-        PropertyAction { target: clipe.verm; property: "x"; value: 70 }
-        PropertyAction { target: clipe.verm; property: "y"; value: 300 }
-        PropertyAction { target: clipe.preta; property: "x"; value: 530 }
-        PropertyAction { target: clipe.preta; property: "y"; value: 300 }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 1.65; duration: 1200; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 800 }
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.lug_esq.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.lug_esq.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.lug_meio.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.lug_meio.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.lug_esq }
+        LevaSonda { sonda: clipe.preta; para: clipe.lug_meio }
         PropertyAction { target: clipe; property: "texto"; value: "0" }
         PauseAnimation { duration: 700 }
         PropertyAction { target: clipe; property: "passo"; value: 3 }

@@ -18,27 +18,15 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: 70 }
-        PropertyAction { target: clipe.verm; property: "y"; value: 300 }
-        PropertyAction { target: clipe.preta; property: "x"; value: 530 }
-        PropertyAction { target: clipe.preta; property: "y"; value: 300 }
+        InicioClipe { alvo: clipe }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 1.98; duration: 1200; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 1000 }
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.lado_esq.x; duration: 1100; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.lado_esq.y; duration: 1100; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.lado_esq; duracao: 1100 }
         PauseAnimation { duration: 300 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.lado_dir.x; duration: 1100; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.lado_dir.y; duration: 1100; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.preta; para: clipe.lado_dir; duracao: 1100 }
         PropertyAction { target: clipe; property: "texto"; value: "339" }
         PauseAnimation { duration: 700 }
         PropertyAction { target: clipe; property: "passo"; value: 3 }

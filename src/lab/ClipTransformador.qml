@@ -20,34 +20,19 @@ ClipBancada {
     SequentialAnimation {
         running: clipe.visible
         loops: Animation.Infinite
-        PropertyAction { target: clipe; property: "passo"; value: 1 }
-        PropertyAction { target: clipe; property: "texto"; value: "" }
-        PropertyAction { target: clipe; property: "angulo"; value: -0.99 }
-        PropertyAction { target: clipe.verm; property: "x"; value: 70 }
-        PropertyAction { target: clipe.verm; property: "y"; value: 300 }
-        PropertyAction { target: clipe.preta; property: "x"; value: 530 }
-        PropertyAction { target: clipe.preta; property: "y"; value: 300 }
+        InicioClipe { alvo: clipe }
         PauseAnimation { duration: 500 }
         NumberAnimation { target: clipe; property: "angulo"; to: 2.31; duration: 1300; easing.type: Easing.InOutCubic }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
         PauseAnimation { duration: 800 }
         PropertyAction { target: clipe; property: "passo"; value: 2 }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.verm; property: "x"; to: clipe.primario_e.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.verm; property: "y"; to: clipe.primario_e.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.primario_c.x; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.primario_c.y; duration: 1000; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.verm; para: clipe.primario_e }
+        LevaSonda { sonda: clipe.preta; para: clipe.primario_c }
         PropertyAction { target: clipe; property: "texto"; value: "72" }
         PauseAnimation { duration: 1500 }
         PropertyAction { target: clipe; property: "passo"; value: 3 }
         PropertyAction { target: clipe; property: "texto"; value: "1________" }
-        ParallelAnimation {
-            NumberAnimation { target: clipe.preta; property: "x"; to: clipe.secundario_e.x; duration: 1200; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: clipe.preta; property: "y"; to: clipe.secundario_e.y; duration: 1200; easing.type: Easing.InOutQuad }
-        }
+        LevaSonda { sonda: clipe.preta; para: clipe.secundario_e; duracao: 1200 }
         PauseAnimation { duration: 2500 }
     }
 }

@@ -9,16 +9,17 @@ OverlapArea {
     property var logic
     property point ponto
     property int contato: logic.contatos[objectName] ?? 0
-    readonly property real lado: 76
-    x: ponto.x - lado / 2
-    y: ponto.y - lado / 2
-    width: lado
-    height: lado
+    property bool alvo: true           // the faint disc that tells where a probe goes
+    x: ponto.x - width / 2
+    y: ponto.y - height / 2
+    width: 76
+    height: 76
     onArea_entered: (other) => logic.area_entered(objectName, other.groups)
     onArea_exited: (other) => logic.area_exited(objectName, other.groups)
 
     // A dashed target that tells where a probe goes.
     Rectangle {
+        visible: terminal.alvo
         anchors.centerIn: parent
         width: 56; height: 56; radius: 28
         color: "#ffffff"
@@ -26,7 +27,7 @@ OverlapArea {
     }
     Rectangle {
         anchors.centerIn: parent
-        width: 68; height: 68; radius: 34
+        width: parent.width - 8; height: parent.height - 8; radius: Math.min(width, height) / 2
         color: "transparent"
         border.color: "#ffe066"; border.width: 4
         visible: terminal.contato === 1

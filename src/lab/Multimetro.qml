@@ -17,28 +17,13 @@ Item {
     width: 0; height: 0
     z: 10
 
-    MouseArea {
-        objectName: "area_arrasto"
-        x: -250; y: -352
-        width: 500; height: 697
-        onPressed: multimetro.meter.area_arrasto_pressed()
-        onReleased: multimetro.meter.area_arrasto_released()
-        onCanceled: multimetro.meter.area_arrasto_released()
+    // Shadow, yellow holster.
+    CaixaMedidor {
+        x: -250; y: -352; width: 500; height: 697
+        meter: multimetro.meter
+        topo: "#ffd21f"; base: "#e8b400"; borda: "#b58a00"
     }
-
-    // Shadow, yellow holster, dark face.
-    Rectangle {
-        x: -244; y: -340; width: 500; height: 697; radius: 40
-        color: "#000000"; opacity: multimetro.meter.arrastando ? 0.3 : 0.18
-    }
-    Rectangle {
-        x: -250; y: -352; width: 500; height: 697; radius: 40
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#ffd21f" }
-            GradientStop { position: 1; color: "#e8b400" }
-        }
-        border.color: "#b58a00"; border.width: 3
-    }
+    // The dark face.
     Rectangle {
         x: -234; y: -346; width: 468; height: 679; radius: 28
         color: "#2b3036"
@@ -72,57 +57,20 @@ Item {
         }
     }
 
-    // Range families printed between the knob and the buttons.
-    Repeater {
-        model: [
+    // The range families, the ticks, the knob and the eighteen position buttons.
+    DialMedidor {
+        meter: multimetro.meter
+        cores_grupo: multimetro.cores_grupo
+        familias: [
             { texto: "DCV", angulo: 0.0, grupo: "dcv" },
             { texto: "\u03A9", angulo: 1.65, grupo: "ohm" },
             { texto: "DCA", angulo: 3.795, grupo: "dca" },
             { texto: "ACV", angulo: 4.785, grupo: "acv" }
         ]
-        Text {
-            required property var modelData
-            x: 134 * Math.sin(modelData.angulo) - width / 2
-            y: -134 * Math.cos(modelData.angulo) - height / 2
-            text: modelData.texto
-            color: multimetro.cores_grupo[modelData.grupo]
-            font.family: Theme.font_family
-            font.pixelSize: 20
-            font.bold: true
-        }
-    }
-
-    // Tick marks from the knob towards each position.
-    Repeater {
-        model: multimetro.meter.botoes
-        Rectangle {
-            required property var modelData
-            x: -1.5; y: -156
-            width: 3; height: 10
-            color: "#8c949c"
-            transform: Rotation { origin.x: 1.5; origin.y: 156; angle: modelData.angulo * 180 / Math.PI }
-        }
-    }
-
-    // The knob.
-    Seletor {
-        objectName: "seletor"
-        angle: multimetro.meter.angle
-    }
-
-    // The eighteen position buttons, each where the knob points at its label.
-    Repeater {
-        model: multimetro.meter.botoes
-        BotaoDial {
-            required property var modelData
-            objectName: modelData.nome
-            x: multimetro.raio_botoes * Math.sin(modelData.angulo) - 32
-            y: -multimetro.raio_botoes * Math.cos(modelData.angulo) - 32
-            rotulo: modelData.rotulo
-            cor: multimetro.cores_grupo[modelData.grupo]
-            escolhido: multimetro.meter.detente === modelData.indice
-            onPressed: multimetro.meter.botao_pressed(objectName)
-        }
+        raio_familias: 134
+        raio_botoes: multimetro.raio_botoes
+        raio_marcas: 156
+        escolhido: (botao) => multimetro.meter.detente === botao.indice
     }
 
     // Jacks, with the leads' banana plugs in them.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Bancada
 
 // The tutorial-video overlay: up when the bench opens, it plays a short clip and goes away
@@ -18,51 +17,13 @@ Item {
     MouseArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.72 }
 
-    Rectangle {
+    CartaoPainel {
         id: cartao
         x: 30; y: 40
         width: 660; height: 940
-        radius: 28
-        color: Theme.surface
-        border.color: Theme.line; border.width: 2
-
-        Text {
-            x: 32; y: 28
-            width: parent.width - 160
-            height: 96
-            text: video.titulo
-            color: Theme.ink
-            font.family: Theme.font_family
-            font.pixelSize: 34
-            font.bold: true
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 22
-        }
-
-        Button {
-            id: fechar
-            objectName: "fechar_video"
-            x: parent.width - width - 24; y: 24
-            width: Theme.touch; height: Theme.touch
-            focusPolicy: Qt.NoFocus
-            Accessible.name: qsTrId("botao_fechar")
-            onReleased: video.logic.fechar_video_released()
-            contentItem: Text {
-                text: "\u2715"
-                color: "#ffffff"
-                font.family: Theme.font_family
-                font.pixelSize: 40
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: width / 2
-                color: fechar.down ? Qt.darker(Theme.danger, 1.3) : Theme.danger
-                border.color: Qt.darker(Theme.danger, 1.2); border.width: 3
-            }
-        }
+        titulo: video.titulo
+        nome_fechar: "fechar_video"
+        onFechar: video.logic.fechar_video_released()
 
         // The clip plays here.
         Rectangle {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // A gate's kind (NAND, NOR ...) is a symbol, never translated; every other word is.
@@ -120,7 +122,7 @@ std::vector<Chip_ci> ler_chips(const QString& texto, QStringList* erros) {
     for (int i = 0; i < linhas.size(); ++i) {
         const QString linha = linhas[i].trimmed();
         if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
-        // The part after "|" is the pictures' own text.
+        // Anything after "|" is no part of the wording.
         const QString cabeca = linha.section(QLatin1Char('|'), 0, 0);
         const qsizetype igual = cabeca.indexOf(QLatin1Char('='));
         Chip_ci chip;
@@ -172,3 +174,47 @@ QString funcao_do_chip(const QString& descricao) {
             texto = qtTrId("CI_junta").arg(texto, com_numeros(c->chave, numeros));
     return texto;
 }
+
+Legenda_ci ler_legenda(const QString& texto, QStringList* erros) {
+    Legenda_ci legenda;
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        const QStringList partes = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto erro = [&](const QString& o_que) {
+            if (erros) *erros << QStringLiteral("line %1: %2").arg(i + 1).arg(o_que);
+        };
+        if (partes.first() == QLatin1String("cor")) {
+            const QColor cor(partes.value(2));
+            if (partes.size() != 3 || !cor.isValid())
+                erro(QStringLiteral("\"cor\" needs a role and a colour"));
+            else
+                legenda.papeis.push_back({partes[1], cor});
+            continue;
+        }
+        bool numero = false;
+        const int pagina = partes.first().toInt(&numero);
+        if (!numero || pagina != int(legenda.paginas.size()) + 1) {
+            erro(QStringLiteral("page %1 out of order").arg(partes.first()));
+            continue;
+        }
+        QStringList papeis = partes.mid(1);
+        for (const QString& p : papeis)
+            if (std::none_of(legenda.papeis.begin(), legenda.papeis.end(), [&](const Papel_ci& c) { return c.nome == p; }))
+                erro(QStringLiteral("role \"%1\" has no colour").arg(p));
+        legenda.paginas.push_back(papeis);
+    }
+    return legenda;
+}
+
+const Legenda_ci& legenda_ci() {
+    static const Legenda_ci legenda = [] {
+        QFile f(QStringLiteral(":/assets/CI/legenda.txt"));
+        if (!f.open(QIODevice::ReadOnly)) return Legenda_ci{};
+        return ler_legenda(QString::fromUtf8(f.readAll()), nullptr);
+    }();
+    return legenda;
+}
+
+QString chave_do_papel(const QString& papel) { return QStringLiteral("CI_papel_") + papel; }

@@ -1,6 +1,7 @@
 #pragma once
 // The chips of the pin-out pages and their functions in words a learner reads, from the chip list
 // that the pictures are drawn from (tools/pictures/chips.txt, built in as :/lessons/chips.txt).
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -31,3 +32,19 @@ const std::vector<Chip_ci>& chips_ci();
 QStringList confere_descricao(const QString& descricao);
 // The wording in the active language: "4 × 2-input NAND gate, open-collector outputs".
 QString funcao_do_chip(const QString& descricao);
+
+// The colour legend of the pin-out pictures, made with them (:/assets/CI/legenda.txt): each pin
+// role's colour in the pictures, and the roles each page's pins take, in legend order.
+struct Papel_ci {
+    QString nome;  // "entrada", "saida", "alimentacao" ...
+    QColor cor;
+};
+struct Legenda_ci {
+    std::vector<Papel_ci> papeis;
+    std::vector<QStringList> paginas;  // page 1 first
+};
+Legenda_ci ler_legenda(const QString& texto, QStringList* erros);
+// The built-in legend, read once; empty when the pictures are not built in.
+const Legenda_ci& legenda_ci();
+// The translation key of a role's name: "CI_papel_entrada".
+QString chave_do_papel(const QString& papel);

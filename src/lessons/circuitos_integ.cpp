@@ -3,6 +3,8 @@
 #include "chips_ci.h"
 #include "core/app_state.h"
 
+#include <QVariantMap>
+
 circuitos_integ::circuitos_integ(const Context& c) : Screen(c) {
     // Page coordinates: x = 0 is the middle of the picture, y = 0 its top edge. The limits are
     // the picture's edges, so nothing beyond it ever shows and every corner can be reached.
@@ -48,4 +50,16 @@ QString circuitos_integ::funcao() const {
 
 QString circuitos_integ::pagina_texto() const {
     return qtTrId("CI_pagina").arg(QString::number(pagina_), QString::number(num_paginas));
+}
+
+QVariantList circuitos_integ::legenda() const {
+    const Legenda_ci& l = legenda_ci();
+    QVariantList itens;
+    if (pagina_ > int(l.paginas.size())) return itens;
+    for (const QString& papel : l.paginas[pagina_ - 1])
+        for (const Papel_ci& p : l.papeis)
+            if (p.nome == papel)
+                itens << QVariantMap{{QStringLiteral("cor"), p.cor},
+                                     {QStringLiteral("texto"), qtTrId(chave_do_papel(papel).toUtf8().constData())}};
+    return itens;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The pin-out pages: 135 pictures of the 74xx family, one a page, turned by two buttons and
-// looked over in the zoom-and-pan viewer, with the chip's name and function above the picture.
+// looked over in the zoom-and-pan viewer, with the chip's name and function above the picture and
+// its colour legend below it: the pictures carry no words, so one set serves every language.
 #include "core/screen.h"
 #include "swip_cam.h"
+
+#include <QVariantList>
 
 class circuitos_integ : public Screen {
     Q_OBJECT
@@ -13,6 +16,8 @@ class circuitos_integ : public Screen {
     Q_PROPERTY(QString chip READ chip NOTIFY image_changed)
     Q_PROPERTY(QString funcao READ funcao NOTIFY image_changed)
     Q_PROPERTY(QString pagina_texto READ pagina_texto NOTIFY image_changed)
+    // The colour legend under the picture: the roles the page's pins take, each {cor, texto}.
+    Q_PROPERTY(QVariantList legenda READ legenda NOTIFY image_changed)
 public:
     static constexpr int num_paginas = 135;
     // The view under the header and the chip's caption, and the picture it shows at 1:1.
@@ -36,6 +41,7 @@ public:
     QString chip() const;
     QString funcao() const;
     QString pagina_texto() const;
+    QVariantList legenda() const;
 
 signals:
     // Every load of the picture, the same one again included.

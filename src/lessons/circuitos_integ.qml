@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Bancada
 
 // The pin-out pages: the chip's name, function and page above its picture, the picture in the
-// zoom-and-pan viewer, the page buttons and the viewer's controls at the foot.
+// zoom-and-pan viewer with its colour legend below, the page buttons and the viewer's controls at the foot.
 Rectangle {
     id: root
     property var logic
@@ -35,6 +35,35 @@ Rectangle {
             mipmap: true
             Accessible.role: Accessible.Graphic
             Accessible.name: root.logic.chip + " — " + root.logic.funcao
+        }
+    }
+
+    // The colour legend of the page's pins, in the gap between the picture and the buttons: the
+    // picture itself carries no words.
+    Row {
+        objectName: "legenda"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 250 + viewer.height + 10
+        height: 28
+        spacing: 20
+        Repeater {
+            model: root.logic.legenda
+            Row {
+                spacing: 7
+                height: 28
+                Rectangle {
+                    width: 18; height: 18; radius: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: modelData.cor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.texto
+                    color: Theme.ink
+                    font.family: Theme.font_family
+                    font.pixelSize: 19
+                }
+            }
         }
     }
 

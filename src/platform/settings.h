@@ -87,4 +87,14 @@ inline std::vector<std::pair<QString, Action_binding>> action_bindings() {
 }
 inline QList<int> back_keys() { return {Qt::Key_Back, Qt::Key_Escape}; }
 
+// Lessons: the interactive simulations their link buttons open, and the generator's timers.
+inline const QString licao_circuito_dc = QStringLiteral("https://phet.colorado.edu/en/simulations/circuit-construction-kit-dc");
+inline const QString licao_capacitor_lab = QStringLiteral("https://phet.colorado.edu/en/simulations/capacitor-lab-basics");
+inline const QString licao_faraday = QStringLiteral("https://phet.colorado.edu/en/simulations/faradays-law");
+inline const QString licao_eletricidade_estatica =
+    QStringLiteral("https://phet.colorado.edu/en/simulations/balloons-and-static-electricity");
+inline const QString licao_monte_atomo = QStringLiteral("https://phet.colorado.edu/en/simulations/build-an-atom");
+inline constexpr double gerador_ciclo_seconds = 6.28;       // one turn of the generator, one swing of the needle
+inline constexpr double gerador_passo_seconds = 1.0 / 30.0;  // how often the electrons and the needle move
+
 }  // namespace settings

@@ -387,6 +387,36 @@ private slots:
         QCOMPARE(outra.s->imagem(), QString("Capturar2.JPG"));
     }
 
+    // The sheet keeps its file name in every language; the language of its drawing is the one in
+    // force at each load, so a change shows from the next page turn and not before.
+    void pager_loads_the_sheet_of_the_language_in_force() {
+        Tela<Formulas> t(QStringLiteral("Formula"), "fr_FR");
+        t.s->direita_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar2.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("fr_FR"));
+        QCOMPARE(t.s->titulo_imagem(), qtTrId("Formula_t_resistores"));
+        t.translator.set_locale(QStringLiteral("es_MX"));
+        QCOMPARE(t.s->idioma_imagem(), QString("fr_FR"));
+        t.s->direita_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar3.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("es_MX"));
+        QCOMPARE(t.s->titulo_imagem(), qtTrId("Formula_t_divisores"));
+        t.translator.set_locale(QStringLiteral("xx"));  // unknown codes read as English
+        t.s->esquerda_released();
+        QCOMPARE(t.s->imagem(), QString("Capturar2.JPG"));
+        QCOMPARE(t.s->idioma_imagem(), QString("en"));
+        QCOMPARE(t.s->titulo_imagem(), qtTrId("Formula_t_resistores"));
+    }
+
+    // One title key a sheet, in picture order, read from the source the pictures are drawn from.
+    void sheet_titles_follow_the_formula_source() {
+        QCOMPARE(Formulas::chaves_das_folhas().size(), Formulas::n_imagens);
+        QCOMPARE(Formulas::chaves_das_folhas().first(), QString("Formula_t_ohm"));
+        QCOMPARE(Formulas::chaves_das_folhas().last(), QString("Formula_t_prefixos"));
+        QCOMPARE(Formulas::ler_chaves_das_folhas("# sheet X is a comment\nsheet A\neq x\n  sheet B\n"),
+                 (QStringList{"A", "B"}));
+    }
+
     void opening_titles_banner_and_page_menu() {
         Tela<Formulas> t(QStringLiteral("Formula"));
         QCOMPARE(t.s->titulos(), (QStringList{qtTrId("Calculos"), qtTrId("Formulas")}));

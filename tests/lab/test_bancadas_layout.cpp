@@ -81,7 +81,7 @@ private slots:
     void terminais_data() {
         QTest::addColumn<QString>("tela");
         for (const char* t : {"medicoes", "medicoes_potenciometro", "medicoes_capacitor", "medicoes_indutores",
-                              "medicoes_diodo", "medicoes_Led"})
+                              "medicoes_diodo", "medicoes_Led", "medicoes_transistor", "medicoes_FET"})
             QTest::newRow(t) << QString::fromLatin1(t);
     }
     void terminais() {

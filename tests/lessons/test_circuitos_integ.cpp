@@ -6,8 +6,10 @@
 #include "lessons/swip_cam.h"
 #include "support/fixture.h"
 
+#include <QColor>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -425,6 +427,74 @@ private slots:
         QCoreApplication::removeTranslator(&tradutor);
         QCOMPARE(obtida, funcao);
         QCOMPARE(pagina_obtida, pagina_texto);
+    }
+
+    // The legend made with the pictures: a colour for each role, and each page's roles, in order.
+    void legend_is_whole_and_worded_in_every_language() {
+        const Legenda_ci& l = legenda_ci();
+        QCOMPARE(int(l.paginas.size()), circuitos_integ::num_paginas);
+        QSet<QString> cores;
+        for (const Papel_ci& p : l.papeis) cores << p.cor.name();
+        QCOMPARE(int(cores.size()), int(l.papeis.size()));
+        for (const QStringList& pagina : l.paginas) {
+            // Every chip has a supply and a ground pin.
+            QVERIFY(pagina.contains(QStringLiteral("alimentacao")) && pagina.contains(QStringLiteral("terra")));
+        }
+        const QStringList locales = {"en", "pt", "fr_FR", "it_IT", "es_MX", "pl_PL"};
+        for (const QString& locale : locales) {
+            const auto textos = catalogo(locale);
+            for (const Papel_ci& p : l.papeis)
+                QVERIFY2(!textos.value(chave_do_papel(p.nome)).trimmed().isEmpty(), qPrintable(locale + ": " + p.nome));
+        }
+    }
+
+    void legend_faults_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("falta");
+        QTest::newRow("role without a colour") << "cor entrada #1565c0\n1 entrada saida\n" << "line 2: role \"saida\" has no colour";
+        QTest::newRow("page out of order") << "cor entrada #1565c0\n1 entrada\n3 entrada\n" << "line 3: page 3 out of order";
+        QTest::newRow("bad colour") << "cor entrada azul\n" << "line 1: \"cor\" needs a role and a colour";
+    }
+    void legend_faults() {
+        QFETCH(QString, texto);
+        QFETCH(QString, falta);
+        QStringList erros;
+        ler_legenda(texto, &erros);
+        QCOMPARE(erros, QStringList{falta});
+    }
+
+    // The words the pictures no longer carry: the legend under the picture, in the learner's language.
+    void legend_in_each_language_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QStringList>("cores");
+        const QStringList digital = {"#1565c0", "#2e7d32", "#d32f2f", "#212121"};
+        const QStringList analogico = {"#1565c0", "#00838f", "#d32f2f", "#212121"};
+        QTest::newRow("en 7400") << "en" << 1 << QStringList{"input", "output", "supply", "ground"} << digital;
+        QTest::newRow("pt 7400") << "pt" << 1 << QStringList{"entrada", "saída", "alimentação", "terra"} << digital;
+        QTest::newRow("pl 74595") << "pl_PL" << 129 << QStringList{"wejście", "wyjście", "zasilanie", "masa"} << digital;
+        QTest::newRow("fr 4051") << "fr_FR" << 134 << QStringList{"entrée", "analogique, R, C", "alimentation", "masse"} << analogico;
+        QTest::newRow("it 4067") << "it_IT" << 135 << QStringList{"ingresso", "analogico, R, C", "alimentazione", "massa"} << analogico;
+    }
+    void legend_in_each_language() {
+        QFETCH(QString, locale);
+        QFETCH(int, pagina);
+        QFETCH(QStringList, textos);
+        QFETCH(QStringList, cores);
+        Catalogo_tradutor tradutor(catalogo(locale));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(QStringLiteral("circuitos_integ_smd"));
+        for (int i = 1; i < pagina; ++i) s->direita_released();
+        const QVariantList legenda = s->legenda();
+        QCoreApplication::removeTranslator(&tradutor);
+        QStringList obtidos, cores_obtidas;
+        for (const QVariant& item : legenda) {
+            obtidos << item.toMap().value("texto").toString();
+            cores_obtidas << item.toMap().value("cor").value<QColor>().name();
+        }
+        QCOMPARE(obtidos, textos);
+        QCOMPARE(cores_obtidas, cores);
     }
 };
 

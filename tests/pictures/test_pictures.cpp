@@ -3,11 +3,40 @@
 #include "formula_source.h"
 #include "symbol_library.h"
 
+#include <QFile>
+#include <QImage>
 #include <QTest>
 
 #include <optional>
 
 using namespace pictures;
+
+namespace {
+
+const QStringList languages = {QStringLiteral("en"), QStringLiteral("pt"), QStringLiteral("fr_FR"),
+                               QStringLiteral("it_IT"), QStringLiteral("es_MX"), QStringLiteral("pl_PL")};
+
+SheetLanguage language_of(const QString &code)
+{
+    SheetLanguage language;
+    language.code = code;
+    language.decimal = decimal_sign(code);
+    language.origin = QStringLiteral("app_%1.ts").arg(code);
+    language.words = read_catalogue(QStringLiteral(I18N_DIR "/app_%1.ts").arg(code));
+    return language;
+}
+
+// Everything a localised sheet draws in words and numbers.
+QString what_it_says(const Sheet &sheet)
+{
+    QStringList parts = {sheet.title, sheet.example_label, QString(sheet.decimal)};
+    for (const auto *lines : {&sheet.body, &sheet.example})
+        for (const SheetLine &line : *lines)
+            parts << line.text << line.cells.join(u'|');
+    return parts.join(u'\n');
+}
+
+} // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -15,6 +44,7 @@ class TestPictures : public QObject {
 private:
     std::optional<SymbolLibrary> library;
     std::vector<ChipEntry> chips;
+    std::vector<Sheet> sheets;
 
     const ChipEntry *entry_for(const QString &function) const
     {
@@ -29,6 +59,7 @@ private slots:
     {
         library = SymbolLibrary::load(QStringLiteral(KICAD_74XX));
         chips = read_chip_list(QStringLiteral(PICTURES_SOURCE_DIR "/chips.txt"));
+        sheets = read_formula_source(QStringLiteral(PICTURES_SOURCE_DIR "/formulas.txt"));
     }
 
     void listed_chip_pins_data()
@@ -87,8 +118,7 @@ private slots:
         for (const ChipEntry &entry : chips) {
             const Chip chip = library->chip(entry.name);
             QVERIFY2(QList<int>({14, 16, 20, 24}).contains(chip.pin_count), qPrintable(entry.name));
-            const QString function = entry.function.isEmpty() ? one_line_function(chip.description) : entry.function;
-            QVERIFY2(!function.isEmpty(), qPrintable(entry.name));
+            QVERIFY2(!entry.app_function.isEmpty(), qPrintable(entry.name));
         }
     }
 
@@ -102,34 +132,21 @@ private slots:
         QVERIFY(problems.contains(QStringLiteral("list:5: 74LS02 is listed already on line 3")));
     }
 
-    // The app's wording after "=" leaves the name and the pictures' own text as they were.
+    // The app's wording follows "="; the pictures carry no words, so a picture text is refused.
     void chip_list_line_parts()
     {
-        const auto entries = parse_chip_list(QStringLiteral("74LS00 = 4x porta 2 NAND | Quad NAND\n74LS02\n"), QStringLiteral("list"));
+        const auto entries = parse_chip_list(QStringLiteral("74LS00 = 4x porta 2 NAND\n74LS02\n"), QStringLiteral("list"));
         QCOMPARE(int(entries.size()), 2);
         QCOMPARE(entries[0].name, QStringLiteral("74LS00"));
         QCOMPARE(entries[0].app_function, QStringLiteral("4x porta 2 NAND"));
-        QCOMPARE(entries[0].function, QStringLiteral("Quad NAND"));
         QCOMPARE(entries[1].name, QStringLiteral("74LS02"));
         QVERIFY(entries[1].app_function.isEmpty());
-    }
-
-    void function_text_data()
-    {
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("package list") << "3-to-8 line decoder/multiplexer, DIP-16/SOIC-16/SSOP-16"
-                                      << "3-to-8 line decoder/multiplexer";
-        QTest::newRow("status note") << "quad 2-input NAND gate, open collector outputs NRND"
-                                     << "Quad 2-input NAND gate, open collector outputs";
-        QTest::newRow("spaced brackets") << "BCD Counter ( div 2 & div 5 )" << "BCD Counter (div 2 & div 5)";
-    }
-
-    void function_text()
-    {
-        QFETCH(QString, description);
-        QFETCH(QString, expected);
-        QCOMPARE(pictures::one_line_function(description), expected);
+        try {
+            parse_chip_list(QStringLiteral("74LS00\n74LS08 = 4x porta 2 AND | Quad AND\n"), QStringLiteral("list"));
+            QFAIL("accepted a picture text");
+        } catch (const ListError &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("list:2: ")), error.what());
+        }
     }
 
     // The library's constructs the 74xx file uses, and KiCad 7's spelling of a hidden pin.
@@ -206,6 +223,142 @@ private slots:
         QCOMPARE(v.children[1].children.at(0).text, QStringLiteral("out"));
         QCOMPARE(row.children[4].kind, MathNode::Kind::Fraction);
         QCOMPARE(row.children[4].children[1].children.size(), std::size_t(5));
+    }
+
+    // The source names keys, never sentences: every title and word has a text in all six catalogues.
+    void formula_words_in_every_catalogue()
+    {
+        const QStringList keys = sheet_keys(sheets);
+        QVERIFY(keys.contains(QStringLiteral("Formula_t_ohm")));
+        QVERIFY(keys.contains(QString::fromLatin1(example_key)));
+        QVERIFY(keys.contains(QStringLiteral("calc_cor_preto")));
+        for (const QString &code : languages) {
+            const SheetLanguage language = language_of(code);
+            for (const Sheet &sheet : sheets) {
+                const Sheet local = localise_sheet(sheet, language, QStringLiteral("formulas.txt"));
+                QVERIFY2(!local.title.isEmpty() && local.title != sheet.key, qPrintable(code + ": " + sheet.key));
+                QVERIFY2(!what_it_says(local).contains(QStringLiteral("\\tr")), qPrintable(code + ": " + sheet.key));
+            }
+        }
+    }
+
+    void missing_key_names_sheet_and_key_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("title") << "sheet Sem_titulo\neq x" << "f:1: sheet \"Sem_titulo\": key \"Sem_titulo\" has no text in app_pt.ts";
+        QTest::newRow("word in a formula") << "sheet Formula_t_ohm\neq \\tr{Sem_palavra} x"
+                                           << "f:2: sheet \"Formula_t_ohm\": key \"Sem_palavra\" has no text in app_pt.ts";
+        QTest::newRow("word in a table") << "sheet Formula_t_ohm\n\nrow a | \\tr{Sem_cor}"
+                                         << "f:3: sheet \"Formula_t_ohm\": key \"Sem_cor\" has no text in app_pt.ts";
+        QTest::newRow("example label") << "sheet Formula_t_ohm\nexample\neq x" << "key \"Formula_exemplo\" has no text";
+    }
+
+    // The drawing step, and the step that reads the words before it, both refuse a missing key.
+    void missing_key_names_sheet_and_key()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        SheetLanguage language = language_of(QStringLiteral("pt"));
+        language.words.remove(QString::fromLatin1(example_key));
+        const std::vector<Sheet> faulty = parse_formula_source(source, QStringLiteral("f"));
+        for (int step = 0; step < 2; ++step) {
+            try {
+                if (step == 0)
+                    words_file(faulty, language, QStringLiteral("f"));
+                else
+                    localise_sheet(faulty.front(), language, QStringLiteral("f"));
+                QFAIL("accepted a missing key");
+            } catch (const FormulaError &error) {
+                QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
+            }
+        }
+    }
+
+    void decimal_sign_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("formula");
+        const QString comma = QStringLiteral("V_{out} = 12 \"V\" · \\frac{4,7}{10 + 4,7} ≈ 3,84 \"V\"; \\quad P_{Z,max} = 1\\,000 \"W\"");
+        const QString point = QStringLiteral("V_{out} = 12 \"V\" · \\frac{4.7}{10 + 4.7} ≈ 3.84 \"V\", \\quad P_{Z,max} = 1\\,000 \"W\"");
+        QTest::newRow("en") << "en" << point;
+        QTest::newRow("pt") << "pt" << comma;
+        QTest::newRow("fr_FR") << "fr_FR" << comma;
+        QTest::newRow("it_IT") << "it_IT" << comma;
+        QTest::newRow("es_MX") << "es_MX" << point;
+        QTest::newRow("pl_PL") << "pl_PL" << comma;
+    }
+
+    // A comma sign also parts list items with a semicolon; a subscript's comma and a thin space stay.
+    void decimal_sign()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, formula);
+        const auto source = parse_formula_source(
+            QStringLiteral("sheet Formula_t_divisores\neq V_{out} = 12 \"V\" · \\frac{4.7}{10 + 4.7} ≈ 3.84 \"V\", \\quad P_{Z,max} = 1\\,000 \"W\""),
+            QStringLiteral("f"));
+        const Sheet local = localise_sheet(source.front(), language_of(code), QStringLiteral("f"));
+        QCOMPARE(local.body.front().text, formula);
+        QCOMPARE(local.decimal, formula.contains(u';') ? u',' : u'.');
+    }
+
+    // A word arrives as upright text, whatever the language, and the words file carries it intact.
+    void words_file_round_trip()
+    {
+        const SheetLanguage pl = language_of(QStringLiteral("pl_PL"));
+        const QString text = words_file(sheets, pl, QStringLiteral("formulas.txt"));
+        const SheetLanguage read = parse_words_file(text, QStringLiteral("pl_PL.txt"));
+        QCOMPARE(read.code, QStringLiteral("pl_PL"));
+        QCOMPARE(read.decimal, u',');
+        QCOMPARE(read.words.size(), sheet_keys(sheets).size());
+        QCOMPARE(read.words.value(QStringLiteral("Formula_t_ohm")), QStringLiteral("Prawo Ohma"));
+        const Sheet local = localise_sheet(sheets.front(), read, QStringLiteral("formulas.txt"));
+        QCOMPARE(local.title, QStringLiteral("Prawo Ohma"));
+        QCOMPARE(local.example_label, QStringLiteral("Przykład"));
+        const MathNode row = parse_math(QStringLiteral("\\tr{Formula_w_serie} x"));
+        QCOMPARE(row.children.front().text, QStringLiteral("Formula_w_serie"));
+        QVERIFY(row.children.front().upright);
+    }
+
+    // The words step rewrites its file only when the sheets' words change, so the sheets are redrawn
+    // only then: a key the sheets do not use, or a change to one, leaves the file as it was.
+    void words_file_ignores_other_keys()
+    {
+        SheetLanguage fr = language_of(QStringLiteral("fr_FR"));
+        const QString before = words_file(sheets, fr, QStringLiteral("formulas.txt"));
+        fr.words.insert(QStringLiteral("Outra_tela_nova"), QStringLiteral("Un texte"));
+        fr.words[QStringLiteral("CI_titulo")] += QStringLiteral(" !");
+        QCOMPARE(words_file(sheets, fr, QStringLiteral("formulas.txt")), before);
+        fr.words[QStringLiteral("Formula_t_zener")] = QStringLiteral("Régulateur Zener");
+        QVERIFY(words_file(sheets, fr, QStringLiteral("formulas.txt")) != before);
+    }
+
+    // Every sheet is drawn in all six languages, and differs from the English drawing exactly where
+    // its words or numbers differ.
+    void sheets_drawn_in_every_language()
+    {
+        std::vector<QImage> english;
+        std::vector<QString> english_says;
+        const SheetLanguage en = language_of(QStringLiteral("en"));
+        for (std::size_t n = 0; n < sheets.size(); ++n) {
+            english.push_back(QImage(QStringLiteral(PICTURES_OUT "/Formulas/en/Capturar%1.JPG").arg(n)));
+            QVERIFY2(!english.back().isNull(), qPrintable(QStringLiteral("en sheet %1").arg(n)));
+            english_says.push_back(what_it_says(localise_sheet(sheets[n], en, QStringLiteral("formulas.txt"))));
+        }
+        for (const QString &code : languages.mid(1)) {
+            const SheetLanguage language = language_of(code);
+            int differing = 0;
+            for (std::size_t n = 0; n < sheets.size(); ++n) {
+                const QString path = QStringLiteral(PICTURES_OUT "/Formulas/%1/Capturar%2.JPG").arg(code).arg(n);
+                const QImage image(path);
+                QVERIFY2(!image.isNull(), qPrintable(path));
+                QCOMPARE(image.size(), english[n].size());
+                const bool says_other = what_it_says(localise_sheet(sheets[n], language, QStringLiteral("formulas.txt"))) != english_says[n];
+                QVERIFY2((image != english[n]) == says_other, qPrintable(path));
+                differing += says_other;
+            }
+            QVERIFY2(differing > 0, qPrintable(code + ": every sheet reads as in English"));
+        }
     }
 };
 

@@ -18,17 +18,15 @@ std::vector<ChipEntry> parse_chip_list(const QString &text, const QString &sourc
             continue;
         ChipEntry entry;
         entry.line = i + 1;
-        const qsizetype bar = line.indexOf(u'|');
-        const QString head = bar < 0 ? line : line.left(bar);
-        const qsizetype equals = head.indexOf(u'=');
-        entry.name = (equals < 0 ? head : head.left(equals)).trimmed();
+        if (line.contains(u'|'))
+            throw ListError(QStringLiteral("%1:%2: the pictures carry no function text; word it after \"=\"")
+                                .arg(source)
+                                .arg(entry.line)
+                                .toStdString());
+        const qsizetype equals = line.indexOf(u'=');
+        entry.name = (equals < 0 ? line : line.left(equals)).trimmed();
         if (equals >= 0)
-            entry.app_function = head.mid(equals + 1).trimmed();
-        if (bar >= 0) {
-            entry.function = line.mid(bar + 1).trimmed();
-            if (entry.function.isEmpty())
-                throw ListError(QStringLiteral("%1:%2: empty text after \"|\"").arg(source).arg(entry.line).toStdString());
-        }
+            entry.app_function = line.mid(equals + 1).trimmed();
         if (entry.name.contains(QRegularExpression(QStringLiteral("\\s"))))
             throw ListError(QStringLiteral("%1:%2: \"%3\" is not one symbol name").arg(source).arg(entry.line).arg(entry.name).toStdString());
         entries.push_back(entry);
@@ -49,24 +47,6 @@ QString function_number(const QString &name)
     static const QRegularExpression pattern(QStringLiteral("^[A-Z]*74[A-Z]*(\\d+)"));
     const auto match = pattern.match(name);
     return match.hasMatch() ? match.captured(1) : QString();
-}
-
-QString one_line_function(const QString &description)
-{
-    static const QRegularExpression packages(
-        QStringLiteral(",?\\s*\\b(DIP|SOIC|SSOP|TSSOP|SO)-\\d+\\w*(/[A-Z]+-\\d+\\w*)*\\s*$"));
-    static const QRegularExpression notes(QStringLiteral("\\s*(\\(obsolete\\)|\\bNRND\\b)"));
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    QString text = description;
-    text.remove(packages);
-    text.remove(notes);
-    text.replace(spaces, QStringLiteral(" "));
-    text.replace(QStringLiteral("( "), QStringLiteral("("));
-    text.replace(QStringLiteral(" )"), QStringLiteral(")"));
-    text = text.trimmed();
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
 }
 
 QStringList check_chip_list(const std::vector<ChipEntry> &entries, const SymbolLibrary &library,

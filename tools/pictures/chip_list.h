@@ -12,9 +12,7 @@ class SymbolLibrary;
 
 struct ChipEntry {
     QString name;
-    // Replaces the library's description when the list gives one.
-    QString function;
-    // The app's own wording of the function, after "="; the pictures do not use it.
+    // The app's own wording of the function, after "="; the pictures carry no words.
     QString app_function;
     int line = 0;
 };
@@ -28,9 +26,6 @@ std::vector<ChipEntry> read_chip_list(const QString &path);
 
 // The family-free function number: "00" for 74LS00 and 7400, "4067" for CD74HC4067M.
 QString function_number(const QString &name);
-
-// The library's description cut to one line a learner reads: no package list, no ordering notes.
-QString one_line_function(const QString &description);
 
 // Every fault of the list, each naming its line: names missing from the library, repeated names
 // or functions, functions out of numeric order.

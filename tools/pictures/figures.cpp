@@ -297,7 +297,7 @@ void dividers(QPainter &p)
     label(p, QStringLiteral("R_2"), QPointF(b2 - 20, (rail + base) / 2 + 8), 1, 0);
 }
 
-void rc_charge(QPainter &p)
+void rc_charge(QPainter &p, QChar decimal)
 {
     const double x0 = 80, y0 = 210, height = 170, tau = 96;
     const auto level = [&](double t) { return y0 - height * (1 - std::exp(-t / tau)); };
@@ -321,8 +321,8 @@ void rc_charge(QPainter &p)
     p.drawEllipse(QPointF(x0 + 5 * tau, level(5 * tau)), 6, 6);
     label(p, QStringLiteral("V_C"), QPointF(x0 + 12, 14), -1, -1);
     label(p, QStringLiteral("V_S"), QPointF(x0 - 10, y0 - height), 1, 0);
-    label(p, QStringLiteral("0.63 V_S"), QPointF(x0 + tau + 12, level(tau) + 6), -1, -1, accent, 22);
-    label(p, QStringLiteral("0.99 V_S"), QPointF(x0 + 5 * tau - 12, level(5 * tau) + 8), 1, -1, accent, 22);
+    label(p, u'0' + QString(decimal) + QStringLiteral("63 V_S"), QPointF(x0 + tau + 12, level(tau) + 6), -1, -1, accent, 22);
+    label(p, u'0' + QString(decimal) + QStringLiteral("99 V_S"), QPointF(x0 + 5 * tau - 12, level(5 * tau) + 8), 1, -1, accent, 22);
     label(p, QStringLiteral("0"), QPointF(x0, y0 + 8), 0, -1);
     label(p, QStringLiteral("τ"), QPointF(x0 + tau, y0 + 8), 0, -1);
     label(p, QStringLiteral("5τ"), QPointF(x0 + 5 * tau, y0 + 8), 0, -1);
@@ -491,7 +491,7 @@ QSizeF figure_size(const QString &name, const QStringList &args)
     throw std::runtime_error(QStringLiteral("unknown figure \"%1\"").arg(name).toStdString());
 }
 
-void draw_figure(QPainter &painter, QPointF top_left, const QString &name, const QStringList &args)
+void draw_figure(QPainter &painter, QPointF top_left, const QString &name, const QStringList &args, QChar decimal)
 {
     figure_size(name, args);
     painter.save();
@@ -504,7 +504,7 @@ void draw_figure(QPainter &painter, QPointF top_left, const QString &name, const
     else if (name == u"dividers")
         dividers(painter);
     else if (name == u"rc_charge")
-        rc_charge(painter);
+        rc_charge(painter, decimal);
     else if (name == u"impedance_triangle")
         impedance_triangle(painter);
     else if (name == u"transformer")

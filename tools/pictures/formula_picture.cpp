@@ -65,7 +65,7 @@ double fitting_size(const std::vector<SheetLine> &lines, double size, double roo
     return fitted;
 }
 
-Block figure_block(const SheetLine &line)
+Block figure_block(const SheetLine &line, QChar decimal)
 {
     QSizeF size;
     try {
@@ -76,7 +76,7 @@ Block figure_block(const SheetLine &line)
     const QString name = line.text;
     const QStringList args = line.cells;
     return {size.width(), size.height(), true,
-            [name, args](QPainter &p, QPointF at) { draw_figure(p, at, name, args); }};
+            [name, args, decimal](QPainter &p, QPointF at) { draw_figure(p, at, name, args, decimal); }};
 }
 
 // A cell "@#rrggbb rest" shows a colour swatch before its math.
@@ -166,7 +166,8 @@ Block table_block(const std::vector<const SheetLine *> &lines, double room)
     return {width, height, true, paint};
 }
 
-std::vector<Block> blocks_of(const std::vector<SheetLine> &lines, double formula_size, double room, bool centred)
+std::vector<Block> blocks_of(const std::vector<SheetLine> &lines, double formula_size, double room, bool centred,
+                             QChar decimal)
 {
     formula_size = fitting_size(lines, formula_size, room);
     std::vector<Block> blocks;
@@ -177,7 +178,7 @@ std::vector<Block> blocks_of(const std::vector<SheetLine> &lines, double formula
             blocks.push_back(formula_block(line, formula_size, room, centred));
             break;
         case SheetLine::Kind::Figure:
-            blocks.push_back(figure_block(line));
+            blocks.push_back(figure_block(line, decimal));
             break;
         case SheetLine::Kind::TableHead:
         case SheetLine::Kind::TableRow: {
@@ -215,7 +216,7 @@ QImage draw_formula_sheet(const Sheet &sheet)
     painter.fillRect(QRectF(0, 0, picture_width, title_height), title_band);
     const QFont title_font = fitted_font(sheet.title, font(Face::SansBold, 36), picture_width - 2 * margin, 24);
     if (marked_text_width(sheet.title, title_font) > picture_width - 2 * margin)
-        throw std::runtime_error(QStringLiteral("formula line %1: the title is too long").arg(sheet.line).toStdString());
+        throw std::runtime_error(QStringLiteral("formula line %1: the title \"%2\" is too long").arg(sheet.line).arg(sheet.title).toStdString());
     painter.setFont(title_font);
     painter.setPen(Qt::white);
     const QFontMetricsF title_metrics(title_font);
@@ -225,7 +226,7 @@ QImage draw_formula_sheet(const Sheet &sheet)
 
     // The worked example sits in a box at the foot of the sheet.
     const double box_inner = picture_width - 2 * margin - 2 * 22;
-    const std::vector<Block> example = blocks_of(sheet.example, example_formula_size, box_inner, false);
+    const std::vector<Block> example = blocks_of(sheet.example, example_formula_size, box_inner, false, sheet.decimal);
     const double example_gap = 14;
     const double example_label = 48;
     const double box_height = example.empty() ? 0 : example_label + stacked_height(example, example_gap) + 22;
@@ -236,7 +237,7 @@ QImage draw_formula_sheet(const Sheet &sheet)
         painter.drawRoundedRect(box, 14, 14);
         painter.setFont(font(Face::SansBold, 21));
         painter.setPen(example_title);
-        painter.drawText(QPointF(box.left() + 22, box.top() + 32), QStringLiteral("Example"));
+        painter.drawText(QPointF(box.left() + 22, box.top() + 32), sheet.example_label);
         double y = box.top() + example_label;
         for (const Block &b : example) {
             const double x = b.centred ? box.center().x() - b.width / 2 : box.left() + 22;
@@ -245,7 +246,7 @@ QImage draw_formula_sheet(const Sheet &sheet)
         }
     }
 
-    const std::vector<Block> body = blocks_of(sheet.body, body_formula_size, picture_width - 2 * margin, true);
+    const std::vector<Block> body = blocks_of(sheet.body, body_formula_size, picture_width - 2 * margin, true, sheet.decimal);
     const double top = title_height + 20;
     const double bottom = (example.empty() ? picture_height - margin : box.top()) - 20;
     const double content = stacked_height(body, 0);

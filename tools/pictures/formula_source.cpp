@@ -1,10 +1,21 @@
 #include "formula_source.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <functional>
 
 namespace pictures {
 
 namespace {
+
+// A translation key as the catalogues spell them: "Formula_t_ohm".
+bool is_key(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return key.match(text).hasMatch();
+}
 
 class MathReader {
 public:
@@ -129,6 +140,18 @@ private:
         }
         if (name == u"quad")
             return space(1.0);
+        if (name == u"tr") {
+            if (at_end() || peek() != u'{')
+                fail(QStringLiteral("\\tr needs {KEY}"));
+            const qsizetype close = text_.indexOf(u'}', pos_);
+            if (close < 0)
+                fail(QStringLiteral("'{' not closed"));
+            const QString key = text_.mid(pos_ + 1, close - pos_ - 1);
+            if (!is_key(key))
+                fail(QStringLiteral("\"%1\" is no translation key").arg(key));
+            pos_ = close + 1;
+            return text_node(key, true);
+        }
         fail(QStringLiteral("unknown command \\%1").arg(name));
     }
 
@@ -184,7 +207,13 @@ std::vector<Sheet> parse_formula_source(const QString &text, const QString &sour
         if (keyword == u"sheet") {
             if (rest.isEmpty())
                 fail(QStringLiteral("a sheet needs a title"));
-            sheets.push_back(Sheet{rest, {}, {}, number});
+            if (!is_key(rest))
+                fail(QStringLiteral("a sheet's title is a translation key, not \"%1\"").arg(rest));
+            Sheet sheet;
+            sheet.key = rest;
+            sheet.title = rest;
+            sheet.line = number;
+            sheets.push_back(sheet);
             in_example = false;
             continue;
         }
@@ -235,6 +264,185 @@ std::vector<Sheet> read_formula_source(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw FormulaError(QStringLiteral("cannot read formula source %1").arg(path).toStdString());
     return parse_formula_source(QString::fromUtf8(file.readAll()), path);
+}
+
+namespace {
+
+// Calls `visit` with every key the sheets name, where it is named.
+void for_each_key(const std::vector<Sheet> &sheets,
+                  const std::function<void(const QString &key, const Sheet &sheet, int line)> &visit)
+{
+    static const QRegularExpression tr(QStringLiteral("\\\\tr\\{([A-Za-z][A-Za-z0-9_]*)\\}"));
+    const auto in_text = [&](const QString &text, const Sheet &sheet, int line) {
+        for (const auto &match : tr.globalMatch(text))
+            visit(match.captured(1), sheet, line);
+    };
+    const auto in_lines = [&](const std::vector<SheetLine> &lines, const Sheet &sheet) {
+        for (const SheetLine &item : lines) {
+            if (item.kind == SheetLine::Kind::Formula)
+                in_text(item.text, sheet, item.line);
+            else if (item.kind != SheetLine::Kind::Figure)
+                for (const QString &cell : item.cells)
+                    in_text(cell, sheet, item.line);
+        }
+    };
+    for (const Sheet &sheet : sheets) {
+        visit(sheet.key, sheet, sheet.line);
+        in_lines(sheet.body, sheet);
+        if (!sheet.example.empty())
+            visit(QString::fromLatin1(example_key), sheet, sheet.line);
+        in_lines(sheet.example, sheet);
+    }
+}
+
+QString word_of(const SheetLanguage &language, const QString &key, const Sheet &sheet, int line, const QString &source)
+{
+    const QString text = language.words.value(key).trimmed();
+    const auto fail = [&](const QString &what) {
+        throw FormulaError(QStringLiteral("%1:%2: sheet \"%3\": key \"%4\" %5")
+                               .arg(source)
+                               .arg(line)
+                               .arg(sheet.key, key, what)
+                               .toStdString());
+    };
+    if (text.isEmpty())
+        fail(QStringLiteral("has no text in %1").arg(language.origin));
+    // Words go into a formula as "text" and into the words file as one line.
+    if (text.contains(u'"') || text.contains(u'\t') || text.contains(u'\n'))
+        fail(QStringLiteral("in %1 holds a double quote, a tab or a line break").arg(language.origin));
+    return text;
+}
+
+QString localise_math(const QString &math, const SheetLanguage &language, const Sheet &sheet, int line,
+                      const QString &source)
+{
+    QString text = math;
+    if (language.decimal != u'.') {
+        static const QRegularExpression point(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+        // With a decimal comma, list items part with a semicolon ("12 V; R = 4,7 kΩ"); "\\," is a thin space.
+        static const QRegularExpression list_comma(QStringLiteral("(?<!\\\\),(?=\\s)"));
+        text.replace(list_comma, QStringLiteral(";"));
+        text.replace(point, QString(language.decimal));
+    }
+    static const QRegularExpression tr(QStringLiteral("\\\\tr\\{([A-Za-z][A-Za-z0-9_]*)\\}"));
+    QString out;
+    qsizetype done = 0;
+    for (const auto &match : tr.globalMatch(text)) {
+        out += text.mid(done, match.capturedStart() - done);
+        out += u'"' + word_of(language, match.captured(1), sheet, line, source) + u'"';
+        done = match.capturedEnd();
+    }
+    out += text.mid(done);
+    return out;
+}
+
+void localise_lines(std::vector<SheetLine> &lines, const SheetLanguage &language, const Sheet &sheet,
+                    const QString &source)
+{
+    for (SheetLine &item : lines) {
+        if (item.kind == SheetLine::Kind::Figure)
+            continue;
+        // A table line keeps its whole text beside its cells; both read in the language.
+        item.text = localise_math(item.text, language, sheet, item.line, source);
+        if (item.kind != SheetLine::Kind::Formula)
+            for (QString &cell : item.cells)
+                cell = localise_math(cell, language, sheet, item.line, source);
+    }
+}
+
+} // namespace
+
+QChar decimal_sign(const QString &code)
+{
+    static const QStringList comma = {QStringLiteral("pt"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
+                                      QStringLiteral("pl_PL")};
+    return comma.contains(code) ? u',' : u'.';
+}
+
+QHash<QString, QString> read_catalogue(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FormulaError(QStringLiteral("cannot read catalogue %1").arg(path).toStdString());
+    QHash<QString, QString> texts;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message") {
+            id = xml.attributes().value(QStringLiteral("id")).toString();
+        } else if (xml.name() == u"translation") {
+            // An unfinished text is not compiled into the app, so it does not count here either.
+            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+            const QString text = xml.readElementText();
+            if (!id.isEmpty() && !unfinished)
+                texts.insert(id, text);
+        }
+    }
+    if (xml.hasError())
+        throw FormulaError(QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString()).toStdString());
+    return texts;
+}
+
+QStringList sheet_keys(const std::vector<Sheet> &sheets)
+{
+    QStringList keys;
+    for_each_key(sheets, [&](const QString &key, const Sheet &, int) {
+        if (!keys.contains(key))
+            keys << key;
+    });
+    return keys;
+}
+
+Sheet localise_sheet(const Sheet &sheet, const SheetLanguage &language, const QString &source)
+{
+    Sheet out = sheet;
+    out.title = word_of(language, sheet.key, sheet, sheet.line, source);
+    out.decimal = language.decimal;
+    if (!sheet.example.empty())
+        out.example_label = word_of(language, QString::fromLatin1(example_key), sheet, sheet.line, source);
+    localise_lines(out.body, language, sheet, source);
+    localise_lines(out.example, language, sheet, source);
+    return out;
+}
+
+QString words_file(const std::vector<Sheet> &sheets, const SheetLanguage &language, const QString &source)
+{
+    QString text = QStringLiteral("code\t%1\ndecimal\t%2\n").arg(language.code, QString(language.decimal));
+    QStringList written;
+    for_each_key(sheets, [&](const QString &key, const Sheet &sheet, int line) {
+        const QString word = word_of(language, key, sheet, line, source);
+        if (written.contains(key))
+            return;
+        written << key;
+        text += key + u'\t' + word + u'\n';
+    });
+    return text;
+}
+
+SheetLanguage parse_words_file(const QString &text, const QString &origin)
+{
+    SheetLanguage language;
+    language.origin = origin;
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 0; i < lines.size(); ++i) {
+        const qsizetype tab = lines[i].indexOf(u'\t');
+        if (tab < 0)
+            throw FormulaError(QStringLiteral("%1:%2: no tab").arg(origin).arg(i + 1).toStdString());
+        const QString key = lines[i].left(tab);
+        const QString value = lines[i].mid(tab + 1);
+        if (key == u"code")
+            language.code = value;
+        else if (key == u"decimal" && value.size() == 1)
+            language.decimal = value[0];
+        else
+            language.words.insert(key, value);
+    }
+    if (language.code.isEmpty())
+        throw FormulaError(QStringLiteral("%1: no language code").arg(origin).toStdString());
+    return language;
 }
 
 } // namespace pictures

@@ -1,5 +1,9 @@
-// Draws the pin-out pictures and the formula sheets that the app shows, from KiCad's 74xx library,
-// our chip list and our formula source.
+// Draws the pictures the app shows: the pin-out pictures from KiCad's 74xx library and our chip list,
+// and each language's formula sheets from our formula source and the words of the catalogues.
+// Three steps, so a build redraws only what changed:
+//   --chips ...             the 135 pin-out pictures and their legend file, for every language
+//   --catalogue ... --words-out FILE   the words one language's sheets need (rewritten only when they change)
+//   --words FILE ...        that language's 13 sheets
 #include "chip_list.h"
 #include "fonts.h"
 #include "formula_picture.h"
@@ -7,10 +11,14 @@
 #include "pinout_picture.h"
 #include "symbol_library.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstdio>
@@ -22,6 +30,9 @@ using namespace pictures;
 
 namespace {
 
+// Flat colours and thin strokes: a high quality keeps the edges of the text clean.
+constexpr int jpeg_quality = 92;
+
 struct Job {
     QString path;
     std::function<QImage()> draw;
@@ -31,6 +42,41 @@ struct Job {
 {
     std::fprintf(stderr, "bancada_pictures: %s\n", qPrintable(message));
     std::exit(1);
+}
+
+// Writes the bytes unless the file holds them already: an unchanged picture keeps its time, so
+// nothing built from it is redone.
+void write_if_changed(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    // Lossless savings of a sixth to a quarter: Huffman tables fitted to each picture, progressive scans.
+    writer.setOptimizedWrite(true);
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        throw std::runtime_error(QStringLiteral("cannot encode a picture: %1").arg(writer.errorString()).toStdString());
+    return bytes;
+}
+
+QString read_text(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("cannot read %1").arg(path).toStdString());
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -55,59 +101,94 @@ int main(int argc, char **argv)
     options.setApplicationDescription(QStringLiteral("Draws Bancada's pin-out pictures and formula sheets."));
     options.addHelpOption();
     const QCommandLineOption symbols_option(QStringLiteral("symbols"), QStringLiteral("KiCad 74xx symbol library."), QStringLiteral("file"));
-    const QCommandLineOption chips_option(QStringLiteral("chips"), QStringLiteral("Chip list, one page a line."), QStringLiteral("file"));
+    const QCommandLineOption chips_option(QStringLiteral("chips"), QStringLiteral("Chip list, one page a line: draws the pin-outs."), QStringLiteral("file"));
     const QCommandLineOption pages_option(QStringLiteral("pages"), QStringLiteral("Number of pin-out pages the app expects."), QStringLiteral("n"));
     const QCommandLineOption formulas_option(QStringLiteral("formulas"), QStringLiteral("Formula source, one entry a sheet."), QStringLiteral("file"));
     const QCommandLineOption sheets_option(QStringLiteral("sheets"), QStringLiteral("Number of formula sheets the app expects."), QStringLiteral("n"));
+    const QCommandLineOption catalogue_option(QStringLiteral("catalogue"), QStringLiteral("Translation catalogue (.ts) to take the sheets' words from."), QStringLiteral("file"));
+    const QCommandLineOption language_option(QStringLiteral("language"), QStringLiteral("Locale code of the catalogue."), QStringLiteral("code"));
+    const QCommandLineOption words_out_option(QStringLiteral("words-out"), QStringLiteral("Where to write the words of one language."), QStringLiteral("file"));
+    const QCommandLineOption words_option(QStringLiteral("words"), QStringLiteral("Words of one language: draws its sheets."), QStringLiteral("file"));
     const QCommandLineOption fonts_option(QStringLiteral("fonts"), QStringLiteral("Folder of the DejaVu fonts."), QStringLiteral("dir"));
-    const QCommandLineOption out_option(QStringLiteral("out"), QStringLiteral("Output folder; gets CI/ and Formulas/."), QStringLiteral("dir"));
+    const QCommandLineOption out_option(QStringLiteral("out"), QStringLiteral("Output folder; gets CI/ or Formulas/<language>/."), QStringLiteral("dir"));
     const QCommandLineOption png_option(QStringLiteral("png"), QStringLiteral("Write PNG copies too, for looking at them."));
-    options.addOptions({symbols_option, chips_option, pages_option, formulas_option, sheets_option, fonts_option,
-                       out_option, png_option});
+    options.addOptions({symbols_option, chips_option, pages_option, formulas_option, sheets_option, catalogue_option,
+                        language_option, words_out_option, words_option, fonts_option, out_option, png_option});
     options.process(app);
-    for (const auto *required : {&symbols_option, &chips_option, &pages_option, &formulas_option, &sheets_option,
-                                 &fonts_option, &out_option})
-        if (!options.isSet(*required))
-            fail(QStringLiteral("--%1 is needed").arg(required->names().constFirst()));
+    const auto need = [&](std::initializer_list<const QCommandLineOption *> required) {
+        for (const auto *option : required)
+            if (!options.isSet(*option))
+                fail(QStringLiteral("--%1 is needed").arg(option->names().constFirst()));
+    };
+    const int steps = int(options.isSet(chips_option)) + int(options.isSet(catalogue_option)) + int(options.isSet(words_option));
+    if (steps != 1)
+        fail(QStringLiteral("give one of --chips, --catalogue or --words"));
 
     std::vector<Job> jobs;
     try {
-        load_fonts(options.value(fonts_option));
-        const auto library = std::make_shared<SymbolLibrary>(SymbolLibrary::load(options.value(symbols_option)));
-        const QString chips_path = options.value(chips_option);
-        const std::vector<ChipEntry> entries = read_chip_list(chips_path);
-        const QStringList problems = check_chip_list(entries, *library, chips_path);
-        if (!problems.isEmpty())
-            fail(problems.join(u'\n'));
-        const int pages = options.value(pages_option).toInt();
-        if (int(entries.size()) != pages)
-            fail(QStringLiteral("%1 lists %2 chips; the app has %3 pin-out pages").arg(chips_path).arg(entries.size()).arg(pages));
-
-        const QString formulas_path = options.value(formulas_option);
-        const std::vector<Sheet> sheets = read_formula_source(formulas_path);
-        const int sheet_count = options.value(sheets_option).toInt();
-        if (int(sheets.size()) != sheet_count)
-            fail(QStringLiteral("%1 has %2 sheets; the app shows %3").arg(formulas_path).arg(sheets.size()).arg(sheet_count));
-
-        const QDir out(options.value(out_option));
-        if (!out.mkpath(QStringLiteral("CI")) || !out.mkpath(QStringLiteral("Formulas")))
-            fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const ChipEntry entry = entries[i];
-            const Chip chip = library->chip(entry.name);
-            const QString function = entry.function.isEmpty() ? one_line_function(chip.description) : entry.function;
-            jobs.push_back({out.filePath(QStringLiteral("CI/74xx (%1).jpg").arg(i + 1)),
-                            [chip, function] { return draw_pinout(chip, function); }});
+        if (options.isSet(catalogue_option)) {
+            // The words step draws nothing: it fails on a missing key and keeps its file's time otherwise.
+            need({&formulas_option, &language_option, &words_out_option});
+            const QString formulas_path = options.value(formulas_option);
+            const std::vector<Sheet> sheets = read_formula_source(formulas_path);
+            SheetLanguage language;
+            language.code = options.value(language_option);
+            language.decimal = decimal_sign(language.code);
+            language.origin = options.value(catalogue_option);
+            language.words = read_catalogue(language.origin);
+            const QString words_path = options.value(words_out_option);
+            QDir().mkpath(QFileInfo(words_path).path());
+            write_if_changed(words_path, words_file(sheets, language, formulas_path).toUtf8());
+            return 0;
         }
-        for (std::size_t i = 0; i < sheets.size(); ++i) {
-            const Sheet sheet = sheets[i];
-            jobs.push_back({out.filePath(QStringLiteral("Formulas/Capturar%1.JPG").arg(i)), [sheet, formulas_path] {
-                                try {
-                                    return draw_formula_sheet(sheet);
-                                } catch (const std::exception &error) {
-                                    throw std::runtime_error(QStringLiteral("%1: %2").arg(formulas_path, QString::fromUtf8(error.what())).toStdString());
-                                }
-                            }});
+        need({&fonts_option, &out_option});
+        load_fonts(options.value(fonts_option));
+        const QDir out(options.value(out_option));
+        if (options.isSet(chips_option)) {
+            need({&symbols_option, &pages_option});
+            const auto library = std::make_shared<SymbolLibrary>(SymbolLibrary::load(options.value(symbols_option)));
+            const QString chips_path = options.value(chips_option);
+            const std::vector<ChipEntry> entries = read_chip_list(chips_path);
+            const QStringList problems = check_chip_list(entries, *library, chips_path);
+            if (!problems.isEmpty())
+                fail(problems.join(u'\n'));
+            const int pages = options.value(pages_option).toInt();
+            if (int(entries.size()) != pages)
+                fail(QStringLiteral("%1 lists %2 chips; the app has %3 pin-out pages").arg(chips_path).arg(entries.size()).arg(pages));
+            if (!out.mkpath(QStringLiteral("CI")))
+                fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
+            std::vector<Chip> chips;
+            for (const ChipEntry &entry : entries)
+                chips.push_back(library->chip(entry.name));
+            write_if_changed(out.filePath(QStringLiteral("CI/legenda.txt")), pinout_legend(chips).toUtf8());
+            for (std::size_t i = 0; i < chips.size(); ++i) {
+                const Chip chip = chips[i];
+                jobs.push_back({out.filePath(QStringLiteral("CI/74xx (%1).jpg").arg(i + 1)), [chip] { return draw_pinout(chip); }});
+            }
+        } else {
+            need({&formulas_option, &sheets_option});
+            const QString formulas_path = options.value(formulas_option);
+            const std::vector<Sheet> sheets = read_formula_source(formulas_path);
+            const int sheet_count = options.value(sheets_option).toInt();
+            if (int(sheets.size()) != sheet_count)
+                fail(QStringLiteral("%1 has %2 sheets; the app shows %3").arg(formulas_path).arg(sheets.size()).arg(sheet_count));
+            const QString words_path = options.value(words_option);
+            const SheetLanguage language = parse_words_file(read_text(words_path), words_path);
+            const QString folder = QStringLiteral("Formulas/") + language.code;
+            if (!out.mkpath(folder))
+                fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
+            for (std::size_t i = 0; i < sheets.size(); ++i) {
+                const Sheet sheet = localise_sheet(sheets[i], language, formulas_path);
+                jobs.push_back({out.filePath(folder + QStringLiteral("/Capturar%1.JPG").arg(i)), [sheet, formulas_path, language] {
+                                    try {
+                                        return draw_formula_sheet(sheet);
+                                    } catch (const std::exception &error) {
+                                        throw std::runtime_error(QStringLiteral("%1 (%2): %3")
+                                                                     .arg(formulas_path, language.code, QString::fromUtf8(error.what()))
+                                                                     .toStdString());
+                                    }
+                                }});
+            }
         }
     } catch (const std::exception &error) {
         fail(QString::fromUtf8(error.what()));
@@ -119,11 +200,9 @@ int main(int argc, char **argv)
     QtConcurrent::blockingMap(jobs, [&](const Job &job) {
         try {
             const QImage image = job.draw();
-            bool saved = image.save(job.path, "JPG", 92);
+            write_if_changed(job.path, encoded(image, "JPG", jpeg_quality));
             if (png)
-                saved = saved && image.save(job.path.section(u'.', 0, -2) + QStringLiteral(".png"), "PNG");
-            if (!saved)
-                throw std::runtime_error(QStringLiteral("cannot write %1").arg(job.path).toStdString());
+                write_if_changed(job.path.section(u'.', 0, -2) + QStringLiteral(".png"), encoded(image, "PNG", -1));
         } catch (const std::exception &error) {
             const std::lock_guard lock(errors_lock);
             errors << QString::fromUtf8(error.what());

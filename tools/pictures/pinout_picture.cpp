@@ -6,8 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pictures {
@@ -66,35 +66,6 @@ const QColor body_color(0x2b, 0x2d, 0x31);
 const QColor leg_color(0xc4, 0xcb, 0xd1);
 const QColor leg_edge(0x8d, 0x96, 0x9e);
 
-// Lines of `text` no wider than `width`.
-QStringList wrapped_at(const QString &text, const QFont &font, double width)
-{
-    QStringList lines;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
-}
-
-// As wrapped_at, but two lines share the words evenly instead of leaving one word alone.
-QStringList wrapped(const QString &text, const QFont &font, double width)
-{
-    const QStringList lines = wrapped_at(text, font, width);
-    if (lines.size() != 2)
-        return lines;
-    const double half = QFontMetricsF(font).horizontalAdvance(text) / 2;
-    for (double w = half; w < width; w += 8) {
-        const QStringList balanced = wrapped_at(text, font, w);
-        if (balanced.size() == 2)
-            return balanced;
-    }
-    return lines;
-}
-
 void draw_centred(QPainter &painter, const QString &text, const QFont &font, double centre_x, double baseline,
                   const QColor &color)
 {
@@ -103,65 +74,56 @@ void draw_centred(QPainter &painter, const QString &text, const QFont &font, dou
     painter.drawText(QPointF(centre_x - QFontMetricsF(font).horizontalAdvance(text) / 2, baseline), text);
 }
 
-void draw_header(QPainter &painter, const Chip &chip, const QString &function)
-{
-    draw_centred(painter, chip.name, font(Face::SansBold, 54), picture_width / 2.0, 82, QColor(0x1a, 0x23, 0x7e));
-    QFont text_font = font(Face::Sans, 25);
-    QStringList lines = wrapped(function, text_font, picture_width - 80);
-    if (lines.size() > 2) {
-        text_font = font(Face::Condensed, 23);
-        lines = wrapped(function, text_font, picture_width - 60);
-    }
-    if (lines.size() > 2)
-        throw std::runtime_error(QStringLiteral("%1: the function text takes more than two lines").arg(chip.name).toStdString());
-    double baseline = 126;
-    for (const QString &line : lines) {
-        draw_centred(painter, line, text_font, picture_width / 2.0, baseline, ink);
-        baseline += 33;
-    }
-}
+// The legend's order; the app's layout shows it under the picture, in the learner's language.
+const Role legend_order[] = {Role::Input, Role::Output, Role::InOut, Role::Passive, Role::Power, Role::Ground};
 
-void draw_legend(QPainter &painter, const Chip &chip, double baseline)
+QString role_name(Role role)
 {
-    struct Entry {
-        Role role;
-        const char *label;
-    };
-    static const Entry entries[] = {{Role::Input, "input"},       {Role::Output, "output"},
-                                    {Role::InOut, "input/output"}, {Role::Passive, "analog, R, C"},
-                                    {Role::Power, "supply"},      {Role::Ground, "ground"}};
-    const QFont f = font(Face::Sans, 20);
-    const QFontMetricsF metrics(f);
-    std::vector<const Entry *> shown;
-    for (const Entry &entry : entries)
-        for (const Pin &pin : chip.pins)
-            if (role_of(pin) == entry.role) {
-                shown.push_back(&entry);
-                break;
-            }
-    const double swatch = 16;
-    const double gap = 28;
-    double total = 0;
-    for (const Entry *entry : shown)
-        total += swatch + 8 + metrics.horizontalAdvance(QString::fromLatin1(entry->label)) + gap;
-    total -= gap;
-    double x = (picture_width - total) / 2;
-    painter.setFont(f);
-    for (const Entry *entry : shown) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color_of(entry->role));
-        painter.drawRoundedRect(QRectF(x, baseline - swatch + 1, swatch, swatch), 3, 3);
-        x += swatch + 8;
-        painter.setPen(ink);
-        const QString label = QString::fromLatin1(entry->label);
-        painter.drawText(QPointF(x, baseline), label);
-        x += metrics.horizontalAdvance(label) + gap;
+    switch (role) {
+    case Role::Input:
+        return QStringLiteral("entrada");
+    case Role::Output:
+        return QStringLiteral("saida");
+    case Role::InOut:
+        return QStringLiteral("entrada_saida");
+    case Role::Passive:
+        return QStringLiteral("analogico");
+    case Role::Power:
+        return QStringLiteral("alimentacao");
+    case Role::Ground:
+        return QStringLiteral("terra");
+    case Role::NotConnected:
+        break;
     }
+    return QStringLiteral("nc");
 }
 
 } // namespace
 
-QImage draw_pinout(const Chip &chip, const QString &function)
+QStringList pinout_roles(const Chip &chip)
+{
+    QStringList shown;
+    for (const Role role : legend_order)
+        for (const Pin &pin : chip.pins)
+            if (role_of(pin) == role) {
+                shown << role_name(role);
+                break;
+            }
+    return shown;
+}
+
+QString pinout_legend(const std::vector<Chip> &pages)
+{
+    QString text = QStringLiteral("# Made by bancada_pictures. \"cor ROLE #rrggbb\": the colour of a pin role in the pictures;\n"
+                                  "# then one line a page: its number and the roles its pins take, in legend order.\n");
+    for (const Role role : legend_order)
+        text += QStringLiteral("cor %1 %2\n").arg(role_name(role), color_of(role).name());
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        text += QStringLiteral("%1 %2\n").arg(i + 1).arg(pinout_roles(pages[i]).join(u' '));
+    return text;
+}
+
+QImage draw_pinout(const Chip &chip)
 {
     if (chip.pin_count < 4 || chip.pin_count % 2 != 0)
         throw std::runtime_error(QStringLiteral("%1: %2 pins is no DIP package").arg(chip.name).arg(chip.pin_count).toStdString());
@@ -172,14 +134,16 @@ QImage draw_pinout(const Chip &chip, const QString &function)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    draw_header(painter, chip, function);
-
+    // Only the package and its pins: the chip's name, function and colour legend are the layout's.
     const int rows = chip.pin_count / 2;
-    const double area_top = 210;
-    const double area_bottom = 866;
-    const double pitch = std::min(70.0, (area_bottom - area_top) / (rows + 0.6));
+    // The pin-out pages first show the picture's top 840 units, unmagnified: the package and its
+    // label fit there, up to 24 pins, and stand in their middle.
+    const double first_view = 840;
+    const double margin_top = 40;
+    const double label_room = 40;
+    const double pitch = std::min(70.0, (first_view - 2 * margin_top) / (rows + 0.5));
     const double body_height = pitch * (rows + 0.5);
-    const double body_top = area_top + ((area_bottom - area_top) - body_height) / 2;
+    const double body_top = std::max(margin_top, (first_view - body_height - label_room) / 2);
     const double body_width = 236;
     const double body_left = (picture_width - body_width) / 2;
     const double body_right = body_left + body_width;
@@ -264,9 +228,8 @@ QImage draw_pinout(const Chip &chip, const QString &function)
         }
     }
 
-    draw_centred(painter, QStringLiteral("DIP-%1, top view").arg(chip.pin_count), font(Face::Sans, 18), picture_width / 2.0,
-                 body_top + body_height + 30, QColor(0x78, 0x86, 0x8f));
-    draw_legend(painter, chip, 930);
+    draw_centred(painter, QStringLiteral("DIP-%1").arg(chip.pin_count), font(Face::Sans, 20), picture_width / 2.0,
+                 body_top + body_height + 32, QColor(0x78, 0x86, 0x8f));
     return image;
 }
 
