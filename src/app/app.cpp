@@ -1,12 +1,9 @@
 #include "app.h"
 
 #include "catalogue.h"
-<<<<<<< HEAD
 #include "memory.h"
-=======
 #include "animations/atomo.h"
 #include "animations/tensao_corrente.h"
->>>>>>> main
 #include "core/app_state.h"
 #include "platform/animation_player.h"
 #include "platform/save_storage.h"
