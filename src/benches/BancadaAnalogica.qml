@@ -12,8 +12,9 @@ TelaMedicao {
     property string info_titulo
     property string info_texto
 
+    // The bar stands at the right: the component takes the top left.
     BackButton {
-        x: 96; y: 150
+        x: 290; y: 150
         width: Theme.touch_min; height: Theme.touch_min
         padding: 12
         z: 6
@@ -21,7 +22,7 @@ TelaMedicao {
     }
 
     Condicao {
-        x: 176; y: 150
+        x: 364; y: 150
         z: 6
         logic: tela.logic
         textos: tela.condicao_textos
@@ -30,7 +31,7 @@ TelaMedicao {
     Button {
         id: informacao
         objectName: "informacao"
-        x: 512; y: 150
+        x: 636; y: 222
         z: 6
         width: Theme.touch_min; height: Theme.touch_min
         focusPolicy: Qt.NoFocus

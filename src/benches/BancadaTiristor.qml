@@ -9,17 +9,21 @@ BancadaAnalogica {
     property string marca
     property var rotulos: []   // the names of a1, a2 and gate, as printed
 
-    // The component stands at the left, so that the probes on its legs hang over the
-    // infinity end of the scale and leave the marks where the needle stops in sight.
+    // The component stands small at the top left with its legs bent apart, so that a probe
+    // on any leg hangs clear of the meter's scale window.
     TiristorArte {
         id: peca
-        x: 110; y: 222
+        x: 120; y: 146
+        scale: 0.6
+        transformOrigin: Item.TopLeft
         marca: tela.marca
+        pontas: [-60, 70, 200]
+        fim_pernas: 250
     }
 
     // The trigger bridge, from the anode's tab through the lamp to the switch, and from the
     // gate to the switch's contact.
-    FioCircuito { pontos: [Qt.point(246, 262), Qt.point(290, 262), Qt.point(290, 354), Qt.point(330, 354), Qt.point(330, 338)] }
+    FioCircuito { pontos: [Qt.point(200, 168), Qt.point(280, 168), Qt.point(280, 354), Qt.point(330, 354), Qt.point(330, 338)] }
     FioCircuito { pontos: [Qt.point(346, 320), Qt.point(400, 320), Qt.point(400, 262), Qt.point(610, 262), Qt.point(610, 300)] }
     LampadaTeste {
         objectName: "lampada"
@@ -32,7 +36,7 @@ BancadaAnalogica {
         cor: "#b8733a"
         largura: 5
     }
-    FioCircuito { pontos: [Qt.point(240, 440), Qt.point(556, 440)] }
+    FioCircuito { pontos: [Qt.point(240, 296), Qt.point(240, 440), Qt.point(556, 440)] }
     Rectangle {
         x: 548; y: 428; width: 24; height: 24; radius: 4
         color: "#c7ced4"
@@ -84,7 +88,7 @@ BancadaAnalogica {
         }
     }
 
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; ponta: Qt.point(120, 434) }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; ponta: Qt.point(180, 434) }
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; ponta: Qt.point(240, 434) }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; ponta: Qt.point(84, 262) }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; ponta: Qt.point(162, 262) }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; ponta: Qt.point(240, 262) }
 }

@@ -1,14 +1,15 @@
 import QtQuick
 import Bancada
 
-// A leg's contact area on the analog benches, with the leg's name printed above the contact.
+// A leg's contact area on the analog benches, finger-sized, with the leg's name under the tip.
 AreaPerna {
     id: perna
     property string rotulo
-    width: 44; height: 60
+    width: 68; height: 68
 
     Rectangle {
-        x: (perna.width - width) / 2; y: -36
+        x: (perna.width - width) / 2; y: perna.height + 2
+        z: 1
         width: Math.max(34, rotulo_texto.implicitWidth + 14); height: 30; radius: 15
         color: "#fdfbf4"
         border.color: "#203449"; border.width: 2

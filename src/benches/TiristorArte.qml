@@ -8,6 +8,9 @@ Item {
     property string marca
     property var rotulos: []   // leg names, left to right
     readonly property var pernas_x: [10, 70, 130]
+    // On a bench the legs may be bent apart, to tips at `pontas` (x) ending at `fim_pernas` (y).
+    property var pontas: null
+    property real fim_pernas: 240
     width: 140
     height: 240
 
@@ -61,6 +64,7 @@ Item {
             x: peca.pernas_x[index]; y: 152
             Rectangle { x: -8; y: 0; width: 16; height: 22; color: "#c7ced4"; border.color: "#8f979e"; border.width: 1 }
             Rectangle {
+                visible: !peca.pontas
                 x: -4.5; y: 20; width: 9; height: 68; radius: 2
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -69,6 +73,19 @@ Item {
                     GradientStop { position: 1; color: "#9aa2a9" }
                 }
             }
+        }
+    }
+    // Bent legs: straight out of the body, apart, then straight down to the tips.
+    Repeater {
+        model: peca.pontas ? 3 : 0
+        Item {
+            id: dobrada
+            required property int index
+            readonly property real de: peca.pernas_x[index]
+            readonly property real para: peca.pontas[index]
+            Cabo { inicio: Qt.point(dobrada.de, 172); fim: Qt.point(dobrada.de, 180); cor: "#c9d0d6"; largura: 9 }
+            Cabo { inicio: Qt.point(dobrada.de, 180); fim: Qt.point(dobrada.para, 244); cor: "#c9d0d6"; largura: 9 }
+            Cabo { inicio: Qt.point(dobrada.para, 244); fim: Qt.point(dobrada.para, peca.fim_pernas); cor: "#c9d0d6"; largura: 9 }
         }
     }
 }

@@ -6,7 +6,9 @@ import Bancada
 Item {
     id: peca
     property string marca: "2N2646"
-    readonly property var pernas_x: [10, 70, 130]
+    // Where the legs end (x); on a bench they spread wider, down to `fim_pernas` (y).
+    property var pernas_x: [10, 70, 130]
+    property real fim_pernas: 240
     width: 140
     height: 240
 
@@ -55,11 +57,12 @@ Item {
             x: de - 2.5
             y: 144
             width: 5
-            height: Math.hypot(para - de, 96)
+            readonly property real queda: peca.fim_pernas - 144
+            height: Math.hypot(para - de, queda)
             radius: 2
             color: "#d8c27a"
             transformOrigin: Item.Top
-            rotation: Math.atan2(de - para, 96) * 180 / Math.PI
+            rotation: Math.atan2(de - para, queda) * 180 / Math.PI
             antialiasing: true
         }
     }

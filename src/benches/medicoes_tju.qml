@@ -10,13 +10,18 @@ BancadaAnalogica {
     info_titulo: qsTrId("medicoes_tju_info_titulo")
     info_texto: qsTrId("medicoes_tju_info")
 
-    // At the left, so that the probes on its legs leave the scale's marks in sight.
+    // Small at the top left with its legs spread, so that a probe on any leg hangs clear of
+    // the meter's scale window.
     UjtArte {
-        x: 110; y: 222
+        x: 120; y: 146
+        scale: 0.6
+        transformOrigin: Item.TopLeft
+        pernas_x: [-60, 70, 200]
+        fim_pernas: 250
     }
 
     // Lamp in the circuit of the bases: from B2, and back under the meter.
-    FioCircuito { pontos: [Qt.point(240, 440), Qt.point(330, 440), Qt.point(330, 338)] }
+    FioCircuito { pontos: [Qt.point(240, 296), Qt.point(240, 440), Qt.point(330, 440), Qt.point(330, 338)] }
     FioCircuito { pontos: [Qt.point(346, 320), Qt.point(420, 320), Qt.point(420, 480)] }
     LampadaTeste {
         objectName: "lampada"
@@ -24,9 +29,9 @@ BancadaAnalogica {
         acesa: tela.logic.mult_analog.led
     }
 
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; ponta: Qt.point(120, 434) }
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; ponta: Qt.point(180, 434) }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; ponta: Qt.point(240, 434) }
+    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; ponta: Qt.point(84, 262) }
+    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; ponta: Qt.point(162, 262) }
+    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; ponta: Qt.point(240, 262) }
 
     function passo(t, knob, agulha, verm, preta, texto) {
         return { t: t, knob: knob, agulha: agulha, verm: verm, preta: preta, chave: false, texto: texto }

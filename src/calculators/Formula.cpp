@@ -28,6 +28,7 @@ const char* const paralelo[] = {"Rp1", "Rp2", "Rp3", "Rp4", "Rp5"};
 Formulas::Formulas(const Context& c) : Screen(c) {}
 
 bool Formulas::virgula() const { return decimal_comma(translator().locale()); }
+bool Formulas::virgula_escrita() const { return writes_decimal_comma(translator().locale()); }
 
 void Formulas::opened() {
     titulos_ = {qtTrId("Calculos"), qtTrId("Formulas")};

@@ -29,6 +29,7 @@ class Formulas final : public Screen {
     Q_PROPERTY(QString resistencia_p READ resistencia_p NOTIFY resultados_changed)
     Q_PROPERTY(AnimationPlayer* anim READ anim CONSTANT)
     Q_PROPERTY(bool virgula READ virgula CONSTANT)
+    Q_PROPERTY(bool virgula_escrita READ virgula_escrita CONSTANT)
 public:
     static constexpr int n_imagens = 13;
     static constexpr double largura_pagina = 720;
@@ -82,7 +83,9 @@ public:
     QString resistencia_ser() const { return resistencia_ser_; }
     QString resistencia_p() const { return resistencia_p_; }
     AnimationPlayer* anim() { return &anim_; }
+    // The fields take a comma; the pages write one.
     bool virgula() const;
+    bool virgula_escrita() const;
 
 signals:
     void titulos_changed();

@@ -13,7 +13,7 @@ Rectangle {
     color: Theme.background
 
     // A decimal number as the learner's language writes it.
-    function dec(x) { return root.logic.virgula ? String(x).replace(".", ",") : String(x) }
+    function dec(x) { return root.logic.virgula_escrita ? String(x).replace(".", ",") : String(x) }
 
     ScreenHeader {
         height: 140
@@ -247,7 +247,8 @@ Rectangle {
                     id: imagem
                     objectName: "imagem"
                     property string image: root.logic.imagem
-                    width: 720; height: 960
+                    // A strip under the sheet keeps the page counter off the sheet's edge.
+                    width: 720; height: 920
                     color: Theme.surface
                     Image {
                         // The sheet drawn in the language in force when it was loaded.
@@ -305,9 +306,11 @@ Rectangle {
                     background: Rectangle { radius: 14; color: esquerda.down ? Theme.primary_dark : Theme.primary }
                 }
                 Text {
-                    x: 0; y: 916
-                    width: 700
+                    objectName: "contador"
+                    x: 0; y: imagem.height
+                    width: 720 - Theme.margin; height: esquerda.y - y
                     horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
                     visible: imagem.image !== ""
                     text: (root.logic.select + 1) + " / 13"
                     color: Theme.ink_soft

@@ -34,6 +34,10 @@ bool decimal_comma(const QString& locale_code) {
     return comma.contains(locale_code);
 }
 
+bool writes_decimal_comma(const QString& locale_code) {
+    return locale_code != QLatin1String("es_MX") && decimal_comma(locale_code);
+}
+
 double read_real(const QString& text, bool comma) {
     qsizetype i = 0;
     const qsizetype n = text.size();

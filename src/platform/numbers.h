@@ -11,8 +11,11 @@ double read_real(const QString& text);
 // The same, and when `comma` is set a comma marks the decimals too ("3,3" reads 3.3): a phone's
 // number keyboard gives the mark of the learner's language.
 double read_real(const QString& text, bool comma);
-// Whether the language of a locale code writes its decimals with a comma.
+// Whether a number field in that language takes a comma for the decimal point: the phone's number
+// keyboard may offer either mark, so Mexican Spanish takes one too.
 bool decimal_comma(const QString& locale_code);
+// Whether the app writes the decimals of that language with a comma; Mexico writes a point.
+bool writes_decimal_comma(const QString& locale_code);
 // A whole number from the field's ASCII digits, negative if a '-' comes before the first digit;
 // saturates at the 64-bit limits.
 std::int64_t read_whole(const QString& text);

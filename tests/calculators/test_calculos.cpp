@@ -2,9 +2,11 @@
 #include "calculators/Formula.h"
 #include "calculators/Led_calculos.h"
 #include "calculators/diodos_zener_calc.h"
+#include "platform/numbers.h"
 #include "platform/settings.h"
 #include "support/fixture.h"
 
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -217,6 +219,53 @@ private slots:
         t.s->calculo_released();
         QCOMPARE(t.s->res(), res);
         QCOMPARE(t.s->virgula(), idioma != "en");
+    }
+
+    // Mexico writes a decimal point: its fields still take "3,3", but the pages and texts write 3.3.
+    void mexican_spanish_reads_a_comma_and_writes_a_point_data() {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<bool>("escreve_virgula");
+        QTest::newRow("es_MX") << "es_MX" << false;
+        QTest::newRow("pt") << "pt" << true;
+        QTest::newRow("pl_PL") << "pl_PL" << true;
+        QTest::newRow("en") << "en" << false;
+    }
+    void mexican_spanish_reads_a_comma_and_writes_a_point() {
+        QFETCH(QString, idioma);
+        QFETCH(bool, escreve_virgula);
+        Tela<Formulas> f(QStringLiteral("Formula"), idioma);
+        QCOMPARE(f.s->virgula_escrita(), escreve_virgula);
+        QCOMPARE(f.s->virgula(), idioma != "en");
+        f.digita("R1s", "3,3");
+        f.s->calcular_Rs_released();
+        QCOMPARE(f.s->resistencia_ser(), idioma == "en" ? QString("3 Ohm") : QString("3.3 Ohm"));
+    }
+    // No catalogue text of a point-writing language writes a decimal comma; the comma languages
+    // do write some, so the check has something to find.
+    void catalogue_texts_write_the_languages_decimal_sign_data() {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"en", "pt", "fr_FR", "it_IT", "es_MX", "pl_PL"}) QTest::newRow(l) << l;
+    }
+    void catalogue_texts_write_the_languages_decimal_sign() {
+        QFETCH(QString, idioma);
+        QFile file(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(idioma));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression virgula_decimal(QStringLiteral("\\d,\\d"));
+        QXmlStreamReader xml(&file);
+        QString id;
+        int com_virgula = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
+            if (xml.name() != QLatin1String("translation")) continue;
+            const QString texto = xml.readElementText();
+            if (!texto.contains(virgula_decimal)) continue;
+            ++com_virgula;
+            QVERIFY2(writes_decimal_comma(idioma), qPrintable(id + QStringLiteral(": ") + texto));
+        }
+        QVERIFY(!xml.hasError());
+        if (writes_decimal_comma(idioma)) QVERIFY(com_virgula > 0);
     }
 
     void decimal_comma_in_zener_and_series_fields() {

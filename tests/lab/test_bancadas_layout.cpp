@@ -1,6 +1,6 @@
 // The benches' layouts as the app builds them: every terminal is finger-sized, lies clear of the
 // meter, the probe holders and the other terminals, and a probe resting on it leaves the
-// meter's display in view.
+// meter's display (the digital meter's glass, the needle meter's scale window) in view.
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
@@ -8,6 +8,7 @@
 #include "platform/navigator.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickView>
@@ -23,6 +24,11 @@ constexpr double dedo = 64;  // the smallest touch target
 QQuickItem* procura(QQuickItem* raiz, const QString& caminho) {
     QQuickItem* at = raiz;
     for (const QString& nome : caminho.split(u'/')) {
+        if (nome == QLatin1String("..")) {  // the item that holds the one found so far
+            at = at->parentItem();
+            if (!at) return nullptr;
+            continue;
+        }
         const QList<QQuickItem*> filhos = at->childItems();
         std::deque<QQuickItem*> fila(filhos.begin(), filhos.end());
         at = nullptr;
@@ -80,12 +86,18 @@ private slots:
 
     void terminais_data() {
         QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("aparelho");
+        QTest::addColumn<QString>("janela");  // what must stay in view
         for (const char* t : {"medicoes", "medicoes_potenciometro", "medicoes_capacitor", "medicoes_indutores",
                               "medicoes_diodo", "medicoes_Led", "medicoes_transistor", "medicoes_FET"})
-            QTest::newRow(t) << QString::fromLatin1(t);
+            QTest::newRow(t) << QString::fromLatin1(t) << "multimetro" << "multimetro/valor_leitura/..";
+        for (const char* t : {"medicoes_SCR", "medicoes_triac", "medicoes_tju"})
+            QTest::newRow(t) << QString::fromLatin1(t) << "mult_analog" << "mult_analog/escala";
     }
     void terminais() {
         QFETCH(QString, tela);
+        QFETCH(QString, aparelho);
+        QFETCH(QString, janela);
         app_->navigator().change_to(tela);
         app_->navigator().apply_pending();
         driver_->frames(2);
@@ -94,14 +106,14 @@ private slots:
         auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
         QVERIFY(raiz);
 
-        QQuickItem* corpo = procura(raiz, QStringLiteral("multimetro/area_arrasto"));
-        QQuickItem* visor = procura(raiz, QStringLiteral("multimetro/valor_leitura"));
+        QQuickItem* corpo = procura(raiz, aparelho + QStringLiteral("/area_arrasto"));
+        QQuickItem* visor = procura(raiz, janela);
         QQuickItem* verm = procura(raiz, QStringLiteral("suporte_verm"));
         QQuickItem* preta = procura(raiz, QStringLiteral("suporte_preta"));
         QQuickItem* ponteira = procura(raiz, QStringLiteral("ponteirav/ponteiraVerm"));
         QVERIFY(corpo && visor && verm && preta && ponteira);
         const QRectF medidor = retangulo(corpo, raiz);
-        const QRectF vidro = retangulo(visor->parentItem(), raiz);
+        const QRectF vidro = retangulo(visor, raiz);
         const QRectF suportes[] = {retangulo(verm, raiz, true), retangulo(preta, raiz, true)};
         // What a probe covers, from its tip (the probe's origin).
         const QRectF sonda = ponteira->childrenRect();
@@ -121,6 +133,38 @@ private slots:
             QVERIFY2(QRectF(0, 140, 720, 1140).contains(r), qPrintable(nome));  // below the header
             QVERIFY2(!sonda.translated(r.center()).intersects(vidro), qPrintable(nome));
             areas << r;
+        }
+    }
+
+    // With both probes in their holders, neither lead runs across the needle meter's position
+    // buttons at its sides.
+    void cabos_em_repouso_data() {
+        QTest::addColumn<QString>("tela");
+        for (const char* t : {"medicoes_SCR", "medicoes_triac", "medicoes_tju"}) QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void cabos_em_repouso() {
+        QFETCH(QString, tela);
+        app_->navigator().change_to(tela);
+        app_->navigator().apply_pending();
+        driver_->frames(2);
+        auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        QVERIFY(raiz);
+        QList<QRectF> botoes;
+        for (const char* b : {"AC_750", "AC_200", "A_2000u", "off", "20k_ohm", "25mA", "025mA", "200k_ohm"}) {
+            QQuickItem* i = procura(raiz, QStringLiteral("mult_analog/") + QLatin1String(b));
+            QVERIFY2(i, b);
+            botoes << retangulo(i, raiz);
+        }
+        for (const char* c : {"cabo_verm", "cabo_preto"}) {
+            QQuickItem* cabo = procura(raiz, QLatin1String(c));
+            QVERIFY2(cabo, c);
+            const QPointF a(cabo->property("x1").toReal(), cabo->property("y1").toReal());
+            const QPointF b(cabo->property("x2").toReal(), cabo->property("y2").toReal());
+            QVERIFY2(QLineF(a, b).length() > 100, c);
+            for (int k = 0; k <= 400; ++k) {
+                const QPointF p = a + (b - a) * (k / 400.0);
+                for (const QRectF& r : botoes) QVERIFY2(!r.contains(p), c);
+            }
         }
     }
 };

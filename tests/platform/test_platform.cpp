@@ -432,6 +432,22 @@ private slots:
         QVERIFY(!decimal_comma(""));
         QCOMPARE(::read_real("3,3", false), 3.0);
     }
+    // Reading and writing part ways in Mexican Spanish: it takes a comma but writes a point.
+    void writes_decimal_comma_by_language_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("writes");
+        for (const char* c : {"pt", "fr_FR", "it_IT", "pl_PL"}) QTest::newRow(c) << c << true;
+        QTest::newRow("es_MX") << "es_MX" << false;
+        QTest::newRow("en") << "en" << false;
+        QTest::newRow("unknown") << "" << false;
+    }
+    void writes_decimal_comma_by_language() {
+        QFETCH(QString, code);
+        QFETCH(bool, writes);
+        QCOMPARE(writes_decimal_comma(code), writes);
+        // Whatever a language writes, its fields read what it writes.
+        if (writes) QVERIFY(decimal_comma(code));
+    }
 
     void read_real_saturates_instead_of_overflowing() {
         const double v = ::read_real(QString(400, QLatin1Char('9')));
