@@ -1,9 +1,12 @@
-// What one frame costs on the resistor and potentiometer benches: the pointer event, the drags, the leads, the
-// overlap compare and reports, the contact and reading rules and the layout's bindings (not the
-// renderer's drawing). Each case is measured against a frame of the main menu in the same run.
+// What one frame costs on the busiest screens, in CPU time: the logic (the pointer or key event, the
+// Loop's timers, physics and per-frame work, the overlap reports, the bindings they move) and the
+// drawing (the animation clock, polish, scene-graph sync and the software renderer). Each case is
+// measured against a frame of the main menu in the same run. A busy screen that is still a
+// "not built yet" page is named and skipped.
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
+#include "app/catalogue.h"
 #include "lab/medicoes_potenciometro.h"
 #include "lab/tela_medicao.h"
 #include "platform/stage.h"
@@ -17,7 +20,9 @@
 #include <QQuickStyle>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <ctime>
+#include <QKeyEvent>
 #include <memory>
 
 namespace {
@@ -30,10 +35,11 @@ struct Mundo {
 };
 Mundo* mundo = nullptr;
 double menu_cpu_ns = 0;  // the baseline, per frame
+int swaps = 0;           // frames drawn
 
 double cpu_ns() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);  // the renderer draws large areas on worker threads
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
@@ -55,24 +61,49 @@ void abre(const char* id) {
     }
 }
 
+bool built(const char* id) {
+    const Page_kind* k = mundo->app->navigator().kind(QString::fromLatin1(id));
+    return k && k->layout != layout_url("src/core/Not_built.qml");
+}
+
+double logica_ns = 0, desenho_ns = 0;
+
+// The frame's logic and its drawing, each timed; `entrada` is the frame's input.
+template <class F>
+void quadro_com(F&& entrada) {
+    const double t0 = cpu_ns();
+    entrada();
+    mundo->app->loop().advance(1.0 / 60.0);
+    const double t1 = cpu_ns();
+    mundo->clock->advance_frame();
+    QCoreApplication::processEvents();  // polish, sync and draw, when anything changed
+    const double t2 = cpu_ns();
+    logica_ns += t1 - t0;
+    desenho_ns += t2 - t1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // as the event loop does
+}
+
 // One frame: a pointer move as a finger gives it, then the loop's frame.
 void quadro(QPointF ponteiro, bool segurando) {
-    mouse(QEvent::MouseMove, ponteiro, Qt::NoButton, segurando ? Qt::LeftButton : Qt::NoButton);
-    mundo->app->loop().advance(1.0 / 60.0);
+    quadro_com([&] { mouse(QEvent::MouseMove, ponteiro, Qt::NoButton, segurando ? Qt::LeftButton : Qt::NoButton); });
 }
 
 template <class F>
 void mede(benchmark::State& state, F&& um_quadro, bool baseline = false) {
     long n = 0;
-    const double t0 = cpu_ns();
+    logica_ns = desenho_ns = 0;
+    const int swaps0 = swaps;
     for (auto _ : state) {
         um_quadro(n);
         ++n;
     }
-    const double por_quadro = (cpu_ns() - t0) / double(n ? n : 1);
+    const double q = double(n ? n : 1);
+    const double por_quadro = (logica_ns + desenho_ns) / q;
     if (baseline) menu_cpu_ns = por_quadro;
     state.counters["us_cpu"] = por_quadro / 1000.0;
-    state.counters["of_1ms"] = por_quadro / 1e6;
+    state.counters["us_logic"] = logica_ns / q / 1000.0;
+    state.counters["us_draw"] = desenho_ns / q / 1000.0;
+    state.counters["drawn_per_frame"] = double(swaps - swaps0) / q;
     if (menu_cpu_ns > 0) state.counters["x_menu"] = por_quadro / menu_cpu_ns;
 }
 
@@ -129,10 +160,33 @@ void medicoes_medidor(benchmark::State& state) {
     mundo->driver->frames(1);
 }
 
-// The potentiometer bench runs its position step and reading every frame: the loop's frame with
-// no pointer event (the pointer's own cost is in the cases above). Probes on the left end and the
-// wiper at 20k; `girando` turns the shaft every frame, as a finger on the slider does, so the
-// knobs, the labels and, every tenth of the track, the reading change too.
+// The mini-game in play: a touch about every 0.45 s keeps the aeroplane flying between the pipes;
+// a loss starts a new round by itself, as it does for a player.
+void game_jogando(benchmark::State& state) {
+    abre("game");
+    mede(state, [](long n) {
+        quadro_com([n] {
+            if (n % 27 == 0) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QCoreApplication::sendEvent(&mundo->app->view(), &down);
+            } else if (n % 27 == 3) {
+                QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QCoreApplication::sendEvent(&mundo->app->view(), &up);
+            }
+        });
+    });
+}
+
+// The rectifier animation once 10 s of electrons travel its paths.
+void diodo_anim_eletrons(benchmark::State& state) {
+    abre("diodo_anim");
+    mundo->driver->frames(600);
+    mede(state, [](long) { quadro_com([] {}); });
+}
+
+// The potentiometer bench runs its position step and reading every frame. Probes on the left end
+// and the wiper at 20k; `girando` turns the shaft every frame, as a finger on the slider does, so
+// the knobs, the labels and, every tenth of the track, the reading change too.
 void potenciometro(benchmark::State& state, bool girando) {
     abre("medicoes_potenciometro");
     auto* b = static_cast<medicoes_potenciometro*>(mundo->app->navigator().current());
@@ -144,8 +198,9 @@ void potenciometro(benchmark::State& state, bool girando) {
     auto conta = QObject::connect(b->multimetro(), &mult_move::valor_leitura_changed, [&escritas] { ++escritas; });
     long quadros = 0;
     mede(state, [&](long n) {
-        if (girando) b->slider_value_changed(double(n % 101));
-        mundo->app->loop().advance(1.0 / 60.0);
+        quadro_com([&] {
+            if (girando) b->slider_value_changed(double(n % 101));
+        });
         ++quadros;
     });
     QObject::disconnect(conta);
@@ -166,11 +221,24 @@ BENCHMARK(medicoes_medidor)->MinTime(1.0);
 BENCHMARK(potenciometro_parado)->MinTime(1.0);
 BENCHMARK(potenciometro_girando)->MinTime(1.0);
 
+// The busy screens, by screen id: each is measured once it is built.
+struct Ocupada {
+    const char* id;
+    const char* caso;
+    void (*f)(benchmark::State&);
+};
+const Ocupada ocupadas[] = {
+    {"diodo_anim", "diodo_anim_eletrons", diodo_anim_eletrons},
+    {"game", "game_jogando", game_jogando},
+};
+
 int main(int argc, char** argv) {
     // As in scripts: offscreen, one frame at a time on simulated time.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_BACKEND", "software");
+    // A frame asked for is drawn at once, not after the platform's default 5 ms idle wait.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication qapp(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
@@ -188,7 +256,15 @@ int main(int argc, char** argv) {
     m.app->view().show();
     m.app->start();
     m.driver = std::make_unique<Driver>(*m.app, m.clock);
+    QObject::connect(&m.app->view(), &QQuickWindow::frameSwapped, [] { ++swaps; });
     m.driver->frames(2);
+    for (const Ocupada& o : ocupadas) {
+        if (built(o.id))
+            benchmark::RegisterBenchmark(o.caso, o.f)->MinTime(1.0);
+        else
+            std::printf("%s: not built yet\n", o.id);
+    }
+    std::fflush(stdout);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "catalogue.h"
+#include "memory.h"
 #include "animations/atomo.h"
 #include "animations/tensao_corrente.h"
 #include "core/app_state.h"
@@ -63,6 +64,13 @@ App::App(const Options& options)
     navigator_ = new Navigator(loop_, stage_, this);
     navigator_->set_record_quit(options_.simulated);
     connect(&input_, &Input::back_key, navigator_, &Navigator::back_key);
+    // Freed small blocks leave pages inside the allocator's heap; once the learner has arrived on a
+    // screen, those the old screens left are given back (not during the change: it costs time).
+    settle_.setSingleShot(true);
+    settle_.setInterval(1000);
+    connect(&settle_, &QTimer::timeout, this, [] { give_back_free_memory(); });
+    connect(navigator_, &Navigator::changed, &settle_, qOverload<>(&QTimer::start));
+    return_large_blocks_to_system();
 
     state_ = new App_State(Save_storage(Save_storage::default_path(options_.data_dir)),
                            {loop_, input_, *navigator_, translator_, ads_.get()}, this);

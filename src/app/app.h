@@ -10,6 +10,7 @@
 
 #include <QQmlEngine>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,7 @@ private:
     Navigator* navigator_ = nullptr;
     App_State* state_ = nullptr;
     Context context_;
+    QTimer settle_;  // a second after the last screen change: the old screens' memory goes back
 };
 
 // Registers the C++ types that layouts use (import Bancada.Platform).

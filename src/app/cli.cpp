@@ -2,6 +2,8 @@
 
 #include "app.h"
 #include "driver.h"
+#include "memory.h"
+#include "renderer.h"
 #include "sim_clock.h"
 #include "monkey.h"
 #include "tour.h"
@@ -111,6 +113,7 @@ Options parse_options(const QStringList& args, QString* error) {
 }
 
 int run_app(int argc, char** argv) {
+    return_large_blocks_to_system();
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString error;
@@ -151,6 +154,7 @@ int run_app(int argc, char** argv) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Bancada/src/ui/art/logo.svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
+    if (!options.simulated_time()) apply_renderer_choice();
 
     // Goes before the application object, while the event loop's thread data still exists.
     std::unique_ptr<Sim_clock> clock;

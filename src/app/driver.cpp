@@ -45,6 +45,9 @@ void Driver::frame() {
     app_.loop().advance(1.0 / 60.0);
     clock_->advance_frame();
     QCoreApplication::processEvents();
+    // What was left for deletion goes now, as the event loop would let it go; outside the event
+    // loop nothing else deletes it, and a long script or a tour would pile it up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Driver::frames(int n) {

@@ -112,6 +112,12 @@ Item {
         font.family: Theme.font_family
         font.pixelSize: Theme.text_px(150)
         font.bold: true
+        // Glyphs this large are not cached by the software renderer: kept as a picture (at twice
+        // the design size, sharp on a scaled-up window), the score is drawn again only when it
+        // changes, not on every frame of the moving scenery.
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Qt.size(width * 2, height * 2)
     }
 
     Rectangle {

@@ -1,7 +1,6 @@
 #include "loop.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include <QAbstractAnimation>
 #include <algorithm>
 
 Timer::Timer(Loop& loop, double wait_time, bool one_shot, QObject* parent)
@@ -54,25 +53,26 @@ void Timer::tick(double dt) {
     emit timeout();
 }
 
-class Real_time_feed : public QObject {
+// Real time rides on Qt's animation clock: the Loop advances in the same tick, and by the same
+// time, as the layouts' animations, so one window frame shows both; a clock of its own would
+// make the window draw up to twice as many frames as the screen shows. The animation clock runs
+// at the display's rate where the renderer paces it, else on a 16 ms timer.
+class Real_time_feed : public QAbstractAnimation {
 public:
-    explicit Real_time_feed(Loop* loop) : QObject(loop), loop_(loop) {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(16);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            const double dt = clock_.nsecsElapsed() / 1e9;
-            clock_.restart();
-            // A stalled process must not replay minutes of work in one frame.
-            loop_->advance(std::min(dt, 0.25));
-        });
-        clock_.start();
-        timer_.start();
+    explicit Real_time_feed(Loop* loop) : QAbstractAnimation(loop), loop_(loop) { start(); }
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int ms) override {
+        const double dt = (ms - last_ms_) / 1000.0;
+        last_ms_ = ms;
+        // A stalled process must not replay minutes of work in one frame.
+        loop_->advance(std::min(dt, 0.25));
     }
 
 private:
     Loop* loop_;
-    QTimer timer_;
-    QElapsedTimer clock_;
+    int last_ms_ = 0;
 };
 
 Loop::Loop(QObject* parent) : QObject(parent) {}

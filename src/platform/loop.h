@@ -61,7 +61,7 @@ public:
     // One frame of `dt` seconds: due timers, fixed 60 Hz steps, per-frame work, end-of-frame hooks.
     void advance(double dt);
 
-    // Real time: a precise 60 Hz timer feeds the loop with measured time.
+    // Real time: Qt's animation clock feeds the loop, in step with the layouts' animations.
     void run_real_time();
     void stop_real_time();
 

@@ -2,6 +2,8 @@
 #include "app/catalogue.h"
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/memory.h"
+#include "app/renderer.h"
 #include "app/window_size.h"
 #include "support/fixture.h"
 
@@ -9,10 +11,55 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 class Test_app : public QObject {
     Q_OBJECT
 private slots:
+    // OpenGL drawn by the CPU gets the software renderer; a GPU keeps Qt's default; the variable wins.
+    void renderer_choice_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("gl");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << "" << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+        QTest::newRow("softpipe") << "" << "softpipe" << true;
+        QTest::newRow("old Mesa software") << "" << "Software Rasterizer" << true;
+        QTest::newRow("a GPU") << "" << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+        QTest::newRow("a GPU named with LLVM") << "" << "AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49)" << false;
+        QTest::newRow("no OpenGL to ask") << "" << "" << false;
+        QTest::newRow("auto") << "auto" << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+        QTest::newRow("OpenGL kept on llvmpipe") << "opengl" << "llvmpipe (LLVM 15.0.6, 256 bits)" << false;
+        QTest::newRow("OpenGL, any case") << " OpenGL " << "llvmpipe" << false;
+        QTest::newRow("software on a GPU") << "software" << "Mesa Intel(R) UHD Graphics 620" << true;
+        QTest::newRow("unknown word chooses") << "vulkan" << "llvmpipe" << true;
+    }
+    // A freed large block must not make the next one come from the heap, where its pages would
+    // stay with the process after it is freed.
+    void large_blocks_go_back_to_the_system() {
+#ifdef __GLIBC__
+        return_large_blocks_to_system();
+        for (int i = 0; i < 3; ++i) {
+            const size_t before = mallinfo2().hblks;
+            void* volatile block = std::malloc(24 << 20);
+            QCOMPARE(mallinfo2().hblks, before + 1);
+            std::free(block);
+            QCOMPARE(mallinfo2().hblks, before);
+        }
+#else
+        QSKIP("only glibc keeps large blocks in its heap");
+#endif
+    }
+
+    void renderer_choice() {
+        QFETCH(QString, choice);
+        QFETCH(QString, gl);
+        QFETCH(bool, software);
+        QCOMPARE(choose_renderer(choice, gl) == Renderer::software, software);
+    }
+
     void split_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("words");

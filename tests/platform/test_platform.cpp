@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/save_storage.h"
 
+#include <QAnimationDriver>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +36,19 @@ private:
     QString name_;
 };
 
+// An animation clock moved by hand, standing in for the window's.
+class Hand_clock : public QAnimationDriver {
+public:
+    void tick() {
+        ms_ += 16;
+        advance();
+    }
+    qint64 elapsed() const override { return ms_; }
+
+private:
+    qint64 ms_ = 0;
+};
+
 }  // namespace
 
 class Test_platform : public QObject {
@@ -52,6 +66,33 @@ class Test_platform : public QObject {
 
 private slots:
     void init() { log.clear(); }
+
+    // --- Real time ---
+    // The Loop advances in the ticks of Qt's animation clock and never between them, so the window
+    // draws the Loop's changes and the layouts' animations in one frame instead of two.
+    void real_time_rides_on_the_animation_clock() {
+        Hand_clock clock;
+        clock.install();
+        Loop loop;
+        QObject owner;
+        Timer t(loop, 5 * 0.016, true, &owner);
+        QSignalSpy fired(&t, &Timer::timeout);
+        int frames = 0;
+        connect(&loop, &Loop::frame_done, [&frames] { ++frames; });
+        loop.run_real_time();
+        t.start();
+        QTest::qWait(150);  // a clock of its own would have advanced about nine times by now
+        const int idle = frames;
+        QVERIFY2(idle <= 1, qPrintable(QString::number(idle)));  // at most the start
+        for (int i = 0; i < 4; ++i) clock.tick();
+        QCOMPARE(frames - idle, 4);
+        QCOMPARE(fired.count(), 0);
+        clock.tick();
+        QCOMPARE(fired.count(), 1);  // measured time: five ticks of 16 ms
+        loop.stop_real_time();
+        clock.tick();
+        QCOMPARE(frames - idle, 5);
+    }
 
     // --- Timers on simulated time ---
     void one_shot_fires_once_after_its_interval() {
