@@ -2523,5 +2523,9 @@
         <source>The arrow keys turn the dial one position.</source>
         <translation>Las flechas giran el selector una posición.</translation>
     </message>
+    <message id="acesso_abrir">
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
 </context>
 </TS>

@@ -2523,5 +2523,9 @@
         <source>The arrow keys turn the dial one position.</source>
         <translation>Le frecce girano il selettore di una posizione.</translation>
     </message>
+    <message id="acesso_abrir">
+        <source>Open %1</source>
+        <translation>Apri %1</translation>
+    </message>
 </context>
 </TS>

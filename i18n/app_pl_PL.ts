@@ -2523,5 +2523,9 @@
         <source>The arrow keys turn the dial one position.</source>
         <translation>Strzałki obracają przełącznik o jedną pozycję.</translation>
     </message>
+    <message id="acesso_abrir">
+        <source>Open %1</source>
+        <translation>Otwórz: %1</translation>
+    </message>
 </context>
 </TS>

@@ -69,6 +69,8 @@ Rectangle {
                 text: qsTrId(modelData.key)
                 icon_source: "../ui/art/icons/" + modelData.icon + ".svg"
                 tint: modelData.tint
+                // A reader says where the button leads, not only its caption.
+                Accessible.name: qsTrId("acesso_abrir").arg(text)
                 onReleased: logic.button_released(objectName)
             }
         }
