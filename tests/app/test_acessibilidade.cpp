@@ -1,6 +1,7 @@
 // What a screen reader and a keyboard get from every screen: the accessibility tree as the
 // platform bridge reads it (QAccessible interfaces of the window), the focus chain Tab walks,
 // the readings announced as they change, and the contrast of the Theme's colour pairs.
+#include "support/window_fixture.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
@@ -124,19 +125,16 @@ double luminancia(const QColor& c) {
 class Test_acessibilidade : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    Sim_clock* clock_ = nullptr;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Driver> driver_;
+    Window_fixture w_;
 
     void abre(const QString& id) {
-        app_->navigator().change_to(id);
-        app_->navigator().apply_pending();
-        driver_->frames(3);
+        w_.app->navigator().change_to(id);
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(3);
     }
     QList<Controle> controles() {
         QList<QAccessibleInterface*> todos;
-        percorre(QAccessible::queryAccessibleInterface(&app_->view()), todos);
+        percorre(QAccessible::queryAccessibleInterface(&w_.app->view()), todos);
         QList<Controle> out;
         for (QAccessibleInterface* i : todos)
             if (interativo(i->role())) out << Controle{i->text(QAccessible::Name), i->role(), i->object()};
@@ -150,12 +148,12 @@ class Test_acessibilidade : public QObject {
             if (QByteArray(i->metaObject()->className()).startsWith("FocusRing") && i->property("shown").toBool()) ++n;
             for (QQuickItem* c : i->childItems()) anda(c);
         };
-        anda(app_->view().contentItem());
+        anda(w_.app->view().contentItem());
         return n;
     }
-    QObject* logica() { return app_->navigator().current(); }
+    QObject* logica() { return w_.app->navigator().current(); }
     QString nome_de(const QString& objeto) {
-        QAccessibleInterface* i = por_objeto(app_->view(), objeto);
+        QAccessibleInterface* i = por_objeto(w_.app->view(), objeto);
         return i ? i->text(QAccessible::Name) : QStringLiteral("(not in the tree)");
     }
     // An element's name, or for an unnamed one that of the element it stands for.
@@ -175,55 +173,42 @@ class Test_acessibilidade : public QObject {
     }
     void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QKeyEvent p(QEvent::KeyPress, k, m);
-        QCoreApplication::sendEvent(&app_->view(), &p);
+        QCoreApplication::sendEvent(&w_.app->view(), &p);
         QKeyEvent r(QEvent::KeyRelease, k, m);
-        QCoreApplication::sendEvent(&app_->view(), &r);
-        driver_->frame();
+        QCoreApplication::sendEvent(&w_.app->view(), &r);
+        w_.driver->frame();
     }
 
 private slots:
     void initTestCase() {
         liga_leitor_de_tela();
         QAccessible::installUpdateHandler(guarda_evento);
-        register_qml_types();
-        clock_ = new Sim_clock(this);
-        clock_->install();
-        Options o;
-        o.data_dir = dir_.path();
-        o.screen = QStringLiteral("Menu_princ");
-        o.simulated = true;
-        app_ = std::make_unique<App>(o);
-        app_->view().resize(720, 1280);
-        app_->view().show();
-        app_->start();
-        driver_ = std::make_unique<Driver>(*app_, clock_);
-        driver_->frames(2);
+        w_.start(this);
         QVERIFY(QAccessible::isActive());
     }
     void cleanupTestCase() {
         QAccessible::installUpdateHandler(nullptr);
-        driver_.reset();
-        app_.reset();
+        w_.stop();
     }
 
     // Every control has a role and a name of its own; Tab reaches each of them, and Shift+Tab
     // walks the same chain back.
     void cada_tela_data() {
         QTest::addColumn<QString>("tela");
-        for (const QString& id : app_->navigator().ids()) QTest::newRow(qPrintable(id)) << id;
+        for (const QString& id : w_.app->navigator().ids()) QTest::newRow(qPrintable(id)) << id;
     }
     void cada_tela() {
         QFETCH(QString, tela);
         abre(tela);
-        QCOMPARE(app_->navigator().current_id(), tela);
+        QCOMPARE(w_.app->navigator().current_id(), tela);
         // Something that has the keyboard from the start (a bench's tutorial) is closed by Enter;
         // meanwhile Tab reaches only what a finger can, the header and the overlay.
-        if (QQuickItem* f = app_->view().activeFocusItem(); f && f != app_->view().contentItem()) {
+        if (QQuickItem* f = w_.app->view().activeFocusItem(); f && f != w_.app->view().contentItem()) {
             QSet<QQuickItem*> ao_alcance;
             for (int i = 0; i < 12; ++i) {
                 tecla(Qt::Key_Tab);
                 QCOMPARE(aneis_acesos(), 1);
-                ao_alcance.insert(app_->view().activeFocusItem());
+                ao_alcance.insert(w_.app->view().activeFocusItem());
             }
             for (QQuickItem* a : ao_alcance) {
                 const QPointF c = a->mapToScene(QPointF(a->width() / 2, a->height() / 2));
@@ -232,8 +217,8 @@ private slots:
             }
             f->forceActiveFocus(Qt::TabFocusReason);
             tecla(Qt::Key_Return);
-            driver_->frames(60);
-            QVERIFY2(!app_->view().activeFocusItem() || app_->view().activeFocusItem() == app_->view().contentItem(),
+            w_.driver->frames(60);
+            QVERIFY2(!w_.app->view().activeFocusItem() || w_.app->view().activeFocusItem() == w_.app->view().contentItem(),
                      "Enter did not let the keyboard go");
         }
         const QList<Controle> cs = controles();
@@ -250,7 +235,7 @@ private slots:
         QVERIFY2(sem_nome.isEmpty(), qPrintable(QStringLiteral("controls without a name: ") + sem_nome.join(", ")));
         // A control the reader lists or Tab reaches is on the screen (or in a view that scrolls to it).
         QStringList fora_da_tela;
-        const QRectF janela(0, 0, app_->view().width(), app_->view().height());
+        const QRectF janela(0, 0, w_.app->view().width(), w_.app->view().height());
         for (const Controle& c : cs) {
             auto* item = qobject_cast<QQuickItem*>(c.objeto);
             if (!item) continue;
@@ -267,10 +252,10 @@ private slots:
         QStringList sem_anel;
         for (int i = 0; i < 400; ++i) {
             tecla(Qt::Key_Tab);
-            if (app_->navigator().current_id() != tela) QFAIL("Tab left the screen");
-            QQuickItem* f = app_->view().activeFocusItem();
+            if (w_.app->navigator().current_id() != tela) QFAIL("Tab left the screen");
+            QQuickItem* f = w_.app->view().activeFocusItem();
             // A screen without controls leaves the focus on the window itself.
-            if (!f || f == app_->view().contentItem() || (!ida.isEmpty() && f == ida.first())) break;
+            if (!f || f == w_.app->view().contentItem() || (!ida.isEmpty() && f == ida.first())) break;
             ida << f;
             if (aneis_acesos() != 1) sem_anel << (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName());
         }
@@ -285,9 +270,9 @@ private slots:
         QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("Tab never reaches: ") + fora.join(", ")));
         if (ida.size() > 2) {
             tecla(Qt::Key_Backtab, Qt::ShiftModifier);  // back to the last of the round
-            QCOMPARE(app_->view().activeFocusItem(), ida.last());
+            QCOMPARE(w_.app->view().activeFocusItem(), ida.last());
             tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(app_->view().activeFocusItem(), ida.at(ida.size() - 2));
+            QCOMPARE(w_.app->view().activeFocusItem(), ida.at(ida.size() - 2));
         }
     }
 
@@ -302,7 +287,7 @@ private slots:
         abre(QStringLiteral("Menu_princ"));
         QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, lingua));
         QStringList faltas;
-        for (const QString& id : app_->navigator().ids()) {
+        for (const QString& id : w_.app->navigator().ids()) {
             abre(id);
             QSet<QString> vistos;
             for (const Controle& c : controles()) {
@@ -323,13 +308,13 @@ private slots:
         auto* tela = qobject_cast<Tela_medicao_digital*>(logica());
         QVERIFY(tela);
         tela->fechar_video_released();
-        driver_->frames(40);
+        w_.driver->frames(40);
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: blank"));
         QCOMPARE(nome_de(QStringLiteral("ponteiraVerm")), QStringLiteral("Red probe: in its holder"));
 
         eventos.clear();
         tela->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
-        driver_->frames(2);
+        w_.driver->frames(2);
         QVERIFY(anunciado(QStringLiteral("valor_leitura")));
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 1, out of range"));
         QCOMPARE(nome_de(QStringLiteral("2000_ohm")), QStringLiteral("Dial: 2000 ohms"));
@@ -337,7 +322,7 @@ private slots:
         eventos.clear();
         tela->ponteira_proxima(ponteiraP::grupo_verm);
         tela->ponteira_proxima(ponteiraP::grupo_preta);
-        driver_->frames(2);
+        w_.driver->frames(2);
         QVERIFY(anunciado(QStringLiteral("ponteiraVerm")));
         QCOMPARE(nome_de(QStringLiteral("ponteiraVerm")), QStringLiteral("Red probe: on terminal 1 of 2"));
         QCOMPARE(nome_de(QStringLiteral("ponteiraPreta")), QStringLiteral("Black probe: on terminal 2 of 2"));
@@ -346,7 +331,7 @@ private slots:
 
         eventos.clear();
         tela->multimetro()->botao_pressed(QStringLiteral("20k_ohm"));
-        driver_->frames(2);
+        w_.driver->frames(2);
         QVERIFY(anunciado(QStringLiteral("valor_leitura")));
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 0.339"));
     }
@@ -394,23 +379,23 @@ private slots:
     // a menu button opens its screen, a dial button turns the knob, a probe goes to a terminal.
     void acao_do_leitor() {
         auto aperta = [this](const QString& nome) {
-            QAccessibleInterface* i = por_objeto(app_->view(), nome);
+            QAccessibleInterface* i = por_objeto(w_.app->view(), nome);
             if (!i || !i->actionInterface()) return false;
             if (!i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
             i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            driver_->frames(2);
+            w_.driver->frames(2);
             return true;
         };
         abre(QStringLiteral("Menu_princ"));
         // One press is one press, whichever way it comes: pressed, released and clicked once each.
         auto uma_vez = [this](const std::function<void(QObject*)>& aperto) {
             abre(QStringLiteral("Menu_princ"));
-            QAccessibleInterface* i = por_objeto(app_->view(), QStringLiteral("Config"));
+            QAccessibleInterface* i = por_objeto(w_.app->view(), QStringLiteral("Config"));
             if (!i || !i->object()) return QStringLiteral("no Config");
             QSignalSpy p(i->object(), SIGNAL(pressed())), r(i->object(), SIGNAL(released())),
                 c(i->object(), SIGNAL(clicked()));
             aperto(i->object());
-            driver_->frames(40);
+            w_.driver->frames(40);
             const QString contas = QStringLiteral("%1 %2 %3").arg(p.count()).arg(r.count()).arg(c.count());
             abre(QStringLiteral("Menu_princ"));  // the panel closed again
             return contas;
@@ -423,20 +408,20 @@ private slots:
         for (int k : {int(Qt::Key_Return), int(Qt::Key_Space)})
             QCOMPARE(uma_vez([this, k](QObject* b) {
                          tecla(Qt::Key_Tab);
-                         QVERIFY(app_->view().activeFocusItem() == b);
+                         QVERIFY(w_.app->view().activeFocusItem() == b);
                          const QString t = k == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
                          QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, t);
-                         QCoreApplication::sendEvent(&app_->view(), &p);
+                         QCoreApplication::sendEvent(&w_.app->view(), &p);
                          QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, t);
-                         QCoreApplication::sendEvent(&app_->view(), &r);
+                         QCoreApplication::sendEvent(&w_.app->view(), &r);
                      }),
                      QStringLiteral("1 1 1"));
         QVERIFY(aperta(QStringLiteral("medicoes")));
-        QCOMPARE(app_->navigator().current_id(), QStringLiteral("Menu_medicoes"));
+        QCOMPARE(w_.app->navigator().current_id(), QStringLiteral("Menu_medicoes"));
         QVERIFY(aperta(QStringLiteral("res")));
-        QCOMPARE(app_->navigator().current_id(), QStringLiteral("medicoes"));
+        QCOMPARE(w_.app->navigator().current_id(), QStringLiteral("medicoes"));
         QVERIFY(aperta(QStringLiteral("fechar_video")));
-        driver_->frames(60);
+        w_.driver->frames(60);
         QVERIFY(aperta(QStringLiteral("2000_ohm")));
         QVERIFY(aperta(QStringLiteral("ponteiraVerm")));
         QVERIFY(aperta(QStringLiteral("ponteiraPreta")));
@@ -444,11 +429,11 @@ private slots:
         QCOMPARE(logica()->property("contatos").toMap().value("Lado_dir").toInt(), 1);
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 339"));
         QVERIFY(aperta(QStringLiteral("menu")));
-        QCOMPARE(app_->navigator().current_id(), QStringLiteral("Menu_princ"));
+        QCOMPARE(w_.app->navigator().current_id(), QStringLiteral("Menu_princ"));
 
         // A toggle flips, and its screen hears of it, by the reader's press and by Enter.
         abre(QStringLiteral("circuitos_integ"));
-        QObject* trava = por_objeto(app_->view(), QStringLiteral("trava_zoom"))->object();
+        QObject* trava = por_objeto(w_.app->view(), QStringLiteral("trava_zoom"))->object();
         QVERIFY(trava);
         // The viewer's logic, as its layout shows it.
         QObject* visor = nullptr;
@@ -495,11 +480,11 @@ private slots:
     void condicao_por_tecla() {
         abre(QStringLiteral("medicoes_transistor"));
         tecla(Qt::Key_Return);  // the tutorial goes
-        driver_->frames(60);
+        w_.driver->frames(60);
         QQuickItem* f = nullptr;
         for (int i = 0; i < 30 && !(f && f->objectName() == QLatin1String("condicao")); ++i) {
             tecla(Qt::Key_Tab);
-            f = app_->view().activeFocusItem();
+            f = w_.app->view().activeFocusItem();
         }
         QVERIFY(f && f->objectName() == QLatin1String("condicao"));
         QCOMPARE(logica()->property("estado_transistor").toInt(), 0);
@@ -519,11 +504,11 @@ private slots:
         QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: infinite"));
         eventos.clear();
         tela->mult_analog()->anima(mult_move_analog::dez_ohm);
-        driver_->frames(2);
+        w_.driver->frames(2);
         QVERIFY(anunciado(QStringLiteral("escala")));
         QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: about 10 ohms"));
         tela->mult_analog()->anima(mult_move_analog::cinquenta_a_zero);
-        driver_->frames(2);
+        w_.driver->frames(2);
         QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: infinite"));
     }
 
@@ -532,9 +517,9 @@ private slots:
         abre(QStringLiteral("Led_calculos"));
         const QString antes = nome_de(QStringLiteral("res"));
         eventos.clear();
-        QVERIFY(driver_->command({QStringLiteral("type"), QStringLiteral("fundo/vcc"), QStringLiteral("12")}));
-        QVERIFY(driver_->command({QStringLiteral("tap"), QStringLiteral("calculo")}));
-        driver_->frames(2);
+        QVERIFY(w_.driver->command({QStringLiteral("type"), QStringLiteral("fundo/vcc"), QStringLiteral("12")}));
+        QVERIFY(w_.driver->command({QStringLiteral("tap"), QStringLiteral("calculo")}));
+        w_.driver->frames(2);
         const QString res = logica()->property("res").toString();
         QVERIFY(!res.trimmed().isEmpty());
         QVERIFY(anunciado(QStringLiteral("res")));
@@ -545,7 +530,7 @@ private slots:
     // Every text colour of the Theme on its ground, and every tinted button's white caption,
     // reach WCAG AA (4.5:1).
     void contraste() {
-        QQmlComponent c(app_->view().engine());
+        QQmlComponent c(w_.app->view().engine());
         c.setData("import QtQuick\nimport Bancada\nQtObject { property var p: Theme.text_pairs }", QUrl());
         std::unique_ptr<QObject> tema(c.create());
         QVERIFY2(tema, qPrintable(c.errorString()));
@@ -563,7 +548,7 @@ private slots:
         }
         int botoes_cor = 0;
         // The tints of the picture buttons, on every screen that has them.
-        for (const QString& id : app_->navigator().ids()) {
+        for (const QString& id : w_.app->navigator().ids()) {
             abre(id);
             std::function<void(QQuickItem*)> anda = [&](QQuickItem* i) {
                 const QVariant tint = i->property("tint"), plano = i->property("flat_style");
@@ -580,7 +565,7 @@ private slots:
                 }
                 for (QQuickItem* c : i->childItems()) anda(c);
             };
-            anda(app_->view().contentItem());
+            anda(w_.app->view().contentItem());
         }
         QVERIFY(botoes_cor > 3 * 30);  // the three colour-code screens were seen
         QVERIFY2(fracos.isEmpty(), qPrintable(QStringLiteral("below 4.5:1: ") + fracos.join(", ")));
@@ -593,7 +578,7 @@ private slots:
     void contraste_dos_textos() {
         QFETCH(QString, tela);
         abre(tela);
-        driver_->frames(60);
+        w_.driver->frames(60);
         QStringList fracos;
         auto razao = [](const QColor& a, const QColor& b) {
             const double la = luminancia(a), lb = luminancia(b);
@@ -626,7 +611,7 @@ private slots:
             if (!liso(i, &filhos)) liso(qvariant_cast<QQuickItem*>(i->property("background")), &filhos);
             for (QQuickItem* c : i->childItems()) anda(c, filhos);
         };
-        anda(qobject_cast<QQuickItem*>(app_->navigator().current_item()), QColor());
+        anda(qobject_cast<QQuickItem*>(w_.app->navigator().current_item()), QColor());
         QVERIFY2(fracos.isEmpty(), qPrintable(fracos.join(", ")));
     }
 
@@ -636,7 +621,7 @@ private slots:
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("lingua");
         for (const char* l : {"Set_ingles", "Set_polones"})
-            for (const QString& id : app_->navigator().ids())
+            for (const QString& id : w_.app->navigator().ids())
                 QTest::newRow(qPrintable(id + QLatin1Char(' ') + QLatin1String(l))) << id << QString::fromLatin1(l);
     }
     void texto_ampliado() {
@@ -646,10 +631,10 @@ private slots:
         QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, lingua));
         Acesso::instance().set_escala_texto(1.5);
         abre(tela);
-        driver_->frames(120);  // what slides in at the opening has arrived
+        w_.driver->frames(120);  // what slides in at the opening has arrived
         QStringList cortados;
         const QRectF janela(-1, -1, Stage::design_width + 2, Stage::design_height + 2);
-        QQuickItem* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        QQuickItem* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
         QVERIFY(raiz);
         // Inside a scrolling view a text may run past the screen: the learner scrolls to it.
         std::function<void(QQuickItem*, bool)> anda = [&](QQuickItem* i, bool rola) {

@@ -1,5 +1,6 @@
 // The formula sheets' page as the app builds it: the page counter has a place of its own, off
 // the sheet and off the buttons under it, whichever language draws the sheet.
+#include "support/window_fixture.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
@@ -37,40 +38,24 @@ QRectF retangulo(QQuickItem* i, QQuickItem* raiz) { return i->mapRectToItem(raiz
 class Test_formula_layout : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    Sim_clock* clock_ = nullptr;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Driver> driver_;
+    Window_fixture w_;
 
 private slots:
     void initTestCase() {
-        register_qml_types();
-        clock_ = new Sim_clock(this);
-        clock_->install();
-        Options o;
-        o.data_dir = dir_.path();
-        o.screen = QStringLiteral("Menu_princ");
-        o.simulated = true;
-        app_ = std::make_unique<App>(o);
-        app_->view().resize(720, 1280);
-        app_->view().show();
-        app_->start();
-        driver_ = std::make_unique<Driver>(*app_, clock_);
-        driver_->frames(2);
+        w_.start(this);
     }
     void cleanupTestCase() {
-        driver_.reset();
-        app_.reset();
+        w_.stop();
     }
 
     // On every page the counter stands clear of the sheet as drawn and of the buttons.
     void contador_fora_da_folha() {
-        app_->navigator().change_to(QStringLiteral("Formula"));
-        app_->navigator().apply_pending();
-        driver_->frames(2);
-        auto* f = qobject_cast<Formulas*>(app_->navigator().current());
+        w_.app->navigator().change_to(QStringLiteral("Formula"));
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(2);
+        auto* f = qobject_cast<Formulas*>(w_.app->navigator().current());
         QVERIFY(f);
-        auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
         QVERIFY(raiz);
         QQuickItem* abas = procura(raiz, QStringLiteral("abas"));
         QVERIFY(abas);
@@ -91,7 +76,7 @@ private slots:
                 f->esquerda_released();
             else
                 f->direita_released();
-            driver_->frames(2);
+            w_.driver->frames(2);
             QVERIFY(contador->isVisible());
             const QString n = contador->property("text").toString();
             vistas.insert(n);

@@ -1,6 +1,7 @@
 // The benches' layouts as the app builds them: every terminal is finger-sized, lies clear of the
 // meter, the probe holders and the other terminals, and a probe resting on it leaves the
 // meter's display (the digital meter's glass, the needle meter's scale window) in view.
+#include "support/window_fixture.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
@@ -58,30 +59,14 @@ QRectF retangulo(QQuickItem* i, QQuickItem* raiz, bool com_filhos = false) {
 class Test_bancadas_layout : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    Sim_clock* clock_ = nullptr;
-    std::unique_ptr<App> app_;
-    std::unique_ptr<Driver> driver_;
+    Window_fixture w_;
 
 private slots:
     void initTestCase() {
-        register_qml_types();
-        clock_ = new Sim_clock(this);
-        clock_->install();
-        Options o;
-        o.data_dir = dir_.path();
-        o.screen = QStringLiteral("Menu_princ");
-        o.simulated = true;
-        app_ = std::make_unique<App>(o);
-        app_->view().resize(720, 1280);
-        app_->view().show();
-        app_->start();
-        driver_ = std::make_unique<Driver>(*app_, clock_);
-        driver_->frames(2);
+        w_.start(this);
     }
     void cleanupTestCase() {
-        driver_.reset();
-        app_.reset();
+        w_.stop();
     }
 
     void terminais_data() {
@@ -98,12 +83,12 @@ private slots:
         QFETCH(QString, tela);
         QFETCH(QString, aparelho);
         QFETCH(QString, janela);
-        app_->navigator().change_to(tela);
-        app_->navigator().apply_pending();
-        driver_->frames(2);
-        auto* bancada = qobject_cast<Tela_medicao*>(app_->navigator().current());
+        w_.app->navigator().change_to(tela);
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(2);
+        auto* bancada = qobject_cast<Tela_medicao*>(w_.app->navigator().current());
         QVERIFY(bancada);
-        auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
         QVERIFY(raiz);
 
         QQuickItem* corpo = procura(raiz, aparelho + QStringLiteral("/area_arrasto"));
@@ -144,10 +129,10 @@ private slots:
     }
     void cabos_em_repouso() {
         QFETCH(QString, tela);
-        app_->navigator().change_to(tela);
-        app_->navigator().apply_pending();
-        driver_->frames(2);
-        auto* raiz = qobject_cast<QQuickItem*>(app_->navigator().current_item());
+        w_.app->navigator().change_to(tela);
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(2);
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
         QVERIFY(raiz);
         QList<QRectF> botoes;
         for (const char* b : {"AC_750", "AC_200", "A_2000u", "off", "20k_ohm", "25mA", "025mA", "200k_ohm"}) {
