@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
+#include "platform/fills.h"
 #include "platform/stage.h"
 
 #include <benchmark/benchmark.h>
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication qapp(argc, argv);
+    keep_fills_on_one_thread();  // as the app does
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
 

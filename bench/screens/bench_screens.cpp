@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/sim_clock.h"
 #include "app/catalogue.h"
+#include "platform/fills.h"
 #include "platform/stage.h"
 
 #include <QCoreApplication>
@@ -335,6 +336,7 @@ int main(int argc, char** argv) {
     // A frame asked for is drawn at once, not after the platform's default 5 ms idle wait.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication qapp(argc, argv);
+    keep_fills_on_one_thread();  // as the app does
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();
 

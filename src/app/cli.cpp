@@ -8,6 +8,7 @@
 #include "monkey.h"
 #include "tour.h"
 #include "window_size.h"
+#include "platform/fills.h"
 #include "platform/save_storage.h"
 
 #include <QDir>
@@ -151,6 +152,7 @@ int run_app(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(QStringLiteral(BANCADA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BANCADA_APP_ID));
     QGuiApplication qapp(argc, argv);
+    keep_fills_on_one_thread();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Bancada/src/ui/art/logo.svg")));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     register_qml_types();

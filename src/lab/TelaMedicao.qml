@@ -55,6 +55,7 @@ Rectangle {
         inicio: tela.logic.cabo_verm_inicio
         fim: tela.logic.cabo_verm_fim
         cor: "#ff0000"
+        pedacos: 12
     }
     Cabo {
         objectName: "cabo_preto"
@@ -62,6 +63,7 @@ Rectangle {
         inicio: tela.logic.cabo_preto_inicio
         fim: tela.logic.cabo_preto_fim
         cor: "#000000"
+        pedacos: 12
     }
 
     // Under an overlay (the tutorial, a bench's own panel) the bench is out of reach for keys and
