@@ -183,7 +183,9 @@ Item {
         Text {
             objectName: clipe.nome_legenda
             x: 24; width: 552; height: parent.height
-            text: clipe.legenda
+            // Follows the captions only while the clip is shown: a hidden text that changes still
+            // makes the window draw a frame.
+            Binding on text { when: clipe.visible; value: clipe.legenda; restoreMode: Binding.RestoreNone }
             textFormat: Text.RichText
             color: "#ffffff"
             font.family: Theme.font_family
