@@ -9,6 +9,8 @@
 //   bench_screens churn [N]         resident memory after 100 and after N screen changes,
 //                                   "rss CHANGES KB", as the app holds it a moment after
 //   bench_screens leaks [N [ID...]] each screen opened N times: "growth ID KB_PER_OPENING"
+//   bench_screens items [ID...]     what a screen is made of: "items ID OBJECTS ITEMS TOP_TYPES", the
+//                                   objects its layout creates and the most numerous item types
 #include "app/app.h"
 #include "app/sim_clock.h"
 #include "app/catalogue.h"
@@ -22,6 +24,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -325,6 +328,43 @@ int run_leaks(int changes, QStringList ids) {
     return 0;
 }
 
+void count_tree(QObject* o, int& objects, int& items, QHash<QString, int>& types) {
+    ++objects;
+    if (auto* item = qobject_cast<QQuickItem*>(o)) {
+        ++items;
+        ++types[QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0)];
+        if (QQmlContext* ctx = qmlContext(item)) ++types[QStringLiteral("in ") + ctx->baseUrl().fileName()];
+    }
+    // Repeaters' delegates are visual children only.
+    QList<QObject*> kids = o->children();
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+        for (QQuickItem* c : item->childItems())
+            if (!kids.contains(c)) kids << c;
+    for (QObject* c : kids) count_tree(c, objects, items, types);
+}
+
+int run_items(QStringList ids) {
+    Bench b(true);
+    b.next_frame();
+    if (ids.isEmpty()) ids = catalogue_ids(b.nav());
+    for (const QString& id : ids) {
+        b.nav().change_to(id);
+        b.nav().apply_pending();
+        b.frame();
+        int objects = 0, items = 0;
+        QHash<QString, int> types;
+        if (QQuickItem* root = b.nav().current_item()) count_tree(root, objects, items, types);
+        std::vector<std::pair<int, QString>> v;
+        for (auto it = types.begin(); it != types.end(); ++it) v.push_back({it.value(), it.key()});
+        std::sort(v.begin(), v.end(), [](auto& a, auto& c) { return a.first > c.first; });
+        QStringList top;
+        for (int i = 0; i < int(v.size()) && i < 14; ++i) top << QStringLiteral("%1 x%2").arg(v[i].second).arg(v[i].first);
+        std::printf("items %s %d %d %s\n", qPrintable(id), objects, items, qPrintable(top.join(QStringLiteral(", "))));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -347,11 +387,15 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("change")) return run_change(number(20), ids);
     if (mode == QLatin1String("churn")) return run_churn(number(10000));
     if (mode == QLatin1String("leaks")) return run_leaks(number(200), ids);
+    if (mode == QLatin1String("items")) {
+        if (argc > 2) ids.prepend(QString::fromLocal8Bit(argv[2]));
+        return run_items(ids);
+    }
     if (mode == QLatin1String("still")) {
         if (argc > 2) ids.prepend(QString::fromLocal8Bit(argv[2]));
         return run_still(ids);
     }
-    std::fputs("usage: bench_screens ids | change [N [ID...]] | still [ID...] | churn [N] | leaks [N [ID...]]\n", stderr);
+    std::fputs("usage: bench_screens ids | change [N [ID...]] | still [ID...] | churn [N] | leaks [N [ID...]] | items [ID...]\n", stderr);
     return 2;
 }
 

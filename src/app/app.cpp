@@ -5,6 +5,7 @@
 #include "animations/atomo.h"
 #include "animations/tensao_corrente.h"
 #include "core/app_state.h"
+#include "lab/visor_lcd.h"
 #include "platform/acesso.h"
 #include "platform/animation_player.h"
 #include "platform/save_storage.h"
@@ -28,6 +29,7 @@ void register_qml_types() {
     // Electrons that go round the paths of a layout's pictures.
     qmlRegisterType<atomo>("Bancada.Animations", 1, 0, "Atomo");
     qmlRegisterType<tensao_corrente>("Bancada.Animations", 1, 0, "TensaoCorrente");
+    qmlRegisterType<Visor_lcd>("Bancada.Lab", 1, 0, "VisorLcdVidro");
 }
 
 App::App(const Options& options)
