@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -52,6 +53,27 @@ void Driver::frame() {
 
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
+}
+
+namespace {
+bool loading(QQuickItem* item) {
+    constexpr int image_loading = 2;  // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == image_loading) return true;
+    const QList<QQuickItem*> kids = item->childItems();
+    return std::any_of(kids.begin(), kids.end(), loading);
+}
+}  // namespace
+
+bool Driver::wait_for_pictures(int limit_ms) {
+    QElapsedTimer t;
+    t.start();
+    bool waiting = loading(app_.view().contentItem());
+    while (waiting && t.elapsed() < limit_ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        waiting = loading(app_.view().contentItem());
+    }
+    frame();
+    return !waiting;
 }
 
 std::optional<QStringList> Driver::split(const QString& line, QString* error) { return script_words(line, error); }
@@ -435,6 +457,7 @@ bool Driver::run_line(int, const QStringList& w) {
         return true;
     }
     if (cmd == QLatin1String("screenshot") && n == 2) {
+        wait_for_pictures();
         const QImage img = app_.view().grabWindow();
         if (img.isNull() || !img.save(w[1])) return fail(QStringLiteral("cannot write %1").arg(w[1]));
         return true;

@@ -22,6 +22,9 @@ public:
     // One frame of 1/60 s: events, the Loop, the animation clock, then drawing.
     void frame();
     void frames(int n);
+    // Waits (up to `limit_ms` of real time) until every picture of the window that loads on a
+    // worker thread has arrived, then runs a frame; true when none is still loading.
+    bool wait_for_pictures(int limit_ms = 5000);
     // One command and its frame, as a script line; a refusal (no such element, a bad value) is
     // silent here and only returns false.
     bool command(const QStringList& words);

@@ -15,6 +15,7 @@ int run_tour(Driver& driver, const QString& dir) {
         nav.change_to(id);
         nav.apply_pending();
         driver.frames(60);
+        driver.wait_for_pictures();
         const QString file = QDir(dir).filePath(id + QStringLiteral(".png"));
         const bool ok = nav.current_id() == id && nav.current_item() && driver.app().view().grabWindow().save(file);
         if (!ok) ++failures;

@@ -54,7 +54,7 @@ Rectangle {
         }
     }
 
-    // One section: only the part of its kind is shown.
+    // One section: its heading, then only the part of its kind is built.
     component Secao: Column {
         id: sec
         required property var modelData
@@ -69,158 +69,178 @@ Rectangle {
             visible: text !== "" && text !== card.passo.titulo && sec.tipo !== "serial" && sec.tipo !== "figura"
         }
 
-        Text {
-            objectName: sec.tipo === "texto" ? "texto" : ""
-            visible: sec.tipo === "texto"
-            width: sec.width
-            text: visible ? sec.modelData.texto : ""
-            textFormat: Text.RichText
-            wrapMode: Text.WordWrap
-            color: Theme.ink
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_small
-            lineHeight: 1.15
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+        Loader {
+            sourceComponent: ({ texto: c_texto, lista: c_lista, tabela: c_tabela, codigo: c_codigo,
+                                serial: c_serial, figura: c_figura })[sec.tipo] ?? null
         }
 
-        Column {
-            objectName: sec.tipo === "lista" ? "pecas" : ""
-            visible: sec.tipo === "lista"
-            width: sec.width
-            spacing: 8
-            Repeater {
-                model: sec.tipo === "lista" ? sec.modelData.linhas : []
-                Row {
-                    required property var modelData
-                    spacing: 12
-                    Rectangle {
-                        width: 10; height: 10; radius: 5
-                        y: 10
-                        color: Theme.accent
-                    }
-                    Text {
-                        width: sec.width - 22
-                        text: modelData[0]
-                        wrapMode: Text.WordWrap
-                        color: Theme.ink
-                        font.family: Theme.font_family
-                        font.pixelSize: Theme.text_small
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: text
-                    }
-                }
+        Component {
+            id: c_texto
+            Text {
+                objectName: "texto"
+                width: sec.width
+                text: sec.modelData.texto
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                color: Theme.ink
+                font.family: Theme.font_family
+                font.pixelSize: Theme.text_small
+                lineHeight: 1.15
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
-        Rectangle {
-            objectName: sec.tipo === "tabela" ? "ligacoes" : ""
-            visible: sec.tipo === "tabela"
-            width: sec.width
-            height: linhas.height
-            radius: 10
-            color: "#f7f4ec"
-            border.color: Theme.line
-            border.width: 1
-            clip: true
+        Component {
+            id: c_lista
             Column {
-                id: linhas
-                width: parent.width
+                objectName: "pecas"
+                width: sec.width
+                spacing: 8
                 Repeater {
-                    model: sec.tipo === "tabela" ? sec.modelData.linhas : []
-                    Rectangle {
+                    model: sec.modelData.linhas
+                    Row {
                         required property var modelData
-                        required property int index
-                        width: linhas.width
-                        height: Math.max(a.implicitHeight, b.implicitHeight) + 20
-                        color: index === 0 ? "#e4ddca" : "transparent"
-                        Accessible.role: Accessible.Row
-                        Accessible.name: modelData[0] + " → " + modelData[1]
+                        spacing: 12
                         Rectangle {
-                            visible: index > 0
-                            width: parent.width; height: 1
-                            color: Theme.line
+                            width: 10; height: 10; radius: 5
+                            y: 10
+                            color: Theme.accent
                         }
                         Text {
-                            id: a
-                            x: 14; y: 10
-                            width: parent.width * 0.38 - 20
+                            width: sec.width - 22
                             text: modelData[0]
-                            wrapMode: Text.WordWrap
-                            color: Theme.ink
-                            font.family: index === 0 ? Theme.font_family : "DejaVu Sans Mono"
-                            font.pixelSize: Theme.text_small
-                            font.bold: index === 0
-                        }
-                        Text {
-                            id: b
-                            x: parent.width * 0.38; y: 10
-                            width: parent.width * 0.62 - 14
-                            text: modelData[1]
                             wrapMode: Text.WordWrap
                             color: Theme.ink
                             font.family: Theme.font_family
                             font.pixelSize: Theme.text_small
-                            font.bold: index === 0
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: text
                         }
                     }
                 }
             }
         }
 
-        Monoespaco {
-            visible: sec.tipo === "codigo"
-            width: sec.width
-            nome: sec.tipo === "codigo" ? "codigo" : ""
-            texto: visible ? sec.modelData.texto : ""
-            color: "#1e2430"
-            cor: "#e6edf3"
-        }
-
-        Column {
-            visible: sec.tipo === "serial"
-            width: sec.width
+        Component {
+            id: c_tabela
             Rectangle {
-                width: parent.width
-                height: 44
+                objectName: "ligacoes"
+                width: sec.width
+                height: linhas.height
                 radius: 10
-                color: "#d5dde6"
-                Text {
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 32
-                    text: sec.modelData.titulo + "  ·  9600 baud"
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 14
-                    elide: Text.ElideRight
-                    color: Theme.ink
-                    font.family: Theme.font_family
-                    font.pixelSize: Theme.text_px(20)
-                    font.bold: true
+                color: "#f7f4ec"
+                border.color: Theme.line
+                border.width: 1
+                clip: true
+                Column {
+                    id: linhas
+                    width: parent.width
+                    Repeater {
+                        model: sec.modelData.linhas
+                        Rectangle {
+                            required property var modelData
+                            required property int index
+                            width: linhas.width
+                            height: Math.max(a.implicitHeight, b.implicitHeight) + 20
+                            color: index === 0 ? "#e4ddca" : "transparent"
+                            Accessible.role: Accessible.Row
+                            Accessible.name: modelData[0] + " → " + modelData[1]
+                            Rectangle {
+                                visible: index > 0
+                                width: parent.width; height: 1
+                                color: Theme.line
+                            }
+                            Text {
+                                id: a
+                                x: 14; y: 10
+                                width: parent.width * 0.38 - 20
+                                text: modelData[0]
+                                wrapMode: Text.WordWrap
+                                color: Theme.ink
+                                font.family: index === 0 ? Theme.font_family : "DejaVu Sans Mono"
+                                font.pixelSize: Theme.text_small
+                                font.bold: index === 0
+                            }
+                            Text {
+                                id: b
+                                x: parent.width * 0.38; y: 10
+                                width: parent.width * 0.62 - 14
+                                text: modelData[1]
+                                wrapMode: Text.WordWrap
+                                color: Theme.ink
+                                font.family: Theme.font_family
+                                font.pixelSize: Theme.text_small
+                                font.bold: index === 0
+                            }
+                        }
+                    }
                 }
             }
+        }
+
+        Component {
+            id: c_codigo
             Monoespaco {
-                width: parent.width
-                nome: sec.tipo === "serial" ? "monitor_serial" : ""
-                texto: sec.tipo === "serial" ? sec.modelData.texto : ""
-                color: "#ffffff"
-                cor: "#1a5d1a"
-                border.color: "#d5dde6"
-                border.width: 3
+                width: sec.width
+                nome: "codigo"
+                texto: sec.modelData.texto
+                color: "#1e2430"
+                cor: "#e6edf3"
             }
         }
 
-        Image {
-            objectName: sec.tipo === "figura" ? "figura" : ""
-            visible: sec.tipo === "figura"
-            readonly property string image: visible ? sec.modelData.texto : ""
-            width: sec.width
-            height: visible ? implicitHeight / 2 : 0
-            source: visible ? "../ui/art/arduino/" + sec.modelData.texto : ""
-            sourceSize.width: sec.width * 2
-            fillMode: Image.PreserveAspectFit
-            Accessible.role: Accessible.Graphic
-            Accessible.name: card.passo.titulo
+        Component {
+            id: c_serial
+            Column {
+                width: sec.width
+                Rectangle {
+                    width: parent.width
+                    height: 44
+                    radius: 10
+                    color: "#d5dde6"
+                    Text {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 32
+                        text: sec.modelData.titulo + "  ·  9600 baud"
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 14
+                        elide: Text.ElideRight
+                        color: Theme.ink
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_px(20)
+                        font.bold: true
+                    }
+                }
+                Monoespaco {
+                    width: parent.width
+                    nome: "monitor_serial"
+                    texto: sec.modelData.texto
+                    color: "#ffffff"
+                    cor: "#1a5d1a"
+                    border.color: "#d5dde6"
+                    border.width: 3
+                }
+            }
+        }
+
+        Component {
+            id: c_figura
+            Image {
+                objectName: "figura"
+                readonly property string image: sec.modelData.texto
+                width: sec.width
+                height: implicitHeight / 2
+                source: "../ui/art/arduino/" + sec.modelData.texto
+                sourceSize.width: sec.width * 2
+                fillMode: Image.PreserveAspectFit
+                // Drawn from its SVG on a worker thread: the page opens at once, the picture
+                // follows a moment later.
+                asynchronous: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: card.passo.titulo
+            }
         }
     }
 
