@@ -48,6 +48,8 @@ Rectangle {
             height: parent.height - 72
             sourceSize: Qt.size(width * 2, height * 2)
             fillMode: Image.PreserveAspectFit
+            // Its box is fixed, so the lesson opens at once and the drawing fills in a moment later.
+            asynchronous: true
             source: figura.image === "" ? "" : "../ui/art/lessons/" + figura.image
         }
         Text {
