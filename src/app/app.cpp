@@ -5,6 +5,7 @@
 #include "animations/atomo.h"
 #include "animations/tensao_corrente.h"
 #include "core/app_state.h"
+#include "lab/grade.h"
 #include "lab/visor_lcd.h"
 #include "platform/acesso.h"
 #include "platform/animation_player.h"
@@ -30,6 +31,7 @@ void register_qml_types() {
     qmlRegisterType<atomo>("Bancada.Animations", 1, 0, "Atomo");
     qmlRegisterType<tensao_corrente>("Bancada.Animations", 1, 0, "TensaoCorrente");
     qmlRegisterType<Visor_lcd>("Bancada.Lab", 1, 0, "VisorLcdVidro");
+    qmlRegisterType<Grade>("Bancada.Lab", 1, 0, "Grade");
 }
 
 App::App(const Options& options)

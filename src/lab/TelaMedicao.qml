@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Bancada
 import Bancada.Platform
+import Bancada.Lab
 
 // The frame of every measurement bench: the mat, the header with the menu button and the
 // video link, the probe holders, the leads, the probes and the tutorial-video overlay.
@@ -18,21 +19,13 @@ Rectangle {
     color: "#2d5a54"
 
     // An anti-static mat with its printed grid.
-    Repeater {
-        model: 18
-        Rectangle {
-            required property int index
-            x: index * 40 + 20; y: 140; width: 1; height: 1140
-            color: "#ffffff"; opacity: 0.06
-        }
-    }
-    Repeater {
-        model: 29
-        Rectangle {
-            required property int index
-            x: 0; y: 160 + index * 40; width: 720; height: 1
-            color: "#ffffff"; opacity: 0.06
-        }
+    Grade {
+        objectName: "grade"
+        x: 0; y: 140; width: 720; height: 1140
+        passo: 40
+        inicio_x: 20; inicio_y: 20
+        cor: "#ffffff"
+        opacity: 0.06
     }
 
     Suporte {
@@ -49,21 +42,19 @@ Rectangle {
     }
 
     // Red lead first, then black.
-    Cabo {
+    CaboMovel {
         objectName: "cabo_verm"
         z: 20
         inicio: tela.logic.cabo_verm_inicio
         fim: tela.logic.cabo_verm_fim
         cor: "#ff0000"
-        pedacos: 12
     }
-    Cabo {
+    CaboMovel {
         objectName: "cabo_preto"
         z: 21
         inicio: tela.logic.cabo_preto_inicio
         fim: tela.logic.cabo_preto_fim
         cor: "#000000"
-        pedacos: 12
     }
 
     // Under an overlay (the tutorial, a bench's own panel) the bench is out of reach for keys and

@@ -1,4 +1,6 @@
-// The painted LCD glass: each bit lights its own segment, where a seven-segment digit has it.
+// The benches' drawn parts made in C++: the painted LCD glass (each bit lights its own segment,
+// where a seven-segment digit has it) and the mat's printed grid.
+#include "lab/grade.h"
 #include "lab/visor_lcd.h"
 
 #include <QImage>
@@ -40,7 +42,7 @@ Mancha escuros(const QImage& img) {
 
 }  // namespace
 
-class Test_visor_lcd : public QObject {
+class Test_desenho_bancada : public QObject {
     Q_OBJECT
 private slots:
     // One bit at a time: a segment of its own, placed as on a real display (a top, b upper right,
@@ -87,7 +89,46 @@ private slots:
         QCOMPARE(v.largura_celulas(), 3 * 50 * 0.56 + 2 * 3.0);
         QCOMPARE(v.implicitWidth(), v.largura_celulas() + 2 * v.margem());
     }
+
+    // The mat's grid: lines every step from the first offset, only those that start inside.
+    void grade_data() {
+        QTest::addColumn<QSizeF>("tamanho");
+        QTest::addColumn<qreal>("inicio_x");
+        QTest::addColumn<qreal>("inicio_y");
+        QTest::addColumn<int>("verticais");
+        QTest::addColumn<int>("horizontais");
+        QTest::addColumn<qreal>("ultima_x");  // the last vertical line's x
+        // The bench mat: 720 x 1140 from the header down, lines at 20, 60, ... as printed.
+        QTest::newRow("mat") << QSizeF(720, 1140) << 20.0 << 20.0 << 18 << 28 << 700.0;
+        QTest::newRow("line on the far edge is out") << QSizeF(80, 80) << 0.0 << 0.0 << 2 << 2 << 40.0;
+        QTest::newRow("offset before the area") << QSizeF(100, 50) << -30.0 << 10.0 << 3 << 1 << 90.0;
+        QTest::newRow("offset past the area") << QSizeF(100, 50) << 120.0 << 60.0 << 0 << 0 << -1.0;
+        QTest::newRow("no area") << QSizeF(0, 0) << 0.0 << 0.0 << 0 << 0 << -1.0;
+    }
+    void grade() {
+        QFETCH(QSizeF, tamanho);
+        QFETCH(qreal, inicio_x);
+        QFETCH(qreal, inicio_y);
+        QFETCH(int, verticais);
+        QFETCH(int, horizontais);
+        QFETCH(qreal, ultima_x);
+        Grade g;
+        g.setSize(tamanho);
+        g.set_passo(40);
+        g.set_inicio_x(inicio_x);
+        g.set_inicio_y(inicio_y);
+        QCOMPARE(g.verticais(), verticais);
+        QCOMPARE(g.horizontais(), horizontais);
+        const QList<QRectF> l = g.linhas();
+        QCOMPARE(l.size(), verticais + horizontais);
+        for (int i = 0; i < l.size(); ++i) {
+            QVERIFY(QRectF(QPointF(0, 0), tamanho).contains(l[i].topLeft()));
+            if (i < verticais) QCOMPARE(l[i].size(), QSizeF(1, tamanho.height()));
+            else QCOMPARE(l[i].size(), QSizeF(tamanho.width(), 1));
+        }
+        if (verticais) QCOMPARE(l[verticais - 1].x(), ultima_x);
+    }
 };
 
-QTEST_MAIN(Test_visor_lcd)
-#include "test_visor_lcd.moc"
+QTEST_MAIN(Test_desenho_bancada)
+#include "test_desenho_bancada.moc"
