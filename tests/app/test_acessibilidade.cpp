@@ -145,7 +145,10 @@ class Test_acessibilidade : public QObject {
         int n = 0;
         std::function<void(QQuickItem*)> anda = [&](QQuickItem* i) {
             if (!i->isVisible()) return;
-            if (QByteArray(i->metaObject()->className()).startsWith("FocusRing") && i->property("shown").toBool()) ++n;
+            // Shown, and its ring built and sized round the control.
+            if (QByteArray(i->metaObject()->className()).startsWith("FocusRing") && i->property("shown").toBool() &&
+                !i->childItems().isEmpty() && i->childItems().first()->width() > 0)
+                ++n;
             for (QQuickItem* c : i->childItems()) anda(c);
         };
         anda(w_.app->view().contentItem());
