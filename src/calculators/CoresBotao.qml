@@ -70,28 +70,22 @@ Button {
             anchors.fill: parent
             anchors.margins: control.escolhido ? 6 : 3
             radius: 9
-            color: control.dados.tinta
+            // Pressed: a brief shade, only where the press does something.
+            color: control.down && control.dados.ativo ? Qt.darker(control.dados.tinta, 1.33) : control.dados.tinta
             opacity: control.dados.ativo ? 1 : 0.35
             border.width: control.escolhido ? 2 : 1
             border.color: control.escolhido ? "#ffffff" : Qt.darker(control.dados.tinta, 1.5)
-            // Gold and silver shine like metal; the others get a soft gloss.
+            // Gold and silver shine like metal; the others get a soft gloss. Square, inside the
+            // rounded corners: a rounded gradient is redrawn as a path on every frame.
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 1
-                radius: parent.radius
+                anchors.margins: 3
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: control.dados.metal ? "#90ffffff" : "#45ffffff" }
                     GradientStop { position: 0.45; color: "#00ffffff" }
                     GradientStop { position: 0.55; color: control.dados.metal ? "#20000000" : "#00000000" }
                     GradientStop { position: 1.0; color: "#30000000" }
                 }
-            }
-            // Pressed: a brief shade, only where the press does something.
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                color: "#000000"
-                opacity: control.down && control.dados.ativo ? 0.25 : 0
             }
         }
     }
