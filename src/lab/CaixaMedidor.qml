@@ -24,13 +24,33 @@ Item {
         x: 6; y: 12; width: parent.width; height: parent.height; radius: caixa.raio
         color: "#000000"; opacity: caixa.meter.arrastando ? caixa.sombra + 0.12 : caixa.sombra
     }
+    // The case: its outline and upper rounded end in the top colour, the lower end in the bottom
+    // colour, and the shading between them square. A rounded gradient would be filled as a path
+    // on every frame the meter moves.
     Rectangle {
+        id: corpo
+        readonly property real borda: 3
         anchors.fill: parent
         radius: caixa.raio
-        gradient: Gradient {
-            GradientStop { position: 0; color: caixa.topo }
-            GradientStop { position: 1; color: caixa.base }
+        color: caixa.topo
+        border.color: caixa.borda; border.width: borda
+        Rectangle {
+            x: corpo.borda
+            y: parent.height - corpo.borda - height
+            width: parent.width - 2 * corpo.borda
+            height: 2 * (caixa.raio - corpo.borda)
+            radius: caixa.raio - corpo.borda
+            color: caixa.base
         }
-        border.color: caixa.borda; border.width: 3
+        Rectangle {
+            x: corpo.borda
+            y: caixa.raio
+            width: parent.width - 2 * corpo.borda
+            height: parent.height - 2 * caixa.raio
+            gradient: Gradient {
+                GradientStop { position: 0; color: caixa.topo }
+                GradientStop { position: 1; color: caixa.base }
+            }
+        }
     }
 }
