@@ -9,7 +9,6 @@
 #endif
 
 void keep_fills_on_one_thread() {
-    if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL")) qputenv("QT_NO_GUI_THREADPOOL", "1");
 #ifdef __linux__
     cpu_set_t all;
     CPU_ZERO(&all);

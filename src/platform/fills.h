@@ -7,6 +7,7 @@
 //
 // Call once, right after the QGuiApplication exists and before anything paints. Qt 6.4 offers no
 // setting, but its pool takes its size from the CPUs the thread that first needs it may run on:
-// so it is made here, from a thread briefly bound to one CPU. Later Qt releases read
-// QT_NO_GUI_THREADPOOL for the same purpose; it is set too, unless the user set it.
+// so it is made here, from a thread briefly bound to one CPU. (Later Qt releases also read
+// QT_NO_GUI_THREADPOOL; it is not set here, since programs the app starts, such as the browser for
+// a link, would inherit it.)
 void keep_fills_on_one_thread();
