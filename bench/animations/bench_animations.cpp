@@ -10,6 +10,7 @@
 #include "app/sim_clock.h"
 #include "platform/fills.h"
 #include "platform/stage.h"
+#include "support/window_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,19 +19,11 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <ctime>
-#include <memory>
 
 namespace {
 
-struct Mundo {
-    QTemporaryDir dir;
-    Sim_clock* clock = nullptr;
-    std::unique_ptr<App> app;
-    std::unique_ptr<Driver> driver;
-};
-Mundo* mundo = nullptr;
+Window_fixture* mundo = nullptr;
 double menu_trabalho_ns = 0;  // baselines, per frame
 double menu_quadro_ns = 0;
 
@@ -158,29 +151,16 @@ int main(int argc, char** argv) {
     QGuiApplication qapp(argc, argv);
     keep_fills_on_one_thread();  // as the app does
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    register_qml_types();
 
-    Mundo m;
+    Window_fixture m;
     mundo = &m;
-    m.clock = new Sim_clock(&qapp);
-    m.clock->install();
-    Options o;
-    o.data_dir = m.dir.path();
-    o.screen = QStringLiteral("Menu_princ");
-    o.simulated = true;
-    m.app = std::make_unique<App>(o);
-    m.app->view().resize(720, 1280);
-    m.app->view().show();
-    m.app->start();
-    m.driver = std::make_unique<Driver>(*m.app, m.clock);
-    m.driver->frames(2);
+    m.start(&qapp);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    m.driver.reset();
-    m.app.reset();
+    m.stop();
     delete m.clock;  // while the main thread's event machinery still stands
     return 0;
 }

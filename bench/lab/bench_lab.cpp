@@ -11,6 +11,7 @@
 #include "lab/tela_medicao.h"
 #include "platform/fills.h"
 #include "platform/stage.h"
+#include "support/window_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,21 +21,13 @@
 #include <QPointingDevice>
 #include <QQuickStyle>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
 #include <QKeyEvent>
-#include <memory>
 
 namespace {
 
-struct Mundo {
-    QTemporaryDir dir;
-    Sim_clock* clock = nullptr;
-    std::unique_ptr<App> app;
-    std::unique_ptr<Driver> driver;
-};
-Mundo* mundo = nullptr;
+Window_fixture* mundo = nullptr;
 double menu_cpu_ns = 0;  // the baseline, per frame
 int swaps = 0;           // frames drawn
 
@@ -243,23 +236,11 @@ int main(int argc, char** argv) {
     QGuiApplication qapp(argc, argv);
     keep_fills_on_one_thread();  // as the app does
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    register_qml_types();
 
-    Mundo m;
+    Window_fixture m;
     mundo = &m;
-    m.clock = new Sim_clock(&qapp);
-    m.clock->install();
-    Options o;
-    o.data_dir = m.dir.path();
-    o.screen = QStringLiteral("Menu_princ");
-    o.simulated = true;
-    m.app = std::make_unique<App>(o);
-    m.app->view().resize(720, 1280);
-    m.app->view().show();
-    m.app->start();
-    m.driver = std::make_unique<Driver>(*m.app, m.clock);
+    m.start(&qapp);
     QObject::connect(&m.app->view(), &QQuickWindow::frameSwapped, [] { ++swaps; });
-    m.driver->frames(2);
     for (const Ocupada& o : ocupadas) {
         if (built(o.id))
             benchmark::RegisterBenchmark(o.caso, o.f)->MinTime(1.0);
@@ -272,8 +253,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    m.driver.reset();
-    m.app.reset();
+    m.stop();
     delete m.clock;  // while the main thread's event machinery still stands
     return 0;
 }
