@@ -670,13 +670,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Test_acessibilidade t;
-    return QTest::qExec(&t, argc, argv);
-}
+BANCADA_WINDOW_TEST_MAIN(Test_acessibilidade)
 #include "test_acessibilidade.moc"
