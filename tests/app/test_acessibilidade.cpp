@@ -2,6 +2,7 @@
 // platform bridge reads it (QAccessible interfaces of the window), the focus chain Tab walks,
 // the readings announced as they change, and the contrast of the Theme's colour pairs.
 #include "support/window_fixture.h"
+#include "support/window_test_main.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"

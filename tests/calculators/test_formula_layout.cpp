@@ -1,6 +1,7 @@
 // The formula sheets' page as the app builds it: the page counter has a place of its own, off
 // the sheet and off the buttons under it, whichever language draws the sheet.
 #include "support/window_fixture.h"
+#include "support/window_test_main.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"

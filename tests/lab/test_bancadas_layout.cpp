@@ -2,6 +2,7 @@
 // meter, the probe holders and the other terminals, and a probe resting on it leaves the
 // meter's display (the digital meter's glass, the needle meter's scale window) in view.
 #include "support/window_fixture.h"
+#include "support/window_test_main.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/sim_clock.h"
