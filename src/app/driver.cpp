@@ -68,6 +68,7 @@ bool Driver::wait_for_pictures(int limit_ms) {
     QElapsedTimer t;
     t.start();
     bool waiting = loading(app_.view().contentItem());
+    if (!waiting) return true;  // nothing to wait for: no frame, so a script's time stays as it was
     while (waiting && t.elapsed() < limit_ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         waiting = loading(app_.view().contentItem());

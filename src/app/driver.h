@@ -23,7 +23,8 @@ public:
     void frame();
     void frames(int n);
     // Waits (up to `limit_ms` of real time) until every picture of the window that loads on a
-    // worker thread has arrived, then runs a frame; true when none is still loading.
+    // worker thread has arrived, then runs a frame so the layout takes them in; with none loading
+    // it returns at once. True when none is still loading.
     bool wait_for_pictures(int limit_ms = 5000);
     // One command and its frame, as a script line; a refusal (no such element, a bad value) is
     // silent here and only returns false.
