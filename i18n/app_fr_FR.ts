@@ -45,7 +45,7 @@
     </message>
     <message id="menu_indutores">
         <source>Inductors</source>
-        <translation>Inductances</translation>
+        <translation>Bobines</translation>
     </message>
     <message id="menu_CI">
         <source>Integrated circuits</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="calc_cores_titulo_indutor">
         <source>Inductor colour code</source>
-        <translation>Code couleur des inductances</translation>
+        <translation>Code couleur des bobines</translation>
     </message>
     <message id="calc_cores_4faixas">
         <source>4 bands</source>
@@ -377,7 +377,7 @@
     </message>
     <message id="creditos_app_descricao">
         <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
-        <translation>Apprenez l’électronique sur un établi virtuel : leçons, calculatrices, mesures et un jeu.</translation>
+        <translation>Apprenez l’électronique sur un établi virtuel : leçons, calculateurs, mesures et un jeu.</translation>
     </message>
     <message id="creditos_autores_titulo">
         <source>Authors</source>
@@ -453,11 +453,11 @@
     </message>
     <message id="game_toque">
         <source>Tap to fly!</source>
-        <translation>Touche pour voler !</translation>
+        <translation>Touchez pour voler !</translation>
     </message>
     <message id="game_como_jogar">
         <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Chaque touche fait monter l’avion. Passe entre les tuyaux !</translation>
+        <translation>Chaque appui fait monter l'avion. Passez entre les tuyaux !</translation>
     </message>
     <message id="game_perdeu">
         <source>Bump!</source>
@@ -585,7 +585,7 @@
     </message>
     <message id="pagina_indutores">
         <source>Inductor colour code</source>
-        <translation>Code couleur des inductances</translation>
+        <translation>Code couleur des bobines</translation>
     </message>
     <message id="pagina_serie_paral">
         <source>Series and parallel</source>
@@ -669,15 +669,15 @@
     </message>
     <message id="indutor_resumo_titulo">
         <source>Inductor colour code</source>
-        <translation>Code couleur des inductances</translation>
+        <translation>Code couleur des bobines</translation>
     </message>
     <message id="indutor_resumo_texto">
         <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
-        <translation>Les petites inductances moulées portent des anneaux de couleur qui se lisent comme ceux d'une résistance, la valeur étant en microhenrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1er et 2e anneaux :&lt;/b&gt; les deux chiffres de la valeur.&lt;br&gt;&lt;b&gt;3e anneau :&lt;/b&gt; le multiplicateur : noir ×1, marron ×10, rouge ×100, orange ×1000… ; or vaut ×0,1 et argent ×0,01.&lt;br&gt;&lt;b&gt;4e anneau :&lt;/b&gt; la tolérance : noir ±20 %, or ±5 %, argent ±10 %.&lt;br&gt;&lt;br&gt;Jaune, violet, marron, argent : 47 × 10 = 470 µH, ±10 %.</translation>
+        <translation>Les petites bobines moulées portent des anneaux de couleur qui se lisent comme ceux d'une résistance, la valeur étant en microhenrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1er et 2e anneaux :&lt;/b&gt; les deux chiffres de la valeur.&lt;br&gt;&lt;b&gt;3e anneau :&lt;/b&gt; le multiplicateur : noir ×1, marron ×10, rouge ×100, orange ×1000… ; or vaut ×0,1 et argent ×0,01.&lt;br&gt;&lt;b&gt;4e anneau :&lt;/b&gt; la tolérance : noir ±20 %, or ±5 %, argent ±10 %.&lt;br&gt;&lt;br&gt;Jaune, violet, marron, argent : 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>
-        <translation>Ouvrir le calculateur d'inductances</translation>
+        <translation>Ouvrir le calculateur des bobines</translation>
     </message>
     <message id="serie_paral_titulo">
         <source>Resistors in series and in parallel</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message id="Triac_explicacao">
         <source>&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is like two SCRs back to back: once its gate fires it conducts in &lt;b&gt;both directions&lt;/b&gt;, until the current falls to zero at the end of each half-cycle.&lt;/p&gt;&lt;p&gt;In a &lt;b&gt;dimmer&lt;/b&gt; the potentiometer and the capacitor decide &lt;b&gt;when&lt;/b&gt; it fires: the capacitor charges through the potentiometer and, when its voltage reaches the &lt;b&gt;DIAC&lt;/b&gt;'s breakover voltage, the DIAC sends a pulse into the gate.&lt;/p&gt;&lt;p&gt;Slide to turn the potentiometer. &lt;b&gt;More resistance&lt;/b&gt; charges the capacitor more slowly: the TRIAC fires later in each half-cycle, the lamp gets less of the wave and glows dimmer. &lt;b&gt;Less resistance&lt;/b&gt; fires it earlier and the lamp glows brighter.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un &lt;b&gt;triac&lt;/b&gt;, c'est comme deux thyristors tête-bêche : une fois sa gâchette amorcée, il conduit dans les &lt;b&gt;deux sens&lt;/b&gt;, jusqu'à ce que le courant retombe à zéro à la fin de chaque alternance.&lt;/p&gt;&lt;p&gt;Dans un &lt;b&gt;gradateur&lt;/b&gt;, le potentiomètre et le condensateur décident du &lt;b&gt;moment&lt;/b&gt; de l'amorçage : le condensateur se charge à travers le potentiomètre et, quand sa tension atteint la tension de retournement du &lt;b&gt;diac&lt;/b&gt;, celui-ci envoie une impulsion dans la gâchette.&lt;/p&gt;&lt;p&gt;Faites glisser pour tourner le potentiomètre. &lt;b&gt;Plus de résistance&lt;/b&gt; charge le condensateur plus lentement : le triac s'amorce plus tard dans chaque alternance, la lampe reçoit moins de l'onde et éclaire moins. &lt;b&gt;Moins de résistance&lt;/b&gt; l'amorce plus tôt et la lampe éclaire davantage.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Un &lt;b&gt;triac&lt;/b&gt;, c'est comme deux thyristors tête-bêche : une fois amorcé par sa gâchette, il conduit dans les &lt;b&gt;deux sens&lt;/b&gt;, jusqu'à ce que le courant retombe à zéro à la fin de chaque alternance.&lt;/p&gt;&lt;p&gt;Dans un &lt;b&gt;gradateur&lt;/b&gt;, le potentiomètre et le condensateur décident du &lt;b&gt;moment&lt;/b&gt; de l'amorçage : le condensateur se charge à travers le potentiomètre et, quand sa tension atteint la tension de retournement du &lt;b&gt;diac&lt;/b&gt;, celui-ci envoie une impulsion dans la gâchette.&lt;/p&gt;&lt;p&gt;Faites glisser pour tourner le potentiomètre. &lt;b&gt;Plus de résistance&lt;/b&gt; charge le condensateur plus lentement : le triac s'amorce plus tard dans chaque alternance, la lampe reçoit moins de l'onde et éclaire moins. &lt;b&gt;Moins de résistance&lt;/b&gt; l'amorce plus tôt et la lampe éclaire davantage.&lt;/p&gt;</translation>
     </message>
     <message id="Triacs_anim_rede">
         <source>Mains</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message id="capacitor_anim_liga">
         <source>Hold to close the switch</source>
-        <translation>Maintenir pour fermer</translation>
+        <translation>Maintenez pour fermer l'interrupteur</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Niveau d'abord, sortie ensuite : pas de clic</translation>
+        <translation>Niveau d'abord, sortie ensuite : pas de clic au démarrage</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message id="licao_titulo_fontes">
         <source>AC sources</source>
-        <translation>Sources alternatives</translation>
+        <translation>Sources de tension alternative</translation>
     </message>
     <message id="licao_titulo_fontes_DC">
         <source>DC generators</source>
@@ -2157,7 +2157,7 @@
     </message>
     <message id="licao_btn_medir">
         <source>Measure it on the bench</source>
-        <translation>Le mesurer sur le banc</translation>
+        <translation>Mesurer sur l'établi</translation>
     </message>
     <message id="licao_btn_medir_trafo">
         <source>Measure a transformer</source>
@@ -2169,7 +2169,7 @@
     </message>
     <message id="licao_btn_gerador_dc">
         <source>DC generator</source>
-        <translation>Génératrice continue</translation>
+        <translation>Génératrice à courant continu</translation>
     </message>
     <message id="licao_btn_gerador_ac">
         <source>AC generator</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message id="licao_btn_cores_indutor">
         <source>Inductor colour code</source>
-        <translation>Code couleurs des bobines</translation>
+        <translation>Code couleur des bobines</translation>
     </message>
     <message id="licao_btn_calc_zener">
         <source>Zener regulator calculator</source>
@@ -2305,7 +2305,7 @@
     </message>
     <message id="Resistor_explicacao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;résistance&lt;/b&gt; est un composant fabriqué pour avoir une valeur de résistance fixe. Elle limite le courant et divise la tension, selon la loi d'Ohm : &lt;b&gt;U = R × I&lt;/b&gt;. Sa valeur s'exprime en ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;On la dessine par un rectangle (norme IEC) ou un zigzag (norme américaine). Les petites résistances portent des anneaux de couleur :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 anneaux :&lt;/b&gt; deux chiffres, un multiplicateur et la tolérance. Marron-noir-rouge-or = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 anneaux :&lt;/b&gt; trois chiffres, un multiplicateur et la tolérance, pour les résistances de précision.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La &lt;b&gt;puissance&lt;/b&gt; (¼ W, ½ W, 1 W …) indique la chaleur qu'elle supporte ; plus le corps est gros, plus elle en supporte.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiter le courant d'une LED.&lt;/li&gt;&lt;li&gt;Ponts diviseurs et polarisation des transistors.&lt;/li&gt;&lt;li&gt;Résistances de rappel (pull-up) sur les entrées.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Une résistance surchargée noircit, se fissure et se coupe le plus souvent (&lt;b&gt;circuit ouvert&lt;/b&gt;). Sur le banc, mesurez-la à l'ohmmètre, &lt;b&gt;hors du circuit&lt;/b&gt; ou circuit hors tension : la lecture doit rester dans sa tolérance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; une résistance qui travaille près de sa puissance maximale chauffe assez pour brûler un doigt.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Qu'est-ce que c'est ?&lt;/h3&gt;&lt;p&gt;Une &lt;b&gt;résistance&lt;/b&gt; est un composant fabriqué pour avoir une valeur de résistance fixe. Elle limite le courant et divise la tension, selon la loi d'Ohm : &lt;b&gt;U = R × I&lt;/b&gt;. Sa valeur s'exprime en ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbole et marquage&lt;/h3&gt;&lt;p&gt;On la dessine par un rectangle (norme IEC) ou un zigzag (norme américaine). Les petites résistances portent des anneaux de couleur :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 anneaux :&lt;/b&gt; deux chiffres, un multiplicateur et la tolérance. Marron-noir-rouge-or = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 anneaux :&lt;/b&gt; trois chiffres, un multiplicateur et la tolérance, pour les résistances de précision.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;La &lt;b&gt;puissance&lt;/b&gt; (¼ W, ½ W, 1 W …) indique la chaleur qu'elle supporte ; plus le corps est gros, plus elle en supporte.&lt;/p&gt;&lt;h3&gt;Utilisations courantes&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiter le courant d'une LED.&lt;/li&gt;&lt;li&gt;Ponts diviseurs et polarisation des transistors.&lt;/li&gt;&lt;li&gt;Résistances de rappel (pull-up) sur les entrées.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Pannes et test&lt;/h3&gt;&lt;p&gt;Une résistance surchargée noircit, se fissure et se coupe le plus souvent (&lt;b&gt;circuit ouvert&lt;/b&gt;). Sur l'établi, mesurez-la à l'ohmmètre, &lt;b&gt;hors du circuit&lt;/b&gt; ou circuit hors tension : la lecture doit rester dans sa tolérance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sécurité :&lt;/b&gt; une résistance qui travaille près de sa puissance maximale chauffe assez pour brûler un doigt.&lt;/p&gt;</translation>
     </message>
     <message id="Capacitor_texto">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;capacitor&lt;/b&gt; stores electric charge on two conducting plates separated by an insulator (the &lt;b&gt;dielectric&lt;/b&gt;). The charge it holds is &lt;b&gt;Q = C × V&lt;/b&gt;. Capacitance is measured in &lt;b&gt;farads (F)&lt;/b&gt;; real values are in µF, nF and pF.&lt;/p&gt;&lt;p&gt;It blocks direct current once charged, but lets alternating signals through.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Two parallel lines; the &lt;b&gt;electrolytic&lt;/b&gt; kind has a + sign or a curved plate for the negative side, and its case has a stripe on the &lt;b&gt;minus&lt;/b&gt; lead (the shorter one).&lt;/li&gt;&lt;li&gt;Ceramic ones use a code: &lt;b&gt;104&lt;/b&gt; = 10 × 10&lt;sup&gt;4&lt;/sup&gt; pF = 100 nF.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;voltage rating&lt;/b&gt; (16 V, 25 V, 50 V …) must never be exceeded.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Smoothing the output of rectifiers.&lt;/li&gt;&lt;li&gt;Coupling audio signals while blocking DC.&lt;/li&gt;&lt;li&gt;Timing, with a resistor: τ = R × C.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Electrolytics dry out and lose capacitance, bulge, or go short. Discharge the capacitor, then measure it on the capacitance range and compare with its marking.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a large capacitor can stay charged after the power is off; an electrolytic connected backwards can burst.&lt;/p&gt;</source>

@@ -297,7 +297,7 @@
     </message>
     <message id="proj_buzzer">
         <source>Buzzer</source>
-        <translation>Cicalino</translation>
+        <translation>Buzzer</translation>
     </message>
     <message id="proj_vibracao">
         <source>Vibration sensor</source>
@@ -377,7 +377,7 @@
     </message>
     <message id="creditos_app_descricao">
         <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
-        <translation>Impara l’elettronica su un banco di lavoro virtuale: lezioni, calcolatrici, misure e un gioco.</translation>
+        <translation>Impara l’elettronica su un banco di lavoro virtuale: lezioni, calcolatori, misure e un gioco.</translation>
     </message>
     <message id="creditos_autores_titulo">
         <source>Authors</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message id="Formula_cor_nenhuma">
         <source>None</source>
-        <translation>Nessuna</translation>
+        <translation>Nessuna fascia</translation>
     </message>
     <message id="Formula_p_tera">
         <source>tera</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message id="capacitor_anim_liga">
         <source>Hold to close the switch</source>
-        <translation>Tieni premuto per chiudere</translation>
+        <translation>Tieni premuto per chiudere l'interruttore</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Prima il livello, poi l'uscita: niente clic</translation>
+        <translation>Prima il livello, poi l'uscita: niente clic all'avvio</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -1805,7 +1805,7 @@
     </message>
     <message id="medicoes_capacitor_condicao1">
         <source>Dried out</source>
-        <translation>Essiccato</translation>
+        <translation>Secco</translation>
     </message>
     <message id="medicoes_capacitor_condicao2">
         <source>Shorted</source>
@@ -2165,7 +2165,7 @@
     </message>
     <message id="licao_btn_animacao">
         <source>Watch it work</source>
-        <translation>Guardalo funzionare</translation>
+        <translation>Guardalo in funzione</translation>
     </message>
     <message id="licao_btn_gerador_dc">
         <source>DC generator</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message id="gerador_legenda">
         <source>A coil turns between the poles of a magnet: the electrons in the wires are pushed to and fro and the needle follows them.</source>
-        <translation>Una bobina ruota tra i poli di un magnete: gli elettroni nei fili vengono spinti avanti e indietro e l'ago li segue.</translation>
+        <translation>Una bobina ruota tra i poli di un magnete: gli elettroni nei fili vengono spinti avanti e indietro e la lancetta li segue.</translation>
     </message>
     <message id="capvar_ver_fotos">
         <source>See real variable capacitors</source>
@@ -2325,7 +2325,7 @@
     </message>
     <message id="Fontes_AC_explicacao">
         <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (120 V, 127 V or 220–230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;La corrente alternata&lt;/h3&gt;&lt;p&gt;Una &lt;b&gt;sorgente in alternata&lt;/b&gt; fornisce una tensione che inverte continuamente la polarità, di solito seguendo una &lt;b&gt;sinusoide&lt;/b&gt;. Il numero di cicli completi al secondo è la &lt;b&gt;frequenza&lt;/b&gt;, in hertz (Hz): la rete elettrica lavora a 50 Hz in Europa e a 60 Hz in America.&lt;/p&gt;&lt;h3&gt;Come la produce un generatore&lt;/h3&gt;&lt;p&gt;Quando una bobina ruota in un campo magnetico, il campo che la attraversa cambia di continuo e nella bobina si &lt;b&gt;induce&lt;/b&gt; una tensione (legge di Faraday). Mezzo giro spinge gli elettroni in un verso, il mezzo giro successivo nel verso opposto. È ciò che mostra la figura: gli elettroni vanno avanti e indietro nei fili e l'ago del voltmetro oscilla dal + al −. Le centrali usano la stessa idea, in enormi &lt;b&gt;alternatori&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;I valori&lt;/h3&gt;&lt;p&gt;Una tensione alternata si indica di solito con il suo &lt;b&gt;valore efficace&lt;/b&gt;, la tensione continua che scalderebbe un resistore allo stesso modo. Il picco è √2 volte più alto: 230 V efficaci arrivano a circa 325 V di picco.&lt;/p&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Usa la portata &lt;b&gt;V~&lt;/b&gt; (ACV) del multimetro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; la tensione di rete (230 V) può uccidere. Lascia la rete agli elettricisti qualificati; impara con trasformatori a bassa tensione.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;La corrente alternata&lt;/h3&gt;&lt;p&gt;Una &lt;b&gt;sorgente in alternata&lt;/b&gt; fornisce una tensione che inverte continuamente la polarità, di solito seguendo una &lt;b&gt;sinusoide&lt;/b&gt;. Il numero di cicli completi al secondo è la &lt;b&gt;frequenza&lt;/b&gt;, in hertz (Hz): la rete elettrica lavora a 50 Hz in Europa e a 60 Hz in America.&lt;/p&gt;&lt;h3&gt;Come la produce un generatore&lt;/h3&gt;&lt;p&gt;Quando una bobina ruota in un campo magnetico, il campo che la attraversa cambia di continuo e nella bobina si &lt;b&gt;induce&lt;/b&gt; una tensione (legge di Faraday). Mezzo giro spinge gli elettroni in un verso, il mezzo giro successivo nel verso opposto. È ciò che mostra la figura: gli elettroni vanno avanti e indietro nei fili e la lancetta del voltmetro oscilla dal + al −. Le centrali usano la stessa idea, in enormi &lt;b&gt;alternatori&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;I valori&lt;/h3&gt;&lt;p&gt;Una tensione alternata si indica di solito con il suo &lt;b&gt;valore efficace&lt;/b&gt;, la tensione continua che scalderebbe un resistore allo stesso modo. Il picco è √2 volte più alto: 230 V efficaci arrivano a circa 325 V di picco.&lt;/p&gt;&lt;h3&gt;Come misurarla&lt;/h3&gt;&lt;p&gt;Usa la portata &lt;b&gt;V~&lt;/b&gt; (ACV) del multimetro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; la tensione di rete (230 V) può uccidere. Lascia la rete agli elettricisti qualificati; impara con trasformatori a bassa tensione.&lt;/p&gt;</translation>
     </message>
     <message id="Gerador_dc_explicacao">
         <source>&lt;h3&gt;From AC to DC&lt;/h3&gt;&lt;p&gt;Inside every rotating generator, the voltage induced in the turning coil alternates. A &lt;b&gt;DC generator&lt;/b&gt; (a &lt;b&gt;dynamo&lt;/b&gt;) adds a &lt;b&gt;commutator&lt;/b&gt;: a ring split into segments, touched by two carbon &lt;b&gt;brushes&lt;/b&gt;. Every half turn, just as the coil's voltage reverses, the commutator swaps the coil's connections, so the output keeps &lt;b&gt;one polarity&lt;/b&gt;: the + terminal stays positive.&lt;/p&gt;&lt;h3&gt;What comes out&lt;/h3&gt;&lt;p&gt;With a single coil the output is a pulsating DC, rising and falling but never changing sign. Real machines use many coils, so the voltage is almost steady. Turning faster, or using a stronger magnet, gives a higher voltage.&lt;/p&gt;&lt;h3&gt;Where it is used&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Old car dynamos (today replaced by alternators with diode rectifiers).&lt;/li&gt;&lt;li&gt;A DC motor whose shaft an outside force turns, in either direction, works as a dynamo (the direction sets the polarity): many wind-up torches do that.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V⎓&lt;/b&gt; (DCV) range, red probe on +. A negative reading just means the probes are swapped.&lt;/p&gt;&lt;h3&gt;Failures&lt;/h3&gt;&lt;p&gt;Worn brushes and a dirty commutator cause sparks and an unsteady voltage.&lt;/p&gt;</source>
@@ -2341,7 +2341,7 @@
     </message>
     <message id="TRIAC_texto_explicativos">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;TRIAC&lt;/b&gt; is an electronic switch for &lt;b&gt;alternating current&lt;/b&gt;. It has two main terminals, &lt;b&gt;A1&lt;/b&gt; and &lt;b&gt;A2&lt;/b&gt; (also called MT1 and MT2), and a &lt;b&gt;gate (G)&lt;/b&gt;. It blocks in both directions until a small pulse of current in the gate turns it on; then it conducts in either direction and stays on until its current falls almost to zero, which in AC happens at the end of each half-cycle.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;Two diodes back to back between two bars, with the gate near A1. Common parts are the BT136 and BTA16 in TO-220 cases; the datasheet gives the order of the legs.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Lamp dimmers and motor speed controls: the later in each half-cycle it is triggered, the less power reaches the load.&lt;/li&gt;&lt;li&gt;Solid-state relays.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;It is often triggered through a &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the ohmmeter, A1–A2 must read open both ways; a short there is the usual failure. With an analog meter on ×1 Ω, briefly joining the gate to A2 turns it on and the needle moves.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; TRIAC circuits work on the mains and all their parts, the heatsink included, can be live.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;TRIAC&lt;/b&gt; è un interruttore elettronico per la &lt;b&gt;corrente alternata&lt;/b&gt;. Ha due terminali principali, &lt;b&gt;A1&lt;/b&gt; e &lt;b&gt;A2&lt;/b&gt; (detti anche MT1 e MT2), e un &lt;b&gt;gate (G)&lt;/b&gt;. Blocca in entrambi i versi finché un piccolo impulso di corrente nel gate non lo innesca; allora conduce in un verso o nell'altro e resta acceso finché la sua corrente non scende quasi a zero, cosa che in alternata avviene alla fine di ogni semionda.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Due diodi in antiparallelo tra due barre, con il gate dalla parte di A1. Componenti comuni sono il BT136 e il BTA16 in contenitore TO-220; il datasheet dà l'ordine dei piedini.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Regolatori di luce (dimmer) e di velocità dei motori: più tardi viene innescato in ogni semionda, meno potenza arriva al carico.&lt;/li&gt;&lt;li&gt;Relè a stato solido.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Spesso viene innescato tramite un &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Con l'ohmmetro A1–A2 deve risultare aperto nei due versi; il corto lì è il guasto più comune. Con un multimetro analogico su ×1 Ω, collegando per un istante il gate ad A2 il TRIAC si innesca e l'ago si sposta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; i circuiti con TRIAC lavorano sulla rete e tutte le loro parti, dissipatore compreso, possono essere in tensione.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Che cos'è&lt;/h3&gt;&lt;p&gt;Il &lt;b&gt;TRIAC&lt;/b&gt; è un interruttore elettronico per la &lt;b&gt;corrente alternata&lt;/b&gt;. Ha due terminali principali, &lt;b&gt;A1&lt;/b&gt; e &lt;b&gt;A2&lt;/b&gt; (detti anche MT1 e MT2), e un &lt;b&gt;gate (G)&lt;/b&gt;. Blocca in entrambi i versi finché un piccolo impulso di corrente nel gate non lo innesca; allora conduce in un verso o nell'altro e resta acceso finché la sua corrente non scende quasi a zero, cosa che in alternata avviene alla fine di ogni semionda.&lt;/p&gt;&lt;h3&gt;Simbolo e marcature&lt;/h3&gt;&lt;p&gt;Due diodi in antiparallelo tra due barre, con il gate dalla parte di A1. Componenti comuni sono il BT136 e il BTA16 in contenitore TO-220; il datasheet dà l'ordine dei piedini.&lt;/p&gt;&lt;h3&gt;Usi tipici&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Regolatori di luce (dimmer) e di velocità dei motori: più tardi viene innescato in ogni semionda, meno potenza arriva al carico.&lt;/li&gt;&lt;li&gt;Relè a stato solido.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Spesso viene innescato tramite un &lt;b&gt;DIAC&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Guasti e prova&lt;/h3&gt;&lt;p&gt;Con l'ohmmetro A1–A2 deve risultare aperto nei due versi; il corto lì è il guasto più comune. Con un multimetro analogico su ×1 Ω, collegando per un istante il gate ad A2 il TRIAC si innesca e la lancetta si sposta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sicurezza:&lt;/b&gt; i circuiti con TRIAC lavorano sulla rete e tutte le loro parti, dissipatore compreso, possono essere in tensione.&lt;/p&gt;</translation>
     </message>
     <message id="Fet_explicao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;field-effect transistor&lt;/b&gt; (FET) is controlled by a &lt;b&gt;voltage&lt;/b&gt; on its &lt;b&gt;gate (G)&lt;/b&gt;, not by a current: almost no current flows into the gate. The current runs through a channel from &lt;b&gt;drain (D)&lt;/b&gt; to &lt;b&gt;source (S)&lt;/b&gt;.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;JFET:&lt;/b&gt; the gate is a junction with the channel. An N-channel JFET conducts with 0 V on the gate; a negative gate voltage narrows the channel until the current stops.&lt;/li&gt;&lt;li&gt;&lt;b&gt;MOSFET:&lt;/b&gt; the gate is insulated by a thin layer of oxide. Power MOSFETs switch many amperes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A line for the channel, with the gate arrow pointing in for N-channel. Common parts: BF245 and 2N5457 (JFETs), IRF540 and 2N7000 (MOSFETs). Check the pin order in the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Amplifiers with a very high input resistance.&lt;/li&gt;&lt;li&gt;Switches for motors and LED strips driven by a microcontroller.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A JFET's gate–channel junction acts like a diode: on the diode range, about 0.6–0.7 V from gate to drain and to source (red on the gate for N-channel). Drain–source reads a modest resistance both ways.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Careful:&lt;/b&gt; static electricity from your body can destroy a MOSFET's gate; touch something earthed before handling one.&lt;/p&gt;</source>
@@ -2377,7 +2377,7 @@
     </message>
     <message id="gerador_dc_legenda">
         <source>Inside the dynamo the turning coil's voltage still alternates, so the needle, wired straight to the coil, swings both ways; the commutator and its brushes hand the outside circuit one polarity only.</source>
-        <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò l'ago, collegato direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
+        <translation>Dentro la dinamo la tensione della bobina che gira resta alternata, perciò la lancetta, collegata direttamente alla bobina, oscilla nei due versi; il commutatore e le spazzole danno al circuito esterno una sola polarità.</translation>
     </message>
     <message id="dial_posicao">
         <source>Dial: %1</source>
@@ -2473,7 +2473,7 @@
     </message>
     <message id="ponteira_dica">
         <source>Space moves it to the next terminal, then back to its holder.</source>
-        <translation>Spazio la porta al terminale successivo, poi di nuovo nel supporto.</translation>
+        <translation>Il tasto Spazio lo porta al terminale successivo, poi di nuovo nel supporto.</translation>
     </message>
     <message id="calc_coluna_digito1">
         <source>1st digit</source>
@@ -2513,7 +2513,7 @@
     </message>
     <message id="rolagem_texto">
         <source>Text: arrow keys scroll it</source>
-        <translation>Testo: le frecce lo scorrono</translation>
+        <translation>Testo: le frecce lo fanno scorrere</translation>
     </message>
     <message id="camera_teclas">
         <source>Picture: arrow keys move it</source>

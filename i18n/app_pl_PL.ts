@@ -233,7 +233,7 @@
     </message>
     <message id="menu4_subtitulo">
         <source>Fly the aeroplane, revisit a project or meet the team.</source>
-        <translation>Poleć samolotem, wróć do projektu lub poznaj zespół.</translation>
+        <translation>Pilotuj samolot, wróć do projektu lub poznaj zespół.</translation>
     </message>
     <message id="medicoes_subtitulo">
         <source>Pick a component and measure it with the multimeter.</source>
@@ -369,7 +369,7 @@
     </message>
     <message id="creditos_titulo">
         <source>Credits</source>
-        <translation>Twórcy i licencje</translation>
+        <translation>Twórcy</translation>
     </message>
     <message id="creditos_app_nome">
         <source>Bancada</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message id="capacitor_anim_liga">
         <source>Hold to close the switch</source>
-        <translation>Przytrzymaj, aby zamknąć</translation>
+        <translation>Przytrzymaj, aby zamknąć obwód</translation>
     </message>
     <message id="ard_t_como_funciona">
         <source>How it works</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message id="ard_jumpers">
         <source>Jumper wires</source>
-        <translation>Przewody połączeniowe (zworki)</translation>
+        <translation>Przewody połączeniowe (do płytki stykowej)</translation>
     </message>
     <message id="ard_protoboard">
         <source>A breadboard</source>
@@ -1601,7 +1601,7 @@
     </message>
     <message id="ard_bt_c2">
         <source>The HC-05 talks at 9600 baud out of the box</source>
-        <translation>Fabrycznie HC-05 działa z prędkością 9600</translation>
+        <translation>Fabrycznie HC-05 działa z prędkością 9600 bodów</translation>
     </message>
     <message id="ard_bt_c3">
         <source>'1' switches the LED on, '0' off</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Najpierw poziom, potem wyjście: bez kliknięcia</translation>
+        <translation>Najpierw poziom, potem wyjście: bez kliknięcia przy starcie</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message id="ard_rele_serial">
         <source>The relay clicks every two seconds, its LED and the lamp follow, and the monitor shows:</source>
-        <translation>Przekaźnik klika co dwie sekundy, jego dioda i lampka nadążają, a monitor pokazuje:</translation>
+        <translation>Przekaźnik klika co dwie sekundy, jego dioda i lampka zmieniają się razem z nim, a monitor pokazuje:</translation>
     </message>
     <message id="ard_ntc_como">
         <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
@@ -1709,7 +1709,7 @@
     </message>
     <message id="ard_joy_serial">
         <source>Open the serial monitor at 9600 baud: five lines a second. Move the stick and press it:</source>
-        <translation>Otwórz monitor portu szeregowego z prędkością 9600: pięć linii na sekundę. Poruszaj drążkiem i wciśnij go:</translation>
+        <translation>Otwórz monitor portu szeregowego z prędkością 9600 bodów: pięć linii na sekundę. Poruszaj drążkiem i wciśnij go:</translation>
     </message>
     <message id="ard_joy_resultado">
         <source>At rest both axes read about 512; at the ends each axis runs from 0 to 1023, and pressing the stick reads &lt;b&gt;pressed&lt;/b&gt;. Next idea: use x and y to steer a servo, or a game on the computer.</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message id="medicoes_SCR_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery, and on most of them the &lt;b&gt;black&lt;/b&gt; lead is the battery's positive side. That is why the tips go the other way round from a digital meter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate junction.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Black tip on the gate (G), red tip on the cathode (K): the gate–cathode junction conducts and the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the higher ranges the same junction reads almost 0. With the tips swapped the needle stays at rest.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; On ×1, red tip on the cathode, black tip on the anode (A): a good SCR stays off and the needle does not move. Press &lt;b&gt;Trigger&lt;/b&gt;: it joins the gate to the anode for a moment, the SCR switches on and the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt;. It stays there after you let go, because the meter's own current keeps the SCR latched. Lift a tip from the anode or the cathode and the SCR switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty SCR.&lt;/b&gt; A burned-out one never moves the needle. A shorted one reads almost 0 Ω without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza mały prąd ze swojej baterii, a w większości takich mierników to przewód &lt;b&gt;czarny&lt;/b&gt; jest połączony z jej biegunem dodatnim. Dlatego sondy przykłada się odwrotnie niż przy mierniku cyfrowym.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Złącze bramki.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czarna sonda na bramkę (G), czerwona na katodę (K): złącze bramka–katoda przewodzi i wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na wyższych zakresach to samo złącze pokazuje prawie 0. Po zamianie sond wskazówka stoi w miejscu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Na ×1 czerwona sonda na katodę, czarna na anodę (A): sprawny tyrystor pozostaje wyłączony i wskazówka się nie rusza. Naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;: bramka zostaje na chwilę połączona z anodą, tyrystor załącza się, a wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt;. Zostaje tam po puszczeniu przycisku, bo prąd samego miernika podtrzymuje przewodzenie. Zdejmij sondę z anody albo z katody, a tyrystor się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony tyrystor.&lt;/b&gt; Spalony nigdy nie porusza wskazówką. Zwarty pokazuje prawie 0 Ω bez żadnego wyzwalania.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza mały prąd ze swojej baterii, a w większości takich mierników to przewód &lt;b&gt;czarny&lt;/b&gt; jest połączony z jej biegunem dodatnim. Dlatego sondy przykłada się odwrotnie niż przy mierniku cyfrowym.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Złącze bramki.&lt;/b&gt; Ustaw pokrętło na &lt;b&gt;×1&lt;/b&gt;. Czarna sonda na bramkę (G), czerwona na katodę (K): złącze bramka–katoda przewodzi i wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na wyższych zakresach to samo złącze pokazuje prawie 0. Po zamianie sond wskazówka stoi w miejscu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Na ×1 czerwona sonda na katodę, czarna na anodę (A): sprawny tyrystor pozostaje wyłączony i wskazówka się nie rusza. Naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;: bramka zostaje na chwilę połączona z anodą, tyrystor załącza się, a wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt;. Zostaje tam po puszczeniu przycisku, bo prąd samego miernika podtrzymuje przewodzenie. Zdejmij sondę z anody albo z katody, a tyrystor się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony tyrystor.&lt;/b&gt; Spalony nigdy nie porusza wskazówką. Zwarty pokazuje prawie 0 Ω bez żadnego wyzwalania.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
@@ -2013,7 +2013,7 @@
     </message>
     <message id="Selecione_scala_x1">
         <source>Turn the dial to the ×1 resistance range.</source>
-        <translation>Ustaw przełącznik na zakres omomierza ×1.</translation>
+        <translation>Ustaw pokrętło na zakres omomierza ×1.</translation>
     </message>
     <message id="Pegue_ponteiras">
         <source>Take the two test probes.</source>
@@ -2037,7 +2037,7 @@
     </message>
     <message id="triac_video_passo1">
         <source>Turn the dial to the ×1 resistance range.</source>
-        <translation>Ustaw przełącznik na zakres omomierza ×1.</translation>
+        <translation>Ustaw pokrętło na zakres omomierza ×1.</translation>
     </message>
     <message id="triac_video_passo2">
         <source>Red probe on the gate, black on MT1: the needle reads about 10 Ω.</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
-        <translation>Podstawowe pojęcia</translation>
+        <translation>Podstawy</translation>
     </message>
     <message id="licao_titulo_resistor">
         <source>Resistors</source>
@@ -2321,7 +2321,7 @@
     </message>
     <message id="Transistor_explicacao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;bipolar transistor&lt;/b&gt; has three terminals: &lt;b&gt;base (B)&lt;/b&gt;, &lt;b&gt;collector (C)&lt;/b&gt; and &lt;b&gt;emitter (E)&lt;/b&gt;. A small current into the base controls a much larger current from collector to emitter: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, where the gain β (hFE) is typically between 100 and 500.&lt;/p&gt;&lt;p&gt;There are two kinds: &lt;b&gt;NPN&lt;/b&gt; (current goes into the base) and &lt;b&gt;PNP&lt;/b&gt; (current comes out of it). The arrow on the emitter shows the way conventional current flows.&lt;/p&gt;&lt;h3&gt;Markings&lt;/h3&gt;&lt;p&gt;The part number is printed on the body: BC548 (NPN) and BC558 (PNP) are common in TO-92 cases. The order of the legs differs between models: always check the datasheet.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Switch:&lt;/b&gt; a microcontroller pin turns on a relay, a motor or many LEDs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Amplifier:&lt;/b&gt; audio and sensor signals.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;A transistor behaves like two diodes joined at the base. On the diode range (NPN: red probe on the base), B–E and B–C each read about &lt;b&gt;0.6–0.7 V&lt;/b&gt; and nothing the other way; collector–emitter must read open in both directions. A reading near zero means a &lt;b&gt;short&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tranzystor bipolarny&lt;/b&gt; ma trzy wyprowadzenia: &lt;b&gt;bazę (B)&lt;/b&gt;, &lt;b&gt;kolektor (C)&lt;/b&gt; i &lt;b&gt;emiter (E)&lt;/b&gt;. Mały prąd bazy steruje znacznie większym prądem od kolektora do emitera: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, gdzie wzmocnienie β (h&lt;sub&gt;FE&lt;/sub&gt;) wynosi zwykle od 100 do 500.&lt;/p&gt;&lt;p&gt;Są dwa rodzaje: &lt;b&gt;NPN&lt;/b&gt; (prąd wpływa do bazy) i &lt;b&gt;PNP&lt;/b&gt; (prąd z niej wypływa). Strzałka na emiterze pokazuje umowny kierunek prądu.&lt;/p&gt;&lt;h3&gt;Oznaczenia&lt;/h3&gt;&lt;p&gt;Symbol jest nadrukowany na obudowie: BC548 (NPN) i BC558 (PNP) to popularne tranzystory w obudowie TO-92. Kolejność nóżek różni się między modelami: zawsze sprawdzaj kartę katalogową.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Klucz:&lt;/b&gt; pin mikrokontrolera włącza przekaźnik, silnik albo wiele diod LED.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wzmacniacz:&lt;/b&gt; sygnały audio i sygnały z czujników.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Tranzystor zachowuje się jak dwie diody połączone w bazie. Na zakresie diody (NPN: czerwona sonda na bazie) złącza B–E i B–C pokazują po około &lt;b&gt;0,6–0,7 V&lt;/b&gt; i nic w drugą stronę; między kolektorem a emiterem miernik musi pokazać przerwę w obu kierunkach. Odczyt bliski zera oznacza &lt;b&gt;zwarcie&lt;/b&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Co to jest&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Tranzystor bipolarny&lt;/b&gt; ma trzy wyprowadzenia: &lt;b&gt;bazę (B)&lt;/b&gt;, &lt;b&gt;kolektor (C)&lt;/b&gt; i &lt;b&gt;emiter (E)&lt;/b&gt;. Mały prąd bazy steruje znacznie większym prądem od kolektora do emitera: &lt;b&gt;I&lt;sub&gt;C&lt;/sub&gt; = β × I&lt;sub&gt;B&lt;/sub&gt;&lt;/b&gt;, gdzie wzmocnienie β (h&lt;sub&gt;FE&lt;/sub&gt;) wynosi zwykle od 100 do 500.&lt;/p&gt;&lt;p&gt;Są dwa rodzaje: &lt;b&gt;NPN&lt;/b&gt; (prąd wpływa do bazy) i &lt;b&gt;PNP&lt;/b&gt; (prąd z niej wypływa). Strzałka na emiterze pokazuje umowny kierunek prądu.&lt;/p&gt;&lt;h3&gt;Oznaczenia&lt;/h3&gt;&lt;p&gt;Oznaczenie typu jest nadrukowane na obudowie: BC548 (NPN) i BC558 (PNP) to popularne tranzystory w obudowie TO-92. Kolejność nóżek różni się między modelami: zawsze sprawdzaj kartę katalogową.&lt;/p&gt;&lt;h3&gt;Typowe zastosowania&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Klucz:&lt;/b&gt; pin mikrokontrolera włącza przekaźnik, silnik albo wiele diod LED.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wzmacniacz:&lt;/b&gt; sygnały audio i sygnały z czujników.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Uszkodzenia i sprawdzanie&lt;/h3&gt;&lt;p&gt;Tranzystor zachowuje się jak dwie diody połączone w bazie. Na zakresie diody (NPN: czerwona sonda na bazie) złącza B–E i B–C pokazują po około &lt;b&gt;0,6–0,7 V&lt;/b&gt; i nic w drugą stronę; między kolektorem a emiterem miernik musi pokazać przerwę w obu kierunkach. Odczyt bliski zera oznacza &lt;b&gt;zwarcie&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message id="Fontes_AC_explicacao">
         <source>&lt;h3&gt;Alternating current&lt;/h3&gt;&lt;p&gt;An &lt;b&gt;AC source&lt;/b&gt; gives a voltage that reverses its polarity over and over, usually following a &lt;b&gt;sine wave&lt;/b&gt;. The number of full cycles per second is the &lt;b&gt;frequency&lt;/b&gt;, in hertz (Hz): the mains runs at 50 or 60 Hz.&lt;/p&gt;&lt;h3&gt;How a generator makes it&lt;/h3&gt;&lt;p&gt;When a coil turns inside a magnetic field, the field through it keeps changing, and a voltage is &lt;b&gt;induced&lt;/b&gt; in the coil (Faraday's law). Half a turn pushes the electrons one way, the next half the other way. That is what the picture shows: the electrons swing to and fro in the wires and the voltmeter's needle swings from + to −. Power stations use the same idea, in huge &lt;b&gt;alternators&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Values&lt;/h3&gt;&lt;p&gt;An AC voltage is usually given as its &lt;b&gt;RMS&lt;/b&gt; value, the DC voltage that would heat a resistor the same way. The peak is √2 times higher: 230 V RMS peaks at about 325 V.&lt;/p&gt;&lt;h3&gt;Measuring it&lt;/h3&gt;&lt;p&gt;Use the &lt;b&gt;V~&lt;/b&gt; (ACV) range of the multimeter.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; mains voltage (120 V, 127 V or 220–230 V) can kill. Leave the mains to qualified electricians; learn with low-voltage transformers.&lt;/p&gt;</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message id="dial_posicao">
         <source>Dial: %1</source>
-        <translation>Przełącznik: %1</translation>
+        <translation>Pokrętło: %1</translation>
     </message>
     <message id="dial_desligado">
         <source>off</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message id="dial_dica">
         <source>The arrow keys turn the dial one position.</source>
-        <translation>Strzałki obracają przełącznik o jedną pozycję.</translation>
+        <translation>Strzałki obracają pokrętło o jedną pozycję.</translation>
     </message>
     <message id="acesso_abrir">
         <source>Open %1</source>

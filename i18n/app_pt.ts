@@ -137,7 +137,7 @@
     </message>
     <message id="calc_cores_dica">
         <source>Tap one colour in each column</source>
-        <translation>Toque uma cor em cada coluna</translation>
+        <translation>Toque em uma cor em cada coluna</translation>
     </message>
     <message id="calc_cores_faixa1">
         <source>1st digit</source>
@@ -277,7 +277,7 @@
     </message>
     <message id="comp_ujt">
         <source>UJT transistor</source>
-        <translation>Transistor TUJ</translation>
+        <translation>Transistor TJU</translation>
     </message>
     <message id="comp_led">
         <source>LED</source>
@@ -425,15 +425,15 @@
     </message>
     <message id="medicoes_dica">
         <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Escolha uma escala no seletor e toque cada terminal do resistor com uma ponteira.</translation>
+        <translation>Escolha uma escala na chave seletora e encoste uma ponta de prova em cada terminal do resistor.</translation>
     </message>
     <message id="medicoes_video_passo1">
         <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gire o seletor para a escala de 2000 Ω.</translation>
+        <translation>Gire a chave para a escala de 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
-        <translation>Toque um terminal do resistor com cada ponteira.</translation>
+        <translation>Encoste cada ponta de prova em um terminal do resistor.</translation>
     </message>
     <message id="medicoes_video_passo3">
         <source>Read the value on the display: 339 Ω.</source>
@@ -673,7 +673,7 @@
     </message>
     <message id="indutor_resumo_texto">
         <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
-        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
+        <translation>Indutores pequenos moldados trazem faixas coloridas que se leem como as de um resistor, com o valor em micro-henrys (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1ª e 2ª faixas:&lt;/b&gt; os dois dígitos do valor.&lt;br&gt;&lt;b&gt;3ª faixa:&lt;/b&gt; o multiplicador: preto ×1, marrom ×10, vermelho ×100, laranja ×1000…; dourado é ×0,1 e prata ×0,01.&lt;br&gt;&lt;b&gt;4ª faixa:&lt;/b&gt; a tolerância: preto ±20 %, dourado ±5 %, prata ±10 %.&lt;br&gt;&lt;br&gt;Amarelo, violeta, marrom, prata: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>
@@ -977,7 +977,7 @@
     </message>
     <message id="CI_c_assincrono">
         <source>ripple (asynchronous)</source>
-        <translation>assíncrono (ondulação)</translation>
+        <translation>contador assíncrono (ripple)</translation>
     </message>
     <message id="CI_c_crescente_decrescente">
         <source>counts up or down</source>
@@ -1637,11 +1637,11 @@
     </message>
     <message id="ard_rele_c1">
         <source>Most modules switch on with LOW; if not, swap them</source>
-        <translation>A maioria liga com LOW; se o seu não, troque</translation>
+        <translation>A maioria liga com LOW; se o seu não ligar assim, inverta os dois</translation>
     </message>
     <message id="ard_rele_c2">
         <source>Level first, then output: no click at start</source>
-        <translation>Primeiro o nível, depois a saída: sem estalo</translation>
+        <translation>Primeiro o nível, depois a saída: sem estalo ao ligar</translation>
     </message>
     <message id="ard_rele_c3">
         <source>Lamp on for 2 s, off for 2 s</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message id="medicoes_potenciometro_dica">
         <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
-        <translation>Toque duas pernas com as ponteiras, escolha uma escala de ohms e gire o eixo com o controle deslizante.</translation>
+        <translation>Encoste as pontas de prova em duas pernas, escolha uma escala de ohms e gire o eixo com o controle deslizante.</translation>
     </message>
     <message id="medicoes_potenciometro_slider">
         <source>Shaft position</source>
@@ -1777,11 +1777,11 @@
     </message>
     <message id="medicoes_potenciometro_video_passo1">
         <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
-        <translation>Gire o seletor para a escala de 20k: a pista inteira tem 10 kΩ.</translation>
+        <translation>Gire a chave para a escala de 20k: a pista inteira tem 10 kΩ.</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo2">
         <source>Touch one end leg and the middle leg, the wiper.</source>
-        <translation>Toque uma perna da ponta e a perna do meio, o cursor.</translation>
+        <translation>Encoste numa perna da extremidade e na do meio, o cursor.</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo3">
         <source>Turn the shaft: the reading follows the wiper.</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message id="medicoes_capacitor_dica">
         <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
-        <translation>Ponteira vermelha no terminal +, preta no −; depois escolha uma escala de ohms e veja o capacitor carregar.</translation>
+        <translation>Ponta vermelha no terminal +, preta no −; depois escolha uma escala de ohms e veja o capacitor carregar.</translation>
     </message>
     <message id="medicoes_capacitor_condicao0">
         <source>Good</source>
@@ -1817,11 +1817,11 @@
     </message>
     <message id="medicoes_capacitor_video_passo1">
         <source>Red probe on the longer + lead, black probe on the striped − lead.</source>
-        <translation>Ponteira vermelha no terminal + (o mais longo), preta no terminal − (do lado da faixa).</translation>
+        <translation>Ponta vermelha no terminal + (o mais longo), preta no terminal − (do lado da faixa).</translation>
     </message>
     <message id="medicoes_capacitor_video_passo2">
         <source>Turn the dial to an ohm range.</source>
-        <translation>Gire o seletor para uma escala de ohms.</translation>
+        <translation>Gire a chave para uma escala de ohms.</translation>
     </message>
     <message id="medicoes_capacitor_video_passo3">
         <source>The reading climbs while the capacitor charges, then shows over range.</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message id="medicoes_indutores_dica">
         <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
-        <translation>Escolha uma escala de ohms e toque dois terminais do mesmo enrolamento; experimente também uma ponteira em cada enrolamento.</translation>
+        <translation>Escolha uma escala de ohms e toque dois terminais do mesmo enrolamento; experimente também uma ponta em cada enrolamento.</translation>
     </message>
     <message id="medicoes_indutores_primario">
         <source>Primary</source>
@@ -1849,15 +1849,15 @@
     </message>
     <message id="medicoes_indutores_video_passo1">
         <source>Turn the dial to the 200 Ω range.</source>
-        <translation>Gire o seletor para a escala de 200 Ω.</translation>
+        <translation>Gire a chave para a escala de 200 Ω.</translation>
     </message>
     <message id="medicoes_indutores_video_passo2">
         <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
-        <translation>Toque as duas pontas do primário: o enrolamento inteiro mede 72 Ω.</translation>
+        <translation>Encoste nas duas extremidades do primário: o enrolamento inteiro mede 72 Ω.</translation>
     </message>
     <message id="medicoes_indutores_video_passo3">
         <source>One probe on each winding: no reading, the windings are insulated.</source>
-        <translation>Uma ponteira em cada enrolamento: nenhuma leitura, os enrolamentos são isolados.</translation>
+        <translation>Uma ponta em cada enrolamento: nenhuma leitura, os enrolamentos são isolados.</translation>
     </message>
     <message id="medicoes_diodo_titulo">
         <source>Testing a diode</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message id="medicoes_diodo_dica">
         <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
-        <translation>Gire o seletor para o teste de diodo, ponteira vermelha no anodo e preta no catodo, do lado do anel; depois inverta.</translation>
+        <translation>Gire a chave para o teste de diodo, ponta vermelha no anodo e preta no catodo, do lado do anel; depois inverta.</translation>
     </message>
     <message id="medicoes_diodo_anodo">
         <source>Anode</source>
@@ -1881,11 +1881,11 @@
     </message>
     <message id="medicoes_diodo_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Gire o seletor para o teste de diodo.</translation>
+        <translation>Gire a chave para o teste de diodo.</translation>
     </message>
     <message id="medicoes_diodo_video_passo2">
         <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
-        <translation>Ponteira vermelha no anodo, preta no catodo, o lado do anel.</translation>
+        <translation>Ponta vermelha no anodo, preta no catodo, o lado do anel.</translation>
     </message>
     <message id="medicoes_diodo_video_passo3">
         <source>A good diode reads 541 this way and nothing the other way.</source>
@@ -1901,15 +1901,15 @@
     </message>
     <message id="medicoes_Led_dica">
         <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
-        <translation>Gire o seletor para o teste de diodo, ponteira vermelha na perna longa e preta na curta: o LED acende.</translation>
+        <translation>Gire a chave para o teste de diodo, ponta vermelha na perna longa e preta na curta: o LED acende.</translation>
     </message>
     <message id="medicoes_Led_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Gire o seletor para o teste de diodo.</translation>
+        <translation>Gire a chave para o teste de diodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo2">
         <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
-        <translation>Ponteira vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
+        <translation>Ponta vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message id="licao_btn_cores_indutor">
         <source>Inductor colour code</source>
-        <translation>Código de cores do indutor</translation>
+        <translation>Código de cores de indutores</translation>
     </message>
     <message id="licao_btn_calc_zener">
         <source>Zener regulator calculator</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message id="dial_posicao">
         <source>Dial: %1</source>
-        <translation>Seletor: %1</translation>
+        <translation>Chave seletora: %1</translation>
     </message>
     <message id="dial_desligado">
         <source>off</source>
@@ -2393,15 +2393,15 @@
     </message>
     <message id="dial_volts_dc">
         <source>%1 volts DC</source>
-        <translation>%1 volts contínua</translation>
+        <translation>%1 volts CC</translation>
     </message>
     <message id="dial_milivolts_dc">
         <source>%1 millivolts DC</source>
-        <translation>%1 milivolts contínua</translation>
+        <translation>%1 milivolts CC</translation>
     </message>
     <message id="dial_volts_ac">
         <source>%1 volts AC</source>
-        <translation>%1 volts alternada</translation>
+        <translation>%1 volts CA</translation>
     </message>
     <message id="dial_ohms">
         <source>%1 ohms</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message id="dial_amperes_dc">
         <source>%1 amps DC</source>
-        <translation>%1 ampères contínua</translation>
+        <translation>%1 ampères CC</translation>
     </message>
     <message id="dial_miliamperes_dc">
         <source>%1 milliamps DC</source>
-        <translation>%1 miliampères contínua</translation>
+        <translation>%1 miliampères CC</translation>
     </message>
     <message id="dial_microamperes_dc">
         <source>%1 microamps DC</source>
-        <translation>%1 microampères contínua</translation>
+        <translation>%1 microampères CC</translation>
     </message>
     <message id="visor_leitura">
         <source>Display: %1</source>
@@ -2513,7 +2513,7 @@
     </message>
     <message id="rolagem_texto">
         <source>Text: arrow keys scroll it</source>
-        <translation>Texto: as setas o rolam</translation>
+        <translation>Texto: role com as setas</translation>
     </message>
     <message id="camera_teclas">
         <source>Picture: arrow keys move it</source>
@@ -2521,7 +2521,7 @@
     </message>
     <message id="dial_dica">
         <source>The arrow keys turn the dial one position.</source>
-        <translation>As setas giram o seletor uma posição.</translation>
+        <translation>As setas giram a chave seletora uma posição.</translation>
     </message>
     <message id="acesso_abrir">
         <source>Open %1</source>
