@@ -121,7 +121,7 @@
     </message>
     <message id="calc_cores_titulo_resistor">
         <source>Resistor colour code</source>
-        <translation>Código de colores de resistencias</translation>
+        <translation>Código de colores de resistores</translation>
     </message>
     <message id="calc_cores_titulo_indutor">
         <source>Inductor colour code</source>
@@ -345,7 +345,7 @@
     </message>
     <message id="comp_resistor">
         <source>Resistor</source>
-        <translation>Resistencia</translation>
+        <translation>Resistor</translation>
     </message>
     <message id="comp_capacitor">
         <source>Capacitor</source>
@@ -477,11 +477,11 @@
     </message>
     <message id="led_calc_titulo">
         <source>LED series resistor</source>
-        <translation>Resistencia para LED</translation>
+        <translation>Resistor para LED</translation>
     </message>
     <message id="led_calc_explica">
         <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
-        <translation>La calculadora supone un LED típico: 2 V entre sus terminales y 10 mA de corriente. Escribe el voltaje de la fuente y toca Calcular para saber qué resistencia poner en serie.</translation>
+        <translation>La calculadora supone un LED típico: 2 V entre sus terminales y 10 mA de corriente. Escribe el voltaje de la fuente y toca Calcular para saber qué resistor poner en serie.</translation>
     </message>
     <message id="led_calc_vcc">
         <source>Supply voltage (Vcc)</source>
@@ -493,7 +493,7 @@
     </message>
     <message id="led_calc_resultado">
         <source>Resistor in series with the LED</source>
-        <translation>Resistencia en serie con el LED</translation>
+        <translation>Resistor en serie con el LED</translation>
     </message>
     <message id="zener_calc_titulo">
         <source>Zener regulator</source>
@@ -525,19 +525,19 @@
     </message>
     <message id="zener_rzmin">
         <source>Smallest series resistor (Rs min)</source>
-        <translation>Resistencia en serie mínima (Rs mín)</translation>
+        <translation>Resistor en serie mínimo (Rs mín)</translation>
     </message>
     <message id="zener_rzmax">
         <source>Largest series resistor (Rs max)</source>
-        <translation>Resistencia en serie máxima (Rs máx)</translation>
+        <translation>Resistor en serie máximo (Rs máx)</translation>
     </message>
     <message id="zener_rs">
         <source>Suggested series resistor (Rs)</source>
-        <translation>Resistencia en serie sugerida (Rs)</translation>
+        <translation>Resistor en serie sugerido (Rs)</translation>
     </message>
     <message id="Code">
         <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs. These limits hold with no load. A load that draws IL takes its current through Rs as well, so then Rs = (Vcc − Vz) / (Iz + IL), as on the formula sheet.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
-        <translation>&lt;b&gt;Cómo se calcula el regulador.&lt;/b&gt; El diodo Zener mantiene su voltaje Vz mientras lo atraviesa una corriente en sentido inverso. Su potencia Pz fija la corriente máxima que soporta: Iz máx = Pz / Vz. Por debajo de una décima parte de esa corriente ya no regula bien, así que Iz mín = Iz máx / 10. La resistencia en serie Rs se queda con el resto del voltaje de la fuente, Vcc − Vz: la más pequeña deja pasar Iz máx y la más grande Iz mín. Un valor intermedio protege al diodo y lo mantiene regulando; elige el valor comercial más cercano y revisa su potencia, (Vcc − Vz)² / Rs. Estos límites valen sin carga. Una carga que consume IL también toma su corriente a través de Rs, y entonces Rs = (Vcc − Vz) / (Iz + IL), como en la hoja de fórmulas.&lt;br&gt;&lt;br&gt;Las corrientes están en amperes (A) y las resistencias en ohms (Ohm).</translation>
+        <translation>&lt;b&gt;Cómo se calcula el regulador.&lt;/b&gt; El diodo Zener mantiene su voltaje Vz mientras lo atraviesa una corriente en sentido inverso. Su potencia Pz fija la corriente máxima que soporta: Iz máx = Pz / Vz. Por debajo de una décima parte de esa corriente ya no regula bien, así que Iz mín = Iz máx / 10. El resistor en serie Rs se queda con el resto del voltaje de la fuente, Vcc − Vz: el más pequeño deja pasar Iz máx y el más grande Iz mín. Un valor intermedio protege al diodo y lo mantiene regulando; elige el valor comercial más cercano y revisa su potencia, (Vcc − Vz)² / Rs. Estos límites valen sin carga. Una carga que consume IL también toma su corriente a través de Rs, y entonces Rs = (Vcc − Vz) / (Iz + IL), como en la hoja de fórmulas.&lt;br&gt;&lt;br&gt;Las corrientes están en amperes (A) y las resistencias en ohms (Ohm).</translation>
     </message>
     <message id="zener_medicoes">
         <source>Measure a diode</source>
@@ -593,11 +593,11 @@
     </message>
     <message id="smd_3_titulo">
         <source>3-digit SMD resistor</source>
-        <translation>Resistencia SMD de 3 dígitos</translation>
+        <translation>Resistor SMD de 3 dígitos</translation>
     </message>
     <message id="smd_4_titulo">
         <source>4-digit SMD resistor</source>
-        <translation>Resistencia SMD de 4 dígitos</translation>
+        <translation>Resistor SMD de 4 dígitos</translation>
     </message>
     <message id="smd_digito">
         <source>Digit %1</source>
@@ -617,7 +617,7 @@
     </message>
     <message id="smd_4_explica">
         <source>The first three digits give the value and the fourth the number of zeros to add: 4701 = 470 followed by 1 zero = 4700 Ω = 4.7 kΩ. Precision (1%) resistors use this code.</source>
-        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4.7 kΩ. Las resistencias de precisión (1 %) usan este código.</translation>
+        <translation>Los tres primeros dígitos dan el valor y el cuarto cuántos ceros agregar: 4701 = 470 seguido de 1 cero = 4700 Ω = 4.7 kΩ. Los resistores de precisión (1 %) usan este código.</translation>
     </message>
     <message id="led_tabela_titulo">
         <source>LEDs by colour</source>
@@ -665,7 +665,7 @@
     </message>
     <message id="led_tabela_nota">
         <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
-        <translation>Valores típicos de LEDs comunes de 3 mm y 5 mm; la hoja de datos da los exactos. La resistencia en serie es R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Ejemplo: con 9 V y un LED rojo de 2 V y 20 mA, R = 7 V / 0.02 A = 350 Ω; usa el valor comercial siguiente, 390 Ω.</translation>
+        <translation>Valores típicos de LEDs comunes de 3 mm y 5 mm; la hoja de datos da los exactos. El resistor en serie vale R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Ejemplo: con 9 V y un LED rojo de 2 V y 20 mA, R = 7 V / 0.02 A = 350 Ω; usa el valor comercial siguiente, 390 Ω.</translation>
     </message>
     <message id="indutor_resumo_titulo">
         <source>Inductor colour code</source>
@@ -673,7 +673,7 @@
     </message>
     <message id="indutor_resumo_texto">
         <source>Small moulded inductors carry colour bands that read like a resistor's, with the value in microhenries (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1st and 2nd band:&lt;/b&gt; the two digits of the value.&lt;br&gt;&lt;b&gt;3rd band:&lt;/b&gt; the multiplier: black ×1, brown ×10, red ×100, orange ×1000…; gold is ×0.1 and silver ×0.01.&lt;br&gt;&lt;b&gt;4th band:&lt;/b&gt; the tolerance: black ±20%, gold ±5%, silver ±10%.&lt;br&gt;&lt;br&gt;Yellow, violet, brown, silver: 47 × 10 = 470 µH, ±10%.</source>
-        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de una resistencia, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0.1 y plateado ×0.01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
+        <translation>Los inductores pequeños moldeados llevan bandas de colores que se leen como las de un resistor, con el valor en microhenrios (µH).&lt;br&gt;&lt;br&gt;&lt;b&gt;1.ª y 2.ª banda:&lt;/b&gt; los dos dígitos del valor.&lt;br&gt;&lt;b&gt;3.ª banda:&lt;/b&gt; el multiplicador: negro ×1, café ×10, rojo ×100, naranja ×1000…; dorado es ×0.1 y plateado ×0.01.&lt;br&gt;&lt;b&gt;4.ª banda:&lt;/b&gt; la tolerancia: negro ±20 %, dorado ±5 %, plateado ±10 %.&lt;br&gt;&lt;br&gt;Amarillo, violeta, café, plateado: 47 × 10 = 470 µH, ±10 %.</translation>
     </message>
     <message id="indutor_resumo_botao">
         <source>Open the inductor calculator</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="serie_paral_titulo">
         <source>Resistors in series and in parallel</source>
-        <translation>Resistencias en serie y en paralelo</translation>
+        <translation>Resistores en serie y en paralelo</translation>
     </message>
     <message id="serie_titulo">
         <source>Series</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message id="Formula_t_resistores">
         <source>Resistors: series and parallel</source>
-        <translation>Resistencias: serie y paralelo</translation>
+        <translation>Resistores: serie y paralelo</translation>
     </message>
     <message id="Formula_t_divisores">
         <source>Voltage and current dividers</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message id="Formula_t_led">
         <source>LED series resistor</source>
-        <translation>Resistencia en serie con el LED</translation>
+        <translation>Resistor en serie con el LED</translation>
     </message>
     <message id="Formula_t_zener">
         <source>Zener regulator</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message id="Formula_t_cores">
         <source>Resistor colour code</source>
-        <translation>Código de colores de resistencias</translation>
+        <translation>Código de colores de resistores</translation>
     </message>
     <message id="Formula_t_prefixos">
         <source>SI prefixes</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message id="ard_intro_alimentacao">
         <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
-        <translation>Alimenta la placa por el cable USB (5 V) o con 7 a 12 V en el conector redondo; el regulador de la placa genera los 5 V. Un pin entrega con seguridad unos 20 mA (40 mA es el límite absoluto): alcanza para un LED con su resistencia, nunca para un motor ni para la bobina de un relevador.</translation>
+        <translation>Alimenta la placa por el cable USB (5 V) o con 7 a 12 V en el conector redondo; el regulador de la placa genera los 5 V. Un pin entrega con seguridad unos 20 mA (40 mA es el límite absoluto): alcanza para un LED con su resistor, nunca para un motor ni para la bobina de un relevador.</translation>
     </message>
     <message id="ard_intro_t_ide">
         <source>The Arduino IDE</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message id="ard_dht_peca">
         <source>DHT11 module (three pins, pull-up resistor on board)</source>
-        <translation>Módulo DHT11 (tres pines, con resistencia pull-up en la placa)</translation>
+        <translation>Módulo DHT11 (tres pines, con resistor pull-up en la placa)</translation>
     </message>
     <message id="ard_dht_lib">
         <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message id="ard_bt_resistores">
         <source>Resistors of 1 kΩ and 2 kΩ</source>
-        <translation>Resistencias de 1 kΩ y 2 kΩ</translation>
+        <translation>Resistores de 1 kΩ y 2 kΩ</translation>
     </message>
     <message id="ard_bt_app">
         <source>A phone with a Bluetooth serial terminal app</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message id="ard_ntc_como">
         <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
-        <translation>Un termistor NTC es una resistencia hecha de un óxido metálico semiconductor: entre más se calienta, más portadores de carga se liberan, y su resistencia &lt;b&gt;baja&lt;/b&gt; (coeficiente negativo de temperatura). Un NTC común de 10 kΩ mide 10 kΩ a 25 °C y unos 3.6 kΩ a 50 °C (β = 3950). En serie con una resistencia fija de 10 kΩ forma un divisor de voltaje; el sketch convierte el voltaje de A0 en resistencia y luego en temperatura con la ecuación β.</translation>
+        <translation>Un termistor NTC es un resistor hecho de un óxido metálico semiconductor: entre más se calienta, más portadores de carga se liberan, y su resistencia &lt;b&gt;baja&lt;/b&gt; (coeficiente negativo de temperatura). Un NTC común de 10 kΩ mide 10 kΩ a 25 °C y unos 3.6 kΩ a 50 °C (β = 3950). En serie con un resistor fijo de 10 kΩ forma un divisor de voltaje; el sketch convierte el voltaje de A0 en resistencia y luego en temperatura con la ecuación β.</translation>
     </message>
     <message id="ard_ntc_peca">
         <source>10 kΩ NTC thermistor (β = 3950)</source>
@@ -1661,15 +1661,15 @@
     </message>
     <message id="ard_ntc_resistor">
         <source>A 10 kΩ resistor (brown, black, orange)</source>
-        <translation>Una resistencia de 10 kΩ (café, negro, naranja)</translation>
+        <translation>Un resistor de 10 kΩ (café, negro, naranja)</translation>
     </message>
     <message id="ard_ntc_resistor_curto">
         <source>10 kΩ resistor</source>
-        <translation>Resistencia 10 kΩ</translation>
+        <translation>Resistor 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
         <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Resistencia fija; NTC: 10 kOhm a 25 C, beta 3950</translation>
+        <translation>Resistor fijo; NTC: 10 kOhm a 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>
@@ -1725,11 +1725,11 @@
     </message>
     <message id="ard_buz_resistor">
         <source>A 100 Ω resistor (brown, black, brown)</source>
-        <translation>Una resistencia de 100 Ω (café, negro, café)</translation>
+        <translation>Un resistor de 100 Ω (café, negro, café)</translation>
     </message>
     <message id="ard_buz_ligacao_mais">
         <source>D8, through the 100 Ω resistor</source>
-        <translation>D8, a través de la resistencia de 100 Ω</translation>
+        <translation>D8, a través del resistor de 100 Ω</translation>
     </message>
     <message id="ard_buz_c1">
         <source>C D E F G A B C, in hertz</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message id="Resistencia_texto">
         <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Qué es la resistencia&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistencia&lt;/b&gt; es cuánto se opone un material al paso de la corriente. Se mide en &lt;b&gt;ohms (Ω)&lt;/b&gt;, y muchas veces en kΩ (1000 Ω) y MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La ley de Ohm&lt;/h3&gt;&lt;p&gt;Voltaje, corriente y resistencia están ligados: &lt;b&gt;V = R × I&lt;/b&gt;, así que &lt;b&gt;I = V / R&lt;/b&gt; y &lt;b&gt;R = V / I&lt;/b&gt;. Tapa en el triángulo la cantidad que buscas para ver la fórmula.&lt;/p&gt;&lt;p&gt;Ejemplo: 9 V en 1 kΩ dan I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;De qué depende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Del material: muy poca en el cobre y la plata, más en el carbón, muchísima en el plástico.&lt;/li&gt;&lt;li&gt;De la longitud: un cable más largo tiene más resistencia.&lt;/li&gt;&lt;li&gt;Del grosor: un cable delgado tiene más resistencia que uno grueso.&lt;/li&gt;&lt;li&gt;De la temperatura: la resistencia de un metal aumenta al calentarse.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Calor&lt;/h3&gt;&lt;p&gt;La corriente que pasa por una resistencia convierte energía eléctrica en calor. La potencia es &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, en watts (W): así funcionan las parrillas eléctricas, los calentadores y los focos incandescentes.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Qué es la resistencia&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistencia&lt;/b&gt; es cuánto se opone un material al paso de la corriente. Se mide en &lt;b&gt;ohms (Ω)&lt;/b&gt;, y muchas veces en kΩ (1000 Ω) y MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La ley de Ohm&lt;/h3&gt;&lt;p&gt;Voltaje, corriente y resistencia están ligados: &lt;b&gt;V = R × I&lt;/b&gt;, así que &lt;b&gt;I = V / R&lt;/b&gt; y &lt;b&gt;R = V / I&lt;/b&gt;. Tapa en el triángulo la cantidad que buscas para ver la fórmula.&lt;/p&gt;&lt;p&gt;Ejemplo: 9 V en 1 kΩ dan I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;De qué depende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Del material: muy poca en el cobre y la plata, más en el carbón, muchísima en el plástico.&lt;/li&gt;&lt;li&gt;De la longitud: un cable más largo tiene más resistencia.&lt;/li&gt;&lt;li&gt;Del grosor: un cable delgado tiene más resistencia que uno grueso.&lt;/li&gt;&lt;li&gt;De la temperatura: la resistencia de un metal aumenta al calentarse.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Calor&lt;/h3&gt;&lt;p&gt;La corriente que pasa por un resistor convierte energía eléctrica en calor. La potencia es &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, en watts (W): así funcionan las parrillas eléctricas, los calentadores y los focos incandescentes.&lt;/p&gt;</translation>
     </message>
     <message id="Resistor_explicacao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>

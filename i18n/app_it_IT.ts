@@ -477,11 +477,11 @@
     </message>
     <message id="led_calc_titulo">
         <source>LED series resistor</source>
-        <translation>Resistenza per LED</translation>
+        <translation>Resistore per LED</translation>
     </message>
     <message id="led_calc_explica">
         <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
-        <translation>Il calcolo considera un LED tipico: 2 V ai suoi capi e 10 mA di corrente. Scrivi la tensione di alimentazione e tocca Calcola per sapere quale resistenza mettere in serie.</translation>
+        <translation>Il calcolo considera un LED tipico: 2 V ai suoi capi e 10 mA di corrente. Scrivi la tensione di alimentazione e tocca Calcola per sapere quale resistore mettere in serie.</translation>
     </message>
     <message id="led_calc_vcc">
         <source>Supply voltage (Vcc)</source>
@@ -493,7 +493,7 @@
     </message>
     <message id="led_calc_resultado">
         <source>Resistor in series with the LED</source>
-        <translation>Resistenza in serie al LED</translation>
+        <translation>Resistore in serie al LED</translation>
     </message>
     <message id="zener_calc_titulo">
         <source>Zener regulator</source>
@@ -525,19 +525,19 @@
     </message>
     <message id="zener_rzmin">
         <source>Smallest series resistor (Rs min)</source>
-        <translation>Resistenza serie minima (Rs min)</translation>
+        <translation>Resistore serie minimo (Rs min)</translation>
     </message>
     <message id="zener_rzmax">
         <source>Largest series resistor (Rs max)</source>
-        <translation>Resistenza serie massima (Rs max)</translation>
+        <translation>Resistore serie massimo (Rs max)</translation>
     </message>
     <message id="zener_rs">
         <source>Suggested series resistor (Rs)</source>
-        <translation>Resistenza serie consigliata (Rs)</translation>
+        <translation>Resistore serie consigliato (Rs)</translation>
     </message>
     <message id="Code">
         <source>&lt;b&gt;How the regulator is sized.&lt;/b&gt; The Zener diode holds its voltage Vz while a current flows through it in reverse. Its power rating Pz sets the largest current it can take: Iz max = Pz / Vz. Below about a tenth of that it no longer regulates well, so Iz min = Iz max / 10. The series resistor Rs drops the rest of the supply, Vcc − Vz: the smallest resistor lets Iz max through, the largest lets Iz min through. A value halfway between keeps the diode safe and regulating; choose the nearest standard value and check its power, (Vcc − Vz)² / Rs. These limits hold with no load. A load that draws IL takes its current through Rs as well, so then Rs = (Vcc − Vz) / (Iz + IL), as on the formula sheet.&lt;br&gt;&lt;br&gt;Currents are in amperes (A) and resistances in ohms (Ohm).</source>
-        <translation>&lt;b&gt;Come si dimensiona il regolatore.&lt;/b&gt; Il diodo Zener mantiene la sua tensione Vz finché lo attraversa una corrente in senso inverso. La potenza Pz fissa la corrente massima che sopporta: Iz max = Pz / Vz. Sotto circa un decimo di questo valore non regola più bene, quindi Iz min = Iz max / 10. La resistenza in serie Rs prende il resto della tensione di alimentazione, Vcc − Vz: la più piccola lascia passare Iz max, la più grande Iz min. Un valore a metà strada protegge il diodo e lo lascia regolare; scegli il valore commerciale più vicino e controlla la sua potenza, (Vcc − Vz)² / Rs. Questi limiti valgono senza carico. Un carico che assorbe IL prende anch'esso la sua corrente attraverso Rs, e allora Rs = (Vcc − Vz) / (Iz + IL), come nella scheda delle formule.&lt;br&gt;&lt;br&gt;Le correnti sono in ampere (A) e le resistenze in ohm (Ohm).</translation>
+        <translation>&lt;b&gt;Come si dimensiona il regolatore.&lt;/b&gt; Il diodo Zener mantiene la sua tensione Vz finché lo attraversa una corrente in senso inverso. La potenza Pz fissa la corrente massima che sopporta: Iz max = Pz / Vz. Sotto circa un decimo di questo valore non regola più bene, quindi Iz min = Iz max / 10. Il resistore in serie Rs prende il resto della tensione di alimentazione, Vcc − Vz: il più piccolo lascia passare Iz max, il più grande Iz min. Un valore a metà strada protegge il diodo e lo lascia regolare; scegli il valore commerciale più vicino e controlla la sua potenza, (Vcc − Vz)² / Rs. Questi limiti valgono senza carico. Un carico che assorbe IL prende anch'esso la sua corrente attraverso Rs, e allora Rs = (Vcc − Vz) / (Iz + IL), come nella scheda delle formule.&lt;br&gt;&lt;br&gt;Le correnti sono in ampere (A) e le resistenze in ohm (Ohm).</translation>
     </message>
     <message id="zener_medicoes">
         <source>Measure a diode</source>
@@ -665,7 +665,7 @@
     </message>
     <message id="led_tabela_nota">
         <source>Typical values for common 3 mm and 5 mm LEDs; the datasheet gives the exact ones. The series resistor is R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Example: 9 V and a red LED at 2 V and 20 mA give R = 7 V / 0.02 A = 350 Ω; take the next standard value, 390 Ω.</source>
-        <translation>Valori tipici dei comuni LED da 3 mm e 5 mm; il datasheet riporta quelli esatti. La resistenza in serie è R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Esempio: con 9 V e un LED rosso da 2 V e 20 mA, R = 7 V / 0,02 A = 350 Ω; si sceglie il valore commerciale successivo, 390 Ω.</translation>
+        <translation>Valori tipici dei comuni LED da 3 mm e 5 mm; il datasheet riporta quelli esatti. Il resistore in serie vale R = (Vcc − V&lt;sub&gt;LED&lt;/sub&gt;) / I. Esempio: con 9 V e un LED rosso da 2 V e 20 mA, R = 7 V / 0,02 A = 350 Ω; si sceglie il valore commerciale successivo, 390 Ω.</translation>
     </message>
     <message id="indutor_resumo_titulo">
         <source>Inductor colour code</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message id="Formula_t_led">
         <source>LED series resistor</source>
-        <translation>Resistenza in serie al LED</translation>
+        <translation>Resistore in serie al LED</translation>
     </message>
     <message id="Formula_t_zener">
         <source>Zener regulator</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message id="ard_intro_alimentacao">
         <source>Power the board through the USB cable (5 V) or with 7–12 V on the round jack; the on-board regulator makes the 5 V. A pin can safely give about 20 mA (40 mA is the absolute limit): enough for an LED with its resistor, never for a motor or a relay coil.</source>
-        <translation>Alimenta la scheda con il cavo USB (5 V) oppure con 7–12 V sul connettore tondo; il regolatore della scheda ricava i 5 V. Un pin fornisce in sicurezza circa 20 mA (40 mA è il limite assoluto): bastano per un LED con la sua resistenza, mai per un motore o la bobina di un relè.</translation>
+        <translation>Alimenta la scheda con il cavo USB (5 V) oppure con 7–12 V sul connettore tondo; il regolatore della scheda ricava i 5 V. Un pin fornisce in sicurezza circa 20 mA (40 mA è il limite assoluto): bastano per un LED con il suo resistore, mai per un motore o la bobina di un relè.</translation>
     </message>
     <message id="ard_intro_t_ide">
         <source>The Arduino IDE</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message id="ard_dht_peca">
         <source>DHT11 module (three pins, pull-up resistor on board)</source>
-        <translation>Modulo DHT11 (tre pin, resistenza di pull-up sulla scheda)</translation>
+        <translation>Modulo DHT11 (tre pin, resistore di pull-up sulla scheda)</translation>
     </message>
     <message id="ard_dht_lib">
         <source>Library: install &lt;b&gt;DHT sensor library&lt;/b&gt; by Adafruit under Sketch &gt; Include Library &gt; Manage Libraries; when the IDE offers &lt;b&gt;Adafruit Unified Sensor&lt;/b&gt; with it, accept.</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message id="ard_bt_resistores">
         <source>Resistors of 1 kΩ and 2 kΩ</source>
-        <translation>Resistenze da 1 kΩ e 2 kΩ</translation>
+        <translation>Resistori da 1 kΩ e 2 kΩ</translation>
     </message>
     <message id="ard_bt_app">
         <source>A phone with a Bluetooth serial terminal app</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message id="ard_ntc_como">
         <source>An NTC thermistor is a resistor made of a semiconducting metal oxide: the warmer it gets, the more charge carriers are set free, so its resistance &lt;b&gt;falls&lt;/b&gt; (Negative Temperature Coefficient). A common 10 kΩ NTC reads 10 kΩ at 25 °C and about 3.6 kΩ at 50 °C (β = 3950). In series with a fixed 10 kΩ resistor it forms a voltage divider; the sketch turns the voltage on A0 into a resistance, then into a temperature with the β equation.</source>
-        <translation>Il termistore NTC è una resistenza fatta di ossido metallico semiconduttore: più si scalda, più portatori di carica si liberano, e la sua resistenza &lt;b&gt;diminuisce&lt;/b&gt; (coefficiente di temperatura negativo). Un comune NTC da 10 kΩ misura 10 kΩ a 25 °C e circa 3,6 kΩ a 50 °C (β = 3950). In serie a una resistenza fissa da 10 kΩ forma un partitore di tensione; lo sketch trasforma la tensione su A0 in resistenza e poi in temperatura con l'equazione β.</translation>
+        <translation>Il termistore NTC è un resistore fatto di ossido metallico semiconduttore: più si scalda, più portatori di carica si liberano, e la sua resistenza &lt;b&gt;diminuisce&lt;/b&gt; (coefficiente di temperatura negativo). Un comune NTC da 10 kΩ misura 10 kΩ a 25 °C e circa 3,6 kΩ a 50 °C (β = 3950). In serie a un resistore fisso da 10 kΩ forma un partitore di tensione; lo sketch trasforma la tensione su A0 in resistenza e poi in temperatura con l'equazione β.</translation>
     </message>
     <message id="ard_ntc_peca">
         <source>10 kΩ NTC thermistor (β = 3950)</source>
@@ -1661,15 +1661,15 @@
     </message>
     <message id="ard_ntc_resistor">
         <source>A 10 kΩ resistor (brown, black, orange)</source>
-        <translation>Una resistenza da 10 kΩ (marrone, nero, arancio)</translation>
+        <translation>Un resistore da 10 kΩ (marrone, nero, arancio)</translation>
     </message>
     <message id="ard_ntc_resistor_curto">
         <source>10 kΩ resistor</source>
-        <translation>Resistenza 10 kΩ</translation>
+        <translation>Resistore 10 kΩ</translation>
     </message>
     <message id="ard_ntc_c1">
         <source>Fixed resistor; NTC: 10 kOhm at 25 C, beta 3950</source>
-        <translation>Resistenza fissa; NTC: 10 kOhm a 25 C, beta 3950</translation>
+        <translation>Resistore fisso; NTC: 10 kOhm a 25 C, beta 3950</translation>
     </message>
     <message id="ard_ntc_c2">
         <source>0 or 1023: a wire is loose</source>
@@ -1725,11 +1725,11 @@
     </message>
     <message id="ard_buz_resistor">
         <source>A 100 Ω resistor (brown, black, brown)</source>
-        <translation>Una resistenza da 100 Ω (marrone, nero, marrone)</translation>
+        <translation>Un resistore da 100 Ω (marrone, nero, marrone)</translation>
     </message>
     <message id="ard_buz_ligacao_mais">
         <source>D8, through the 100 Ω resistor</source>
-        <translation>D8, tramite la resistenza da 100 Ω</translation>
+        <translation>D8, tramite il resistore da 100 Ω</translation>
     </message>
     <message id="ard_buz_c1">
         <source>C D E F G A B C, in hertz</source>
@@ -2185,7 +2185,7 @@
     </message>
     <message id="licao_btn_calc_led">
         <source>Series resistor calculator</source>
-        <translation>Calcolo della resistenza in serie</translation>
+        <translation>Calcolo del resistore in serie</translation>
     </message>
     <message id="licao_link_circuito">
         <source>Simulation: build DC circuits</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message id="Resistencia_texto">
         <source>&lt;h3&gt;What resistance is&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Resistance&lt;/b&gt; is how much a material opposes the current. It is measured in &lt;b&gt;ohms (Ω)&lt;/b&gt;, and often in kΩ (1000 Ω) and MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;Ohm's law&lt;/h3&gt;&lt;p&gt;Voltage, current and resistance are linked: &lt;b&gt;V = R × I&lt;/b&gt;, so &lt;b&gt;I = V / R&lt;/b&gt; and &lt;b&gt;R = V / I&lt;/b&gt;. Cover the quantity you want in the triangle to see the formula.&lt;/p&gt;&lt;p&gt;Example: 9 V across 1 kΩ gives I = 9 / 1000 = 0.009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;What it depends on&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;The material: copper and silver very little, carbon more, plastic enormously.&lt;/li&gt;&lt;li&gt;The length: a longer wire has more resistance.&lt;/li&gt;&lt;li&gt;The thickness: a thin wire has more resistance than a thick one.&lt;/li&gt;&lt;li&gt;The temperature: a metal's resistance rises as it heats up.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Heat&lt;/h3&gt;&lt;p&gt;Current through a resistance turns electrical energy into heat. The power is &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watts (W): that is how heaters and filament lamps work.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Che cos'è la resistenza&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistenza&lt;/b&gt; indica quanto un materiale si oppone al passaggio della corrente. Si misura in &lt;b&gt;ohm (Ω)&lt;/b&gt;, spesso in kΩ (1000 Ω) e MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La legge di Ohm&lt;/h3&gt;&lt;p&gt;Tensione, corrente e resistenza sono legate: &lt;b&gt;V = R × I&lt;/b&gt;, quindi &lt;b&gt;I = V / R&lt;/b&gt; e &lt;b&gt;R = V / I&lt;/b&gt;. Copri nel triangolo la grandezza che cerchi per leggere la formula.&lt;/p&gt;&lt;p&gt;Esempio: 9 V su 1 kΩ danno I = 9 / 1000 = 0,009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Da che cosa dipende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dal materiale: pochissima per rame e argento, di più per il carbonio, enorme per la plastica.&lt;/li&gt;&lt;li&gt;Dalla lunghezza: un filo più lungo ha più resistenza.&lt;/li&gt;&lt;li&gt;Dalla sezione: un filo sottile ha più resistenza di uno spesso.&lt;/li&gt;&lt;li&gt;Dalla temperatura: la resistenza di un metallo cresce quando si scalda.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Il calore&lt;/h3&gt;&lt;p&gt;La corrente che attraversa una resistenza trasforma energia elettrica in calore. La potenza è &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watt (W): così funzionano le stufette e le lampadine a filamento.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Che cos'è la resistenza&lt;/h3&gt;&lt;p&gt;La &lt;b&gt;resistenza&lt;/b&gt; indica quanto un materiale si oppone al passaggio della corrente. Si misura in &lt;b&gt;ohm (Ω)&lt;/b&gt;, spesso in kΩ (1000 Ω) e MΩ (1 000 000 Ω).&lt;/p&gt;&lt;h3&gt;La legge di Ohm&lt;/h3&gt;&lt;p&gt;Tensione, corrente e resistenza sono legate: &lt;b&gt;V = R × I&lt;/b&gt;, quindi &lt;b&gt;I = V / R&lt;/b&gt; e &lt;b&gt;R = V / I&lt;/b&gt;. Copri nel triangolo la grandezza che cerchi per leggere la formula.&lt;/p&gt;&lt;p&gt;Esempio: 9 V su 1 kΩ danno I = 9 / 1000 = 0,009 A = &lt;b&gt;9 mA&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Da che cosa dipende&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Dal materiale: pochissima per rame e argento, di più per il carbonio, enorme per la plastica.&lt;/li&gt;&lt;li&gt;Dalla lunghezza: un filo più lungo ha più resistenza.&lt;/li&gt;&lt;li&gt;Dalla sezione: un filo sottile ha più resistenza di uno spesso.&lt;/li&gt;&lt;li&gt;Dalla temperatura: la resistenza di un metallo cresce quando si scalda.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Il calore&lt;/h3&gt;&lt;p&gt;La corrente che attraversa un resistore trasforma energia elettrica in calore. La potenza è &lt;b&gt;P = V × I = R × I²&lt;/b&gt;, in watt (W): così funzionano le stufette e le lampadine a filamento.&lt;/p&gt;</translation>
     </message>
     <message id="Resistor_explicacao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;resistor&lt;/b&gt; is a part made to have a fixed resistance. It limits current and divides voltage, following Ohm's law: &lt;b&gt;V = R × I&lt;/b&gt;. Its value is given in ohms (Ω, kΩ, MΩ).&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;It is drawn as a zigzag (American style) or a rectangle (IEC style). Small resistors carry coloured bands:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;4 bands:&lt;/b&gt; two digits, a multiplier and the tolerance. Brown-black-red-gold = 1, 0, × 100 = &lt;b&gt;1 kΩ ±5 %&lt;/b&gt;.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands:&lt;/b&gt; three digits, a multiplier and the tolerance, for precision resistors.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The &lt;b&gt;power rating&lt;/b&gt; (¼ W, ½ W, 1 W …) tells how much heat it can take; larger bodies take more.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Limiting the current of an LED.&lt;/li&gt;&lt;li&gt;Voltage dividers and biasing transistors.&lt;/li&gt;&lt;li&gt;Pull-up resistors on inputs.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;An overloaded resistor darkens, cracks and usually goes &lt;b&gt;open&lt;/b&gt;. On the bench, measure it with the ohmmeter, &lt;b&gt;out of the circuit&lt;/b&gt; or with the power off: the reading must fall within its tolerance.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Safety:&lt;/b&gt; a resistor working near its power rating gets hot enough to burn a finger.&lt;/p&gt;</source>
