@@ -9,7 +9,7 @@
     </message>
     <message id="splash_lema">
         <source>Learn electronics at your own bench</source>
-        <translation>Impara l’elettronica al tuo banco di lavoro</translation>
+        <translation>Impara l'elettronica al tuo banco di lavoro</translation>
     </message>
     <message id="menu_subtitulo">
         <source>Choose a topic to learn, measure or calculate.</source>
@@ -233,7 +233,7 @@
     </message>
     <message id="menu4_subtitulo">
         <source>Fly the aeroplane, revisit a project or meet the team.</source>
-        <translation>Pilota l’aereo, rivedi un progetto o conosci il team.</translation>
+        <translation>Pilota l'aereo, rivedi un progetto o conosci il team.</translation>
     </message>
     <message id="medicoes_subtitulo">
         <source>Pick a component and measure it with the multimeter.</source>
@@ -289,7 +289,7 @@
     </message>
     <message id="proj_arduino">
         <source>What is Arduino?</source>
-        <translation>Che cos’è Arduino?</translation>
+        <translation>Che cos'è Arduino?</translation>
     </message>
     <message id="proj_joystick">
         <source>Joystick module</source>
@@ -337,7 +337,7 @@
     </message>
     <message id="menu_jogo_aviao">
         <source>Aeroplane game</source>
-        <translation>Gioco dell’aereo</translation>
+        <translation>Gioco dell'aereo</translation>
     </message>
     <message id="menu_creditos">
         <source>Credits</source>
@@ -377,7 +377,7 @@
     </message>
     <message id="creditos_app_descricao">
         <source>Learn electronics on a virtual workbench: lessons, calculators, measurements and a game.</source>
-        <translation>Impara l’elettronica su un banco di lavoro virtuale: lezioni, calcolatori, misure e un gioco.</translation>
+        <translation>Impara l'elettronica su un banco di lavoro virtuale: lezioni, calcolatori, misure e un gioco.</translation>
     </message>
     <message id="creditos_autores_titulo">
         <source>Authors</source>
@@ -397,7 +397,7 @@
     </message>
     <message id="creditos_box2d">
         <source>&lt;b&gt;Box2D&lt;/b&gt;: the physics of the aeroplane game.&lt;br/&gt;Licence: MIT</source>
-        <translation>&lt;b&gt;Box2D&lt;/b&gt;: la fisica del gioco dell’aereo.&lt;br/&gt;Licenza: MIT</translation>
+        <translation>&lt;b&gt;Box2D&lt;/b&gt;: la fisica del gioco dell'aereo.&lt;br/&gt;Licenza: MIT</translation>
     </message>
     <message id="creditos_kicad">
         <source>&lt;b&gt;KiCad symbol library&lt;/b&gt;: the source of the integrated-circuit pin-outs.&lt;br/&gt;Licence: CC-BY-SA 4.0 with the KiCad libraries exception</source>
@@ -457,7 +457,7 @@
     </message>
     <message id="game_como_jogar">
         <source>Each tap lifts the plane. Fly through the gaps between the pipes!</source>
-        <translation>Ogni tocco fa salire l’aereo. Vola tra i tubi!</translation>
+        <translation>Ogni tocco fa salire l'aereo. Vola tra i tubi!</translation>
     </message>
     <message id="game_perdeu">
         <source>Bump!</source>
@@ -1761,11 +1761,11 @@
     </message>
     <message id="medicoes_potenciometro_dica">
         <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
-        <translation>Tocca due piedini con i puntali, scegli una portata in ohm e ruota l’albero con il cursore.</translation>
+        <translation>Tocca due piedini con i puntali, scegli una portata in ohm e ruota l'albero con il cursore.</translation>
     </message>
     <message id="medicoes_potenciometro_slider">
         <source>Shaft position</source>
-        <translation>Posizione dell’albero</translation>
+        <translation>Posizione dell'albero</translation>
     </message>
     <message id="medicoes_potenciometro_esq">
         <source>Left end to wiper</source>
@@ -1773,19 +1773,19 @@
     </message>
     <message id="medicoes_potenciometro_dir">
         <source>Wiper to right end</source>
-        <translation>Cursore all’estremo destro</translation>
+        <translation>Cursore all'estremo destro</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo1">
         <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
-        <translation>Ruota il selettore sulla portata 20k: l’intera pista vale 10 kΩ.</translation>
+        <translation>Ruota il selettore sulla portata 20k: l'intera pista vale 10 kΩ.</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo2">
         <source>Touch one end leg and the middle leg, the wiper.</source>
-        <translation>Tocca un piedino d’estremità e quello centrale, il cursore.</translation>
+        <translation>Tocca un piedino d'estremità e quello centrale, il cursore.</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo3">
         <source>Turn the shaft: the reading follows the wiper.</source>
-        <translation>Ruota l’albero: la lettura segue il cursore.</translation>
+        <translation>Ruota l'albero: la lettura segue il cursore.</translation>
     </message>
     <message id="medicoes_capacitor_titulo">
         <source>Measuring a capacitor</source>
@@ -1853,7 +1853,7 @@
     </message>
     <message id="medicoes_indutores_video_passo2">
         <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
-        <translation>Tocca i due estremi del primario: l’avvolgimento intero misura 72 Ω.</translation>
+        <translation>Tocca i due estremi del primario: l'avvolgimento intero misura 72 Ω.</translation>
     </message>
     <message id="medicoes_indutores_video_passo3">
         <source>One probe on each winding: no reading, the windings are insulated.</source>
@@ -1869,7 +1869,7 @@
     </message>
     <message id="medicoes_diodo_dica">
         <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
-        <translation>Ruota il selettore sulla prova diodi, puntale rosso sull’anodo e nero sul catodo, dal lato dell’anello; poi scambiali.</translation>
+        <translation>Ruota il selettore sulla prova diodi, puntale rosso sull'anodo e nero sul catodo, dal lato dell'anello; poi scambiali.</translation>
     </message>
     <message id="medicoes_diodo_anodo">
         <source>Anode</source>
@@ -1885,11 +1885,11 @@
     </message>
     <message id="medicoes_diodo_video_passo2">
         <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
-        <translation>Puntale rosso sull’anodo, nero sul catodo, il lato con l’anello.</translation>
+        <translation>Puntale rosso sull'anodo, nero sul catodo, il lato con l'anello.</translation>
     </message>
     <message id="medicoes_diodo_video_passo3">
         <source>A good diode reads 541 this way and nothing the other way.</source>
-        <translation>Un diodo buono segna 541 in questo verso e niente nell’altro.</translation>
+        <translation>Un diodo buono segna 541 in questo verso e niente nell'altro.</translation>
     </message>
     <message id="medicoes_Led_titulo">
         <source>Testing an LED</source>
@@ -1909,7 +1909,7 @@
     </message>
     <message id="medicoes_Led_video_passo2">
         <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
-        <translation>Puntale rosso sul piedino più lungo, l’anodo; nero dal lato piatto, il catodo.</translation>
+        <translation>Puntale rosso sul piedino più lungo, l'anodo; nero dal lato piatto, il catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
