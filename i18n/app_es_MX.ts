@@ -425,11 +425,11 @@
     </message>
     <message id="medicoes_dica">
         <source>Choose a range on the dial, then touch each lead of the resistor with a probe.</source>
-        <translation>Elige un rango en el selector y luego toca cada terminal del resistor con una punta.</translation>
+        <translation>Elige una escala en el selector y luego toca cada terminal del resistor con una punta.</translation>
     </message>
     <message id="medicoes_video_passo1">
         <source>Turn the dial to the 2000 Ω range.</source>
-        <translation>Gira el selector al rango de 2000 Ω.</translation>
+        <translation>Gira el selector a la escala de 2000 Ω.</translation>
     </message>
     <message id="medicoes_video_passo2">
         <source>Touch one lead of the resistor with each probe.</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message id="medicoes_potenciometro_dica">
         <source>Touch two legs with the probes, choose an ohm range and turn the shaft with the slider.</source>
-        <translation>Toca dos patas con las puntas, elige un rango de ohms y gira el eje con el deslizador.</translation>
+        <translation>Toca dos patas con las puntas, elige una escala de ohms y gira el eje con el deslizador.</translation>
     </message>
     <message id="medicoes_potenciometro_slider">
         <source>Shaft position</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message id="medicoes_potenciometro_video_passo1">
         <source>Turn the dial to the 20k range: the whole track is 10 kΩ.</source>
-        <translation>Gira el selector al rango de 20k: la pista completa mide 10 kΩ.</translation>
+        <translation>Gira el selector a la escala de 20k: la pista completa mide 10 kΩ.</translation>
     </message>
     <message id="medicoes_potenciometro_video_passo2">
         <source>Touch one end leg and the middle leg, the wiper.</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message id="medicoes_capacitor_dica">
         <source>Red probe on the + lead, black on the − lead, then choose an ohm range and watch the capacitor charge.</source>
-        <translation>Punta roja en la pata +, negra en la −; luego elige un rango de ohms y mira cómo se carga el capacitor.</translation>
+        <translation>Punta roja en la pata +, negra en la −; luego elige una escala de ohms y mira cómo se carga el capacitor.</translation>
     </message>
     <message id="medicoes_capacitor_condicao0">
         <source>Good</source>
@@ -1821,11 +1821,11 @@
     </message>
     <message id="medicoes_capacitor_video_passo2">
         <source>Turn the dial to an ohm range.</source>
-        <translation>Gira el selector a un rango de ohms.</translation>
+        <translation>Gira el selector a una escala de ohms.</translation>
     </message>
     <message id="medicoes_capacitor_video_passo3">
         <source>The reading climbs while the capacitor charges, then shows over range.</source>
-        <translation>La lectura sube mientras el capacitor se carga y luego marca fuera de rango.</translation>
+        <translation>La lectura sube mientras el capacitor se carga y luego marca fuera de escala.</translation>
     </message>
     <message id="medicoes_indutores_titulo">
         <source>Measuring a transformer</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message id="medicoes_indutores_dica">
         <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
-        <translation>Elige un rango de ohms y toca dos terminales del mismo devanado; prueba también una punta en cada devanado.</translation>
+        <translation>Elige una escala de ohms y toca dos terminales del mismo devanado; prueba también una punta en cada devanado.</translation>
     </message>
     <message id="medicoes_indutores_primario">
         <source>Primary</source>
@@ -1849,7 +1849,7 @@
     </message>
     <message id="medicoes_indutores_video_passo1">
         <source>Turn the dial to the 200 Ω range.</source>
-        <translation>Gira el selector al rango de 200 Ω.</translation>
+        <translation>Gira el selector a la escala de 200 Ω.</translation>
     </message>
     <message id="medicoes_indutores_video_passo2">
         <source>Touch both ends of the primary: its whole winding reads 72 Ω.</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message id="Diodo_texto">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;diode&lt;/b&gt; lets current through in one direction only, from the &lt;b&gt;anode (A)&lt;/b&gt; to the &lt;b&gt;cathode (K)&lt;/b&gt;, like a one-way valve. It is made of a junction between P-type and N-type silicon.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Forward&lt;/b&gt; biased (anode more positive) it conducts, with a drop of about &lt;b&gt;0.6–0.7 V&lt;/b&gt; in silicon (0.2–0.4 V in Schottky diodes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Reverse&lt;/b&gt; biased it blocks, up to its maximum reverse voltage (1000 V for a 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;The arrow points the way conventional current flows; the bar is the cathode. On the body, the &lt;b&gt;ring marks the cathode&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectifiers that turn AC into DC.&lt;/li&gt;&lt;li&gt;Protection against reversed batteries.&lt;/li&gt;&lt;li&gt;Across relay coils, to absorb the voltage spike when they switch off.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;On the multimeter's diode range, red probe on the anode: a good silicon diode reads about &lt;b&gt;500–700&lt;/b&gt; (mV). Reversed, the meter shows over range. Zero both ways means &lt;b&gt;shorted&lt;/b&gt;; over range both ways means &lt;b&gt;open&lt;/b&gt;.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; deja pasar la corriente en un solo sentido, del &lt;b&gt;ánodo (A)&lt;/b&gt; al &lt;b&gt;cátodo (K)&lt;/b&gt;, como una válvula de un solo paso. Está hecho de una unión entre silicio tipo P y tipo N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En &lt;b&gt;polarización directa&lt;/b&gt; (ánodo más positivo) conduce, con una caída de unos &lt;b&gt;0.6–0.7 V&lt;/b&gt; en el silicio (0.2–0.4 V en los diodos Schottky).&lt;/li&gt;&lt;li&gt;En &lt;b&gt;polarización inversa&lt;/b&gt; bloquea, hasta su voltaje inverso máximo (1000 V en un 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;La flecha apunta en el sentido de la corriente convencional; la barra es el cátodo. En el cuerpo, &lt;b&gt;el anillo marca el cátodo&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectificadores, que convierten CA en CD.&lt;/li&gt;&lt;li&gt;Protección contra baterías conectadas al revés.&lt;/li&gt;&lt;li&gt;En paralelo con las bobinas de los relevadores, para absorber el pico de voltaje al apagarlas.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo del multímetro, punta roja en el ánodo: un diodo de silicio sano marca unos &lt;b&gt;500–700&lt;/b&gt; (mV). Al revés, el medidor indica fuera de rango. Cero en ambos sentidos significa &lt;b&gt;en corto&lt;/b&gt;; fuera de rango en ambos, &lt;b&gt;abierto&lt;/b&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Qué es&lt;/h3&gt;&lt;p&gt;El &lt;b&gt;diodo&lt;/b&gt; deja pasar la corriente en un solo sentido, del &lt;b&gt;ánodo (A)&lt;/b&gt; al &lt;b&gt;cátodo (K)&lt;/b&gt;, como una válvula de un solo paso. Está hecho de una unión entre silicio tipo P y tipo N.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;En &lt;b&gt;polarización directa&lt;/b&gt; (ánodo más positivo) conduce, con una caída de unos &lt;b&gt;0.6–0.7 V&lt;/b&gt; en el silicio (0.2–0.4 V en los diodos Schottky).&lt;/li&gt;&lt;li&gt;En &lt;b&gt;polarización inversa&lt;/b&gt; bloquea, hasta su voltaje inverso máximo (1000 V en un 1N4007).&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Símbolo y marcas&lt;/h3&gt;&lt;p&gt;La flecha apunta en el sentido de la corriente convencional; la barra es el cátodo. En el cuerpo, &lt;b&gt;el anillo marca el cátodo&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Usos típicos&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Rectificadores, que convierten CA en CD.&lt;/li&gt;&lt;li&gt;Protección contra baterías conectadas al revés.&lt;/li&gt;&lt;li&gt;En paralelo con las bobinas de los relevadores, para absorber el pico de voltaje al apagarlas.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Fallas y prueba&lt;/h3&gt;&lt;p&gt;En la escala de diodo del multímetro, punta roja en el ánodo: un diodo de silicio sano marca unos &lt;b&gt;500–700&lt;/b&gt; (mV). Al revés, el medidor indica fuera de escala. Cero en ambos sentidos significa &lt;b&gt;en corto&lt;/b&gt;; fuera de escala en ambos, &lt;b&gt;abierto&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message id="Potenciometro_explicacao">
         <source>&lt;h3&gt;What it is&lt;/h3&gt;&lt;p&gt;A &lt;b&gt;potentiometer&lt;/b&gt; is a resistor with a third terminal, the &lt;b&gt;wiper&lt;/b&gt;, which slides along a resistive track as you turn the shaft. Between the two outer terminals (1 and 3) the resistance is fixed, the nominal value; between the wiper (2) and either end it varies from about 0 to that value.&lt;/p&gt;&lt;h3&gt;Symbol and markings&lt;/h3&gt;&lt;p&gt;A resistor with an arrow pointing at it. The body shows the value and the taper: on many parts &lt;b&gt;B10K&lt;/b&gt; means 10 kΩ &lt;b&gt;linear&lt;/b&gt;, and &lt;b&gt;A10K&lt;/b&gt; means 10 kΩ logarithmic (audio taper, for volume controls). Small ones adjusted with a screwdriver are called &lt;b&gt;trimmers&lt;/b&gt;.&lt;/p&gt;&lt;h3&gt;Typical uses&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Volume and tone controls.&lt;/li&gt;&lt;li&gt;Adjustable voltage divider: the wiper gives any voltage between the two ends.&lt;/li&gt;&lt;li&gt;Position sensors, such as a joystick's axes.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Failures and testing&lt;/h3&gt;&lt;p&gt;Tracks wear and get dirty: the sound crackles when you turn the knob, or the wiper loses contact. On the ohmmeter, terminals 1–3 must read the nominal value; wiper to one end must change &lt;b&gt;smoothly&lt;/b&gt;, without jumps, as you turn the shaft.&lt;/p&gt;</source>
