@@ -2469,7 +2469,7 @@
     </message>
     <message id="ponteira_na_bancada">
         <source>on the bench</source>
-        <translation>sobre la mesa de trabajo</translation>
+        <translation>sobre el banco</translation>
     </message>
     <message id="ponteira_dica">
         <source>Space moves it to the next terminal, then back to its holder.</source>

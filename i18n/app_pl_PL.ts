@@ -2469,7 +2469,7 @@
     </message>
     <message id="ponteira_na_bancada">
         <source>on the bench</source>
-        <translation>na stole</translation>
+        <translation>na stanowisku</translation>
     </message>
     <message id="ponteira_dica">
         <source>Space moves it to the next terminal, then back to its holder.</source>
