@@ -725,7 +725,7 @@
     </message>
     <message id="medicoes_transistor_video_passo2">
         <source>Hold the red probe on one leg and touch another leg with the black probe.</source>
-        <translation>Deixe a ponta vermelha numa perna e toque outra perna com a ponta preta.</translation>
+        <translation>Deixe a ponta vermelha numa perna e encoste a ponta preta em outra perna.</translation>
     </message>
     <message id="medicoes_transistor_video_passo3">
         <source>Both other legs read about 0.6 V: the red probe is on the base, so this is an NPN.</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message id="medicoes_indutores_dica">
         <source>Choose an ohm range and touch two terminals of one winding; try one probe on each winding too.</source>
-        <translation>Escolha uma escala de ohms e toque dois terminais do mesmo enrolamento; experimente também uma ponta em cada enrolamento.</translation>
+        <translation>Escolha uma escala de ohms e encoste as pontas em dois terminais do mesmo enrolamento; experimente também uma ponta em cada enrolamento.</translation>
     </message>
     <message id="medicoes_indutores_primario">
         <source>Primary</source>
