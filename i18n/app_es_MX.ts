@@ -1869,7 +1869,7 @@
     </message>
     <message id="medicoes_diodo_dica">
         <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
-        <translation>Gira el selector a la prueba de diodos, punta roja en el ánodo y negra en el cátodo, del lado del anillo; luego inviértelas.</translation>
+        <translation>Gira el selector a la prueba de diodo, punta roja en el ánodo y negra en el cátodo, del lado del anillo; luego inviértelas.</translation>
     </message>
     <message id="medicoes_diodo_anodo">
         <source>Anode</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message id="medicoes_diodo_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Gira el selector a la prueba de diodos.</translation>
+        <translation>Gira el selector a la prueba de diodo.</translation>
     </message>
     <message id="medicoes_diodo_video_passo2">
         <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
@@ -1901,11 +1901,11 @@
     </message>
     <message id="medicoes_Led_dica">
         <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
-        <translation>Gira el selector a la prueba de diodos, punta roja en la pata larga y negra en la corta: el LED se enciende.</translation>
+        <translation>Gira el selector a la prueba de diodo, punta roja en la pata larga y negra en la corta: el LED se enciende.</translation>
     </message>
     <message id="medicoes_Led_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Gira el selector a la prueba de diodos.</translation>
+        <translation>Gira el selector a la prueba de diodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo2">
         <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
@@ -2389,7 +2389,7 @@
     </message>
     <message id="dial_diodo">
         <source>diode test</source>
-        <translation>prueba de diodos</translation>
+        <translation>prueba de diodo</translation>
     </message>
     <message id="dial_volts_dc">
         <source>%1 volts DC</source>

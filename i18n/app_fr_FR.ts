@@ -1869,7 +1869,7 @@
     </message>
     <message id="medicoes_diodo_dica">
         <source>Turn the dial to the diode test, red probe on the anode and black on the cathode, by the ring; then swap them.</source>
-        <translation>Tournez le sélecteur sur le test de diode, pointe rouge sur l'anode et noire sur la cathode, côté bague ; puis inversez-les.</translation>
+        <translation>Tournez le sélecteur sur le test diode, pointe rouge sur l'anode et noire sur la cathode, côté bague ; puis inversez-les.</translation>
     </message>
     <message id="medicoes_diodo_anodo">
         <source>Anode</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message id="medicoes_diodo_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Tournez le sélecteur sur le test de diode.</translation>
+        <translation>Tournez le sélecteur sur le test diode.</translation>
     </message>
     <message id="medicoes_diodo_video_passo2">
         <source>Red probe on the anode, black probe on the cathode, the side with the ring.</source>
@@ -1901,11 +1901,11 @@
     </message>
     <message id="medicoes_Led_dica">
         <source>Turn the dial to the diode test, red probe on the long leg and black on the short one: the LED lights up.</source>
-        <translation>Tournez le sélecteur sur le test de diode, pointe rouge sur la patte longue et noire sur la courte : la LED s'allume.</translation>
+        <translation>Tournez le sélecteur sur le test diode, pointe rouge sur la patte longue et noire sur la courte : la LED s'allume.</translation>
     </message>
     <message id="medicoes_Led_video_passo1">
         <source>Turn the dial to the diode test.</source>
-        <translation>Tournez le sélecteur sur le test de diode.</translation>
+        <translation>Tournez le sélecteur sur le test diode.</translation>
     </message>
     <message id="medicoes_Led_video_passo2">
         <source>Red probe on the longer leg, the anode; black on the flat side, the cathode.</source>
@@ -2389,7 +2389,7 @@
     </message>
     <message id="dial_diodo">
         <source>diode test</source>
-        <translation>test de diode</translation>
+        <translation>test diode</translation>
     </message>
     <message id="dial_volts_dc">
         <source>%1 volts DC</source>
