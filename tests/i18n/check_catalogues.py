@@ -2,7 +2,9 @@
 """Reads the six catalogues and reports every text that breaks a rule of the glossaries:
 
   a forbidden variant of a glossary term (i18n/glossary/<locale>.tsv),
-  a menu label that differs from the title of the screen it opens (a table of key pairs),
+  a menu label that differs from the title of the screen it opens (a table of label key, title key
+  and screen; with --src the sources must show that the label's button opens the screen and the
+  screen shows the title),
   French typography: a no-break space U+00A0 before : ; ! ? and inside « ».
 
   check_catalogues.py --i18n DIR --glossary DIR --menus FILE [--src DIR] [--expect FILE]
@@ -53,25 +55,56 @@ def check_glossary(loc, texts, rows):
 
 
 def load_menus(path):
-    pairs = []
+    rows = []
     with open(path, encoding="utf-8") as f:
         for line in f:
             if line.strip() and not line.startswith("#"):
-                label, title = line.rstrip("\n").split("\t")[:2]
-                pairs.append((label, title))
-    return pairs
+                rows.append(tuple(line.rstrip("\n").split("\t")[:3]))
+    return rows
 
 
-def check_menus(cats, pairs, src):
-    used = ""
-    if src:
-        for f in glob.glob(os.path.join(src, "**", "*.*"), recursive=True):
-            if f.endswith((".qml", ".cpp", ".h")):
-                used += open(f, encoding="utf-8").read()
-    for label, title in pairs:
-        for key in (label, title):
-            if src and f'"{key}"' not in used:
-                yield f"en {key}: menus: the table names a key no source uses"
+def sources(src):
+    files = {}
+    for f in glob.glob(os.path.join(src, "**", "*.*"), recursive=True):
+        if f.endswith((".qml", ".cpp")):
+            files[f] = open(f, encoding="utf-8").read()
+    return files
+
+
+def opens(files, label, screen):
+    """A menu layout names the label beside a button that its logic's table leads to the screen,
+    or one table row holds the label and the screen."""
+    row = re.compile(r'\{[^{}\n]*"%s"[^{}\n]*"%s"' % (re.escape(screen), re.escape(label)))
+    if any(row.search(t) for t in files.values()):
+        return True
+    entry = re.compile(r'name: *"([^"]+)", *key: *"%s"' % re.escape(label))
+    for f, t in files.items():
+        if not f.endswith(".qml"):
+            continue
+        logic = [g for g in files if g.endswith(".cpp") and os.path.basename(g).lower() == os.path.basename(f)[:-4].lower() + ".cpp"]
+        for m in entry.finditer(t):
+            link = re.compile(r'\{"%s", *"%s"\}' % (re.escape(m.group(1)), re.escape(screen)))
+            if any(link.search(files[g]) for g in logic):
+                return True
+    return False
+
+
+def titled(files, title, screen):
+    """The screen's own layout shows the title, or its row of a table of screens names it."""
+    for f, t in files.items():
+        if os.path.basename(f) == screen + ".qml" and f'"{title}"' in t:
+            return True
+    row = re.compile(r'\{"%s", *"%s"' % (re.escape(screen), re.escape(title)))
+    return any(row.search(t) for t in files.values())
+
+
+def check_menus(cats, rows, src):
+    files = sources(src) if src else {}
+    for label, title, screen in rows:
+        if src and not opens(files, label, screen):
+            yield f"en {label}: menus: no menu button with this label opens {screen}"
+        if src and not titled(files, title, screen):
+            yield f"en {title}: menus: {screen} does not show this title"
         for loc in LOCALES:
             a, b = cats[loc].get(label), cats[loc].get(title)
             if a is None or b is None:
