@@ -38,7 +38,7 @@ def load_glossary(path):
     with open(path, encoding="utf-8") as f:
         lines = [l.rstrip("\n") for l in f if l.strip() and not l.startswith("#")]
     header = lines[0].split("\t")
-    for n, line in enumerate(lines[1:], 2):
+    for line in lines[1:]:
         cols = dict(zip(header, line.split("\t")))
         if cols.get("forbidden"):
             rows.append((cols["concept"], cols["term"], re.compile(cols["forbidden"], re.I)))
