@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Open %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>The supply must be above 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>The supply must be above the Zener voltage</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>The power rating and the Zener voltage cannot be negative</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>A resistance cannot be negative</translation>
+    </message>
 </context>
 </TS>

@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>El voltaje de la fuente debe ser mayor a 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>El voltaje de la fuente debe ser mayor al voltaje del Zener</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>La potencia y el voltaje del Zener no pueden ser negativos</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>Una resistencia no puede ser negativa</translation>
+    </message>
 </context>
 </TS>

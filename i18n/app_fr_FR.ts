@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>La tension d'alimentation doit être supérieure à 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>La tension d'alimentation doit être supérieure à la tension Zener</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>La puissance et la tension Zener ne peuvent pas être négatives</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>Une résistance ne peut pas être négative</translation>
+    </message>
 </context>
 </TS>

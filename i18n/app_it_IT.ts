@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Apri %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>La tensione di alimentazione deve superare 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>La tensione di alimentazione deve superare la tensione di Zener</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>La potenza e la tensione di Zener non possono essere negative</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>Una resistenza non può essere negativa</translation>
+    </message>
 </context>
 </TS>

@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Otwórz: %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>Napięcie zasilania musi być wyższe niż 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>Napięcie zasilania musi być wyższe niż napięcie Zenera</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>Moc i napięcie Zenera nie mogą być ujemne</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>Rezystancja nie może być ujemna</translation>
+    </message>
 </context>
 </TS>

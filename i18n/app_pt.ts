@@ -2527,5 +2527,21 @@
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message id="led_calc_fonte_baixa">
+        <source>The supply must be above 2 V</source>
+        <translation>A tensão da fonte deve ser maior que 2 V</translation>
+    </message>
+    <message id="zener_fonte_baixa">
+        <source>The supply must be above the Zener voltage</source>
+        <translation>A tensão da fonte deve ser maior que a tensão do Zener</translation>
+    </message>
+    <message id="zener_negativo">
+        <source>The power rating and the Zener voltage cannot be negative</source>
+        <translation>A potência e a tensão do Zener não podem ser negativas</translation>
+    </message>
+    <message id="resistencia_negativa">
+        <source>A resistance cannot be negative</source>
+        <translation>Uma resistência não pode ser negativa</translation>
+    </message>
 </context>
 </TS>

@@ -49,7 +49,7 @@ Item {
         function angulo(d) { return -meia_abertura + 2 * meia_abertura * d }
         // Where a resistance sits on the ohm scale: its centre mark is 20.
         function deflexao_ohm(r) { return 20 / (20 + r) }
-        Accessible.role: Accessible.Indicator
+        Accessible.role: Accessible.StaticText  // as the digital display: a reader lists a text
         Accessible.name: medidor.meter.leitura_falada
 
         Rectangle {

@@ -160,7 +160,21 @@ void Formulas::sublinhado2_toggled(bool checked) {
     calcular_4d_released();
 }
 
+bool Formulas::algum_negativo(const char* const (&nomes)[5]) const {
+    const bool comma = virgula();
+    for (const char* n : nomes)
+        if (campos_.real(QString::fromLatin1(n), comma) < 0) return true;
+    return false;
+}
+
 void Formulas::calcular_Rs_released() {
+    // A negative resistor would make the sum smaller than its parts: a message instead.
+    aviso_ser_ = algum_negativo(serie);
+    if (aviso_ser_) {
+        resistencia_ser_ = qtTrId("resistencia_negativa");
+        emit resultados_changed();
+        return;
+    }
     const bool comma = virgula();
     double r = 0;
     for (const char* n : serie) r += campos_.real(QString::fromLatin1(n), comma);
@@ -169,6 +183,13 @@ void Formulas::calcular_Rs_released() {
 }
 
 void Formulas::calcular_Rp_released() {
+    // Left out silently, a negative resistor would give a wrong result with no word why.
+    if (algum_negativo(paralelo)) {
+        aviso_p_ = true;
+        resistencia_p_ = qtTrId("resistencia_negativa");
+        emit resultados_changed();
+        return;
+    }
     const bool comma = virgula();
     double g = 0;
     bool algum = false;
@@ -180,6 +201,7 @@ void Formulas::calcular_Rp_released() {
         }
     }
     if (!algum) return;
+    aviso_p_ = false;
     resistencia_p_ = texto_ohm(1.0 / g);
     emit resultados_changed();
 }

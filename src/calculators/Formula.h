@@ -27,6 +27,9 @@ class Formulas final : public Screen {
     Q_PROPERTY(QString resistencia_4d READ resistencia_4d NOTIFY resultados_changed)
     Q_PROPERTY(QString resistencia_ser READ resistencia_ser NOTIFY resultados_changed)
     Q_PROPERTY(QString resistencia_p READ resistencia_p NOTIFY resultados_changed)
+    // The series or parallel result is a message: a negative resistance was typed.
+    Q_PROPERTY(bool aviso_ser READ aviso_ser NOTIFY resultados_changed)
+    Q_PROPERTY(bool aviso_p READ aviso_p NOTIFY resultados_changed)
     Q_PROPERTY(AnimationPlayer* anim READ anim CONSTANT)
     Q_PROPERTY(bool virgula READ virgula CONSTANT)
     Q_PROPERTY(bool virgula_escrita READ virgula_escrita CONSTANT)
@@ -82,6 +85,8 @@ public:
     QString resistencia_4d() const { return resistencia_4d_; }
     QString resistencia_ser() const { return resistencia_ser_; }
     QString resistencia_p() const { return resistencia_p_; }
+    bool aviso_ser() const { return aviso_ser_; }
+    bool aviso_p() const { return aviso_p_; }
     AnimationPlayer* anim() { return &anim_; }
     // The fields take a comma; the pages write one.
     bool virgula() const;
@@ -98,6 +103,7 @@ private:
     void coloca_telas(double x);
     // An SMD code from its fields: the last is the multiplier digit, unless underlined.
     void calcula_smd(std::initializer_list<const char*> campos, bool sublinhado, QString* saida);
+    bool algum_negativo(const char* const (&nomes)[5]) const;
 
     Campos campos_{"dig_1_3", "dig_2_3", "dig_3_3", "dig_1_4", "dig_2_4", "dig_3_4", "dig_4_4",
                    "R1s",     "R2s",     "R3s",     "R4s",     "R5s",     "Rp1",     "Rp2",
@@ -114,5 +120,6 @@ private:
     bool sublinhado_ = false;
     bool sublinhado2_ = false;
     QString resistencia_, resistencia_4d_, resistencia_ser_, resistencia_p_;
+    bool aviso_ser_ = false, aviso_p_ = false;
     AnimationPlayer anim_;
 };

@@ -91,13 +91,16 @@ Item {
                 x: 12; y: 660
                 width: parent.width - 24; height: 120
                 text: cartao.index === 0 ? pagina.logic.resistencia_ser : pagina.logic.resistencia_p
+                // A message is read as a sentence, on more lines if it needs them.
+                readonly property bool aviso: cartao.index === 0 ? pagina.logic.aviso_ser : pagina.logic.aviso_p
                 color: Theme.ink
                 font.family: Theme.font_family
-                font.pixelSize: Theme.text_px(52)
+                font.pixelSize: aviso ? Theme.text_body : Theme.text_px(52)
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                fontSizeMode: Text.HorizontalFit
+                wrapMode: aviso ? Text.WordWrap : Text.NoWrap
+                fontSizeMode: aviso ? Text.Fit : Text.HorizontalFit
                 minimumPixelSize: 18
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

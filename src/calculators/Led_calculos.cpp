@@ -10,6 +10,7 @@ bool Led_calculos::virgula() const { return decimal_comma(translator().locale())
 void Led_calculos::campo_text_changed(const QString& name, const QString& text) { campos_.set(name, text); }
 
 QString Led_calculos::resultado(double volts) {
+    if (fonte_baixa(volts)) return qtTrId("led_calc_fonte_baixa");
     const double r = (volts - tensao_led) / corrente_led;
     // Up to 999 in ohms; above it in kilo-ohms, so 999.5 reads "0.9995 KOhm".
     if (r <= 999.0) return num_text(r) + QStringLiteral(" Ohm");
@@ -17,7 +18,9 @@ QString Led_calculos::resultado(double volts) {
 }
 
 void Led_calculos::calculo_released() {
-    res_ = resultado(campos_.real(QStringLiteral("vcc"), virgula()));
+    const double v = campos_.real(QStringLiteral("vcc"), virgula());
+    res_ = resultado(v);
+    aviso_ = fonte_baixa(v);
     emit res_changed();
 }
 

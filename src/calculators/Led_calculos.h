@@ -8,6 +8,8 @@
 class Led_calculos final : public Screen {
     Q_OBJECT
     Q_PROPERTY(QString res READ res NOTIFY res_changed)
+    // `res` holds a message rather than a resistance.
+    Q_PROPERTY(bool aviso READ aviso NOTIFY res_changed)
     // The layout writes its hints with the learner's decimal mark.
     Q_PROPERTY(bool virgula READ virgula CONSTANT)
 public:
@@ -21,10 +23,13 @@ public:
     Q_INVOKABLE void calculo_released();
     Q_INVOKABLE void voltar_released();
 
-    // The result text for a supply of `volts`.
+    // The result text for a supply of `volts`; at 2 V or less no resistor lets the LED light,
+    // so it is a message, not a resistance.
     static QString resultado(double volts);
+    static bool fonte_baixa(double volts) { return !(volts > tensao_led); }
 
     QString res() const { return res_; }
+    bool aviso() const { return aviso_; }
     bool virgula() const;
 
 signals:
@@ -33,4 +38,5 @@ signals:
 private:
     Campos campos_{"vcc"};
     QString res_;
+    bool aviso_ = false;
 };

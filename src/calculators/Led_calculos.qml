@@ -111,11 +111,13 @@ Rectangle {
             text: root.logic.res
             color: Theme.ink
             font.family: Theme.font_family
-            font.pixelSize: Theme.text_px(72)
+            // A message is read as a sentence, on two lines if it needs them.
+            font.pixelSize: root.logic.aviso ? Theme.text_title : Theme.text_px(72)
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
+            wrapMode: root.logic.aviso ? Text.WordWrap : Text.NoWrap
+            fontSizeMode: root.logic.aviso ? Text.Fit : Text.HorizontalFit
             minimumPixelSize: 28
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("led_calc_resultado") + ": " + text

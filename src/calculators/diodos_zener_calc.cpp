@@ -30,12 +30,15 @@ void diodo_zener_calc::opened() {
 void diodo_zener_calc::campo_text_changed(const QString& name, const QString& text) { campos_.set(name, text); }
 
 diodo_zener_calc::Resultados diodo_zener_calc::calcula(double pz, double vz, double vcc) {
+    // Negative currents and resistances size nothing.
+    if (pz < 0 || vz < 0) return {{}, {}, {}, {}, {}, qtTrId("zener_negativo")};
+    if (!(vcc > vz)) return {{}, {}, {}, {}, {}, qtTrId("zener_fonte_baixa")};
     const double izmax = pz / vz;
     const double izmin = izmax * 0.1;
     const double rzmin = (vcc - vz) / izmax;
     const double rzmax = (vcc - vz) / izmin;
     const double rs = (rzmax + rzmin) / 2;
-    return {texto(izmax, " A"), texto(izmin, " A"), texto(rzmin, " Ohm"), texto(rzmax, " Ohm"), texto(rs, " Ohm")};
+    return {texto(izmax, " A"), texto(izmin, " A"), texto(rzmin, " Ohm"), texto(rzmax, " Ohm"), texto(rs, " Ohm"), {}};
 }
 
 void diodo_zener_calc::result_2_released() {

@@ -14,6 +14,9 @@ class diodo_zener_calc final : public Screen {
     Q_PROPERTY(QString Rzmin_data READ Rzmin_data NOTIFY resultados_changed)
     Q_PROPERTY(QString Rzmax_data READ Rzmax_data NOTIFY resultados_changed)
     Q_PROPERTY(QString Rs_data READ Rs_data NOTIFY resultados_changed)
+    // Why no result is written ("" when the results stand): the supply at or below the Zener
+    // voltage, or a negative rating or Zener voltage, leaves nothing to size.
+    Q_PROPERTY(QString aviso READ aviso NOTIFY resultados_changed)
     // The rich text under the calculator.
     Q_PROPERTY(QString explicacao READ explicacao NOTIFY explicacao_changed)
     Q_PROPERTY(AnimationPlayer* anim READ anim CONSTANT)
@@ -33,9 +36,11 @@ public:
 
     struct Resultados {
         QString izmax, izmin, rzmin, rzmax, rs;
+        QString aviso;  // set, the five are empty
     };
     // The five texts for a power rating, a Zener voltage and a supply; a division by zero
-    // writes "∞" (or "-∞") for an infinite result and "—" for an undefined one.
+    // writes "∞" (or "-∞") for an infinite result and "—" for an undefined one. A negative
+    // rating or Zener voltage, or a supply at or below the Zener voltage, gives a message instead.
     static Resultados calcula(double pz, double vz, double vcc);
 
     QString izmax_data() const { return r_.izmax; }
@@ -43,6 +48,7 @@ public:
     QString Rzmin_data() const { return r_.rzmin; }
     QString Rzmax_data() const { return r_.rzmax; }
     QString Rs_data() const { return r_.rs; }
+    QString aviso() const { return r_.aviso; }
     QString explicacao() const { return explicacao_; }
     AnimationPlayer* anim() { return &anim_; }
     bool virgula() const;

@@ -91,6 +91,7 @@ Rectangle {
         Column {
             x: 20; y: 8
             width: parent.width - 40
+            visible: root.logic.aviso === ""
             Repeater {
                 model: [
                     { name: "izmax_data", key: "zener_izmax", valor: root.logic.izmax_data },
@@ -140,6 +141,26 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Why there is nothing to size, in place of the results.
+    Text {
+        objectName: "aviso"
+        x: Theme.margin + 32; y: 436
+        width: 720 - 2 * Theme.margin - 64; height: 5 * 78 + 16
+        visible: text !== ""
+        text: root.logic.aviso
+        color: Theme.ink
+        font.family: Theme.font_family
+        font.pixelSize: Theme.text_title
+        font.bold: true
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 20
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     // The explanation, scrolled when it is longer than its place.

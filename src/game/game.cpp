@@ -33,11 +33,7 @@ game::game(const Context& c)
     connect(&input(), &Input::action_pressed, this, [this](const QString& action) {
         if (action == QLatin1String("touch")) felpudo_->touch_pressed();
     });
-    connect(felpudo_.get(), &felpudo::flapped, this, [this] {
-        if (!dica_) return;
-        dica_ = false;
-        emit dica_changed();
-    });
+    connect(felpudo_.get(), &felpudo::flapped, this, &game::esconde_dica);
     connect(replay_, &Timer::timeout, this, [this] { nav().reload(); });
 }
 
@@ -101,7 +97,15 @@ void game::pontuar() {
     }
 }
 
+void game::esconde_dica() {
+    if (!dica_) return;
+    dica_ = false;
+    emit dica_changed();
+}
+
 void game::kill() {
+    // "Tap to fly!" no longer holds once a touch does nothing.
+    esconde_dica();
     app().set_pontuacao(pontuacao_max_);
     app().save();
     felpudo_->anim()->play(QStringLiteral("morre"));

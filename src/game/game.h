@@ -69,6 +69,8 @@ signals:
 
 private:
     void set_estado(int e);
+    // The hint goes at the first flap, or at a loss.
+    void esconde_dica();
 
     int estado_ = JOGANDO;
     int pontos_ = 0;

@@ -38,6 +38,12 @@ inline constexpr QPointF gerador_pos{850, 760};
 inline constexpr double gerador_interval = settings::game_pipe_seconds;
 inline constexpr double offset_min = -600;
 inline constexpr double offset_max = 350;
+// The first pipe comes later than the others: the hint "Tap to fly!" stays readable this long
+// before a pipe can reach an aeroplane that was never touched.
+inline constexpr double hint_seconds = 6.0;
+inline constexpr double first_pipe_seconds =
+    hint_seconds - (gerador_pos.x() - (felpudo_start.x() + cano_half_width + felpudo_half_width)) / -cano_vel;
+static_assert(first_pipe_seconds > 0);
 
 inline constexpr double replay_seconds = settings::game_replay_seconds;
 

@@ -9,7 +9,7 @@ gerador::gerador(Loop& loop, std::uint64_t seed, QObject* parent)
     : QObject(parent), pos_(gs::gerador_pos), random_(seed),
       timer_(new Timer(loop, gs::gerador_interval, false, this)) {
     connect(timer_, &Timer::timeout, this, &gerador::tick);
-    timer_->start();
+    timer_->start(gs::first_pipe_seconds);
 }
 
 void gerador::tick() {

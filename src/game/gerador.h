@@ -15,7 +15,8 @@ class gerador : public QObject {
     Q_PROPERTY(double x READ x CONSTANT)
     Q_PROPERTY(double y READ y CONSTANT)
 public:
-    // Its own random source starts from `seed`; the timer runs from the start.
+    // Its own random source starts from `seed`; the timer runs from the start, its first tick
+    // after `first_pipe_seconds`, then one every interval.
     gerador(Loop& loop, std::uint64_t seed, QObject* parent = nullptr);
 
     double x() const { return pos_.x(); }

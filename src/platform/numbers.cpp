@@ -39,6 +39,12 @@ bool writes_decimal_comma(const QString& locale_code) {
 }
 
 double read_real(const QString& text, bool comma) {
+    // A phone's keypad may offer only a comma: between digits, in a text without a point, it is
+    // the decimal sign in every language.
+    if (!comma && !text.contains(QLatin1Char('.'))) {
+        const qsizetype c = text.indexOf(QLatin1Char(','));
+        comma = c > 0 && c + 1 < text.size() && ascii_digit(text[c - 1]) && ascii_digit(text[c + 1]);
+    }
     qsizetype i = 0;
     const qsizetype n = text.size();
     std::string s;

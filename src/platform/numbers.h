@@ -7,9 +7,10 @@
 QString num_text(double value);
 // The number at the start of the text: optional sign, digits, optional point and decimals.
 // Anything else (empty, "--5", ".", "nan", other scripts' digits) reads 0; too large saturates.
+// In a text without a point, a comma between digits is the decimal sign ("4,5" reads 4.5).
 double read_real(const QString& text);
-// The same, and when `comma` is set a comma marks the decimals too ("3,3" reads 3.3): a phone's
-// number keyboard gives the mark of the learner's language.
+// The same, and when `comma` is set a comma marks the decimals anywhere a point would (",5"
+// reads 0.5): a phone's number keyboard gives the mark of the learner's language.
 double read_real(const QString& text, bool comma);
 // Whether a number field in that language takes a comma for the decimal point: the phone's number
 // keyboard may offer either mark, so Mexican Spanish takes one too.

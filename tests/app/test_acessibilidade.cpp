@@ -516,6 +516,31 @@ private slots:
         QCOMPARE(nome_de(QStringLiteral("escala")), QStringLiteral("Needle: infinite"));
     }
 
+    // Both meters' readings are static texts, which a reader lists with the screen's texts (a
+    // needle published as an indicator reached AT-SPI as "unknown").
+    void leituras_sao_textos_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("comeco");
+        QTest::newRow("medicoes display") << "medicoes" << "valor_leitura" << "Display: ";
+        for (const char* t : {"medicoes_SCR", "medicoes_triac", "medicoes_tju"})
+            QTest::addRow("%s needle", t) << t << "escala" << "Needle: ";
+    }
+    void leituras_sao_textos() {
+        QFETCH(QString, tela);
+        QFETCH(QString, objeto);
+        QFETCH(QString, comeco);
+        abre(tela);
+        QAccessibleInterface* i = por_objeto(w_.app->view(), objeto);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::StaticText);
+        QVERIFY2(i->text(QAccessible::Name).startsWith(comeco), qPrintable(i->text(QAccessible::Name)));
+        QList<QAccessibleInterface*> todos;
+        percorre(QAccessible::queryAccessibleInterface(&w_.app->view()), todos);
+        for (QAccessibleInterface* e : todos)
+            QVERIFY2(e->role() != QAccessible::Indicator, qPrintable(e->text(QAccessible::Name)));
+    }
+
     // A calculator's result is announced when it changes.
     void resultado_anunciado() {
         abre(QStringLiteral("Led_calculos"));

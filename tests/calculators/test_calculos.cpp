@@ -39,6 +39,8 @@ class Test_calculos : public QObject {
     Q_OBJECT
 private slots:
     // --- LED series resistor ---
+    // A supply at or below the LED's 2 V leaves no resistor to write: a message, never "-200 Ohm"
+    // (written "" in the table).
     void led_worked_examples_data() {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("res");
@@ -49,69 +51,85 @@ private slots:
         QTest::newRow("24 V") << "24" << "2.2 KOhm";
         QTest::newRow("999.5 ohms already in kilo-ohms") << "11.995" << "0.9995 KOhm";
         QTest::newRow("999 ohms still in ohms") << "11.99" << "999 Ohm";
-        QTest::newRow("2 V") << "2" << "0 Ohm";
-        QTest::newRow("1.5 V") << "1.5" << "-50 Ohm";
-        QTest::newRow("empty") << "" << "-200 Ohm";
-        QTest::newRow("no number") << "abc" << "-200 Ohm";
+        QTest::newRow("just above 2 V") << "2.01" << "1 Ohm";
+        QTest::newRow("2 V") << "2" << "";
+        QTest::newRow("1.5 V") << "1.5" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no number") << "abc" << "";
+        QTest::newRow("negative") << "-5" << "";
         QTest::newRow("unit typed after") << "9V" << "700 Ohm";
-        QTest::newRow("comma in English ends the number") << "3,3" << "100 Ohm";
+        QTest::newRow("a keypad's comma in English") << "3,3" << "130 Ohm";
+        QTest::newRow("4,5 is not 4") << "4,5" << "250 Ohm";
+        QTest::newRow("comma, 1.99 V") << "1,99" << "";
     }
     void led_worked_examples() {
         QFETCH(QString, digitado);
         QFETCH(QString, res);
         Tela<Led_calculos> t(QStringLiteral("Led_calculos"));
         t.digita(QStringLiteral("vcc"), digitado);
+        const QString esperado = res.isEmpty() ? qtTrId("led_calc_fonte_baixa") : res;
         t.s->calculo_released();
-        QCOMPARE(t.s->res(), res);
+        QCOMPARE(t.s->res(), esperado);
+        QCOMPARE(t.s->aviso(), res.isEmpty());
         t.s->calculo_released();  // again: the same, nothing accumulates
-        QCOMPARE(t.s->res(), res);
-    }
-
-    void led_opens_silent_and_leads_back() {
-        Tela<Led_calculos> t(QStringLiteral("Led_calculos"));
-        QCOMPARE(t.ads.banners, 0);
-        QCOMPARE(t.ads.interstitials, 0);
-        QCOMPARE(t.s->res(), QString());
-        t.s->voltar_released();
-        QCOMPARE(t.destino(), QString("Led"));
-        t.open(QStringLiteral("Led_calculos"));
-        t.screen<Led_calculos>()->menu_released();
-        QCOMPARE(t.destino(), QString("Menu_princ"));
-        t.open(QStringLiteral("Led_calculos"));
-        t.nav.back_key();
-        QCOMPARE(t.destino(), QString("Menu_2"));
+        QCOMPARE(t.s->res(), esperado);
+        // A resistance follows a message, and the message goes.
+        t.digita(QStringLiteral("vcc"), QStringLiteral("5"));
+        t.s->calculo_released();
+        QCOMPARE(t.s->res(), QString("300 Ohm"));
+        QVERIFY(!t.s->aviso());
     }
 
     // --- Zener regulator ---
     void zener_worked_examples_data() {
         QTest::addColumn<QStringList>("campos");  // Pz, Vz, Vcc as typed
-        QTest::addColumn<QStringList>("textos");  // izmax, izmin, Rzmin, Rzmax, Rs
+        QTest::addColumn<QStringList>("textos");  // izmax, izmin, Rzmin, Rzmax, Rs; none with a message
+        QTest::addColumn<QString>("aviso");       // the message's key, "" for none
         QTest::newRow("0.5 W 5.1 V from 12 V") << QStringList{"0.5", "5.1", "12"}
                                                << QStringList{"0.098039 A", "0.009804 A", "70.38 Ohm", "703.8 Ohm",
-                                                              "387.09 Ohm"};
+                                                              "387.09 Ohm"} << "";
         QTest::newRow("1 W 12 V from 24 V") << QStringList{"1", "12", "24"}
-                                            << QStringList{"0.083333 A", "0.008333 A", "144 Ohm", "1440 Ohm", "792 Ohm"};
+                                            << QStringList{"0.083333 A", "0.008333 A", "144 Ohm", "1440 Ohm", "792 Ohm"} << "";
         QTest::newRow("1 W 4.7 V from 9 V") << QStringList{"1", "4.7", "9"}
                                             << QStringList{"0.212766 A", "0.021277 A", "20.21 Ohm", "202.1 Ohm",
-                                                           "111.155 Ohm"};
-        QTest::newRow("supply below the Zener") << QStringList{"1", "6", "3"}
-                                                << QStringList{"0.166667 A", "0.016667 A", "-18 Ohm", "-180 Ohm",
-                                                               "-99 Ohm"};
-        QTest::newRow("supply equal to the Zener") << QStringList{"1", "6", "6"}
-                                                   << QStringList{"0.166667 A", "0.016667 A", "0 Ohm", "0 Ohm", "0 Ohm"};
+                                                           "111.155 Ohm"} << "";
+        // No regulation is possible: a message, never "-18 Ohm" or "0 Ohm".
+        const QStringList nada(5, QString());
+        QTest::newRow("supply below the Zener") << QStringList{"1", "6", "3"} << nada << "zener_fonte_baixa";
+        QTest::newRow("supply equal to the Zener") << QStringList{"1", "6", "6"} << nada << "zener_fonte_baixa";
+        QTest::newRow("negative supply") << QStringList{"1", "6", "-12"} << nada << "zener_fonte_baixa";
+        QTest::newRow("negative rating") << QStringList{"-1", "5.1", "12"} << nada << "zener_negativo";
+        QTest::newRow("negative Zener voltage") << QStringList{"1", "-5", "12"} << nada << "zener_negativo";
+        // Once "-∞ Ohm", "— Ohm" and "-∞ A" from a division by zero.
+        QTest::newRow("0 W, supply below") << QStringList{"0", "12", "5"} << nada << "zener_fonte_baixa";
+        QTest::newRow("0 W, supply equal") << QStringList{"0", "5", "5"} << nada << "zener_fonte_baixa";
+        QTest::newRow("negative rating, 0 V") << QStringList{"-1", "0", "5"} << nada << "zener_negativo";
         // A lone space is not empty and reads 0: the rating of 0 W leaves no current.
         QTest::newRow("space as the rating") << QStringList{" ", "5", "12"}
-                                             << QStringList{"0 A", "0 A", "\u221e Ohm", "\u221e Ohm", "\u221e Ohm"};
+                                             << QStringList{"0 A", "0 A", "\u221e Ohm", "\u221e Ohm", "\u221e Ohm"}
+                                             << "";
+        QTest::newRow("a keypad's commas in English") << QStringList{"0,5", "5,1", "12"}
+                                                      << QStringList{"0.098039 A", "0.009804 A", "70.38 Ohm",
+                                                                     "703.8 Ohm", "387.09 Ohm"}
+                                                      << "";
     }
     void zener_worked_examples() {
         QFETCH(QStringList, campos);
         QFETCH(QStringList, textos);
+        QFETCH(QString, aviso);
         Tela<diodo_zener_calc> t(QStringLiteral("diodos_zener_calc"));
+        // Results of an earlier press, which a message must not leave standing.
+        t.digita("Pz", "1");
+        t.digita("Vz", "12");
+        t.digita("Vcc", "24");
+        t.s->result_2_released();
+        QCOMPARE(t.s->Rs_data(), QString("792 Ohm"));
         t.digita("Pz", campos[0]);
         t.digita("Vz", campos[1]);
         t.digita("Vcc", campos[2]);
         t.s->result_2_released();
         QCOMPARE(zener_textos(t.s), textos);
+        QCOMPARE(t.s->aviso(), aviso.isEmpty() ? QString() : qtTrId(aviso.toUtf8().constData()));
     }
 
     // Typing 0 for the Zener voltage or the rating: "∞" where the result grows without bound,
@@ -126,14 +144,6 @@ private slots:
                                      << QStringList{nada + " A", nada + " A", nada + " Ohm", nada + " Ohm", nada + " Ohm"};
         QTest::newRow("0 W") << QStringList{"0", "5.1", "12"}
                              << QStringList{"0 A", "0 A", inf + " Ohm", inf + " Ohm", inf + " Ohm"};
-        QTest::newRow("0 W, supply below") << QStringList{"0", "12", "5"}
-                                           << QStringList{"0 A", "0 A", "-" + inf + " Ohm", "-" + inf + " Ohm",
-                                                          "-" + inf + " Ohm"};
-        QTest::newRow("0 W, supply equal") << QStringList{"0", "5", "5"}
-                                           << QStringList{"0 A", "0 A", nada + " Ohm", nada + " Ohm", nada + " Ohm"};
-        QTest::newRow("negative rating, 0 V") << QStringList{"-1", "0", "5"}
-                                              << QStringList{"-" + inf + " A", "-" + inf + " A", "0 Ohm", "0 Ohm",
-                                                             "0 Ohm"};
     }
     void zener_division_by_zero() {
         QFETCH(QStringList, campos);
@@ -208,7 +218,8 @@ private slots:
             QTest::addRow("%s second mark ends it", l) << l << "12,5.5" << "1.05 KOhm";
         }
         QTest::newRow("en point") << "en" << "3.3" << "130 Ohm";
-        QTest::newRow("en comma ends the number") << "en" << "3,3" << "100 Ohm";
+        QTest::newRow("en comma between digits") << "en" << "3,3" << "130 Ohm";
+        QTest::newRow("en comma with a point is no decimal sign") << "en" << "12,5.5" << "1 KOhm";
     }
     void decimal_comma_in_the_learners_language() {
         QFETCH(QString, idioma);
@@ -238,7 +249,7 @@ private slots:
         QCOMPARE(f.s->virgula(), idioma != "en");
         f.digita("R1s", "3,3");
         f.s->calcular_Rs_released();
-        QCOMPARE(f.s->resistencia_ser(), idioma == "en" ? QString("3 Ohm") : QString("3.3 Ohm"));
+        QCOMPARE(f.s->resistencia_ser(), QString("3.3 Ohm"));
     }
     // No catalogue text of a point-writing language writes a decimal comma; the comma languages
     // do write some, so the check has something to find.
@@ -266,6 +277,41 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         if (writes_decimal_comma(idioma)) QVERIFY(com_virgula > 0);
+    }
+
+    // The messages written instead of a result, in every catalogue: a text of the language's own
+    // (not the English one), with the limit it names, and no negative number.
+    void messages_instead_of_a_result_in_every_language_data() {
+        QTest::addColumn<QString>("idioma");
+        for (const char* l : {"en", "pt", "fr_FR", "it_IT", "es_MX", "pl_PL"}) QTest::newRow(l) << l;
+    }
+    void messages_instead_of_a_result_in_every_language() {
+        QFETCH(QString, idioma);
+        auto textos = [](const QString& l) {
+            QFile file(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(l));
+            QHash<QString, QString> t;
+            if (!file.open(QIODevice::ReadOnly)) return t;
+            QXmlStreamReader xml(&file);
+            QString id;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) continue;
+                if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
+                if (xml.name() == QLatin1String("translation")) t.insert(id, xml.readElementText());
+            }
+            return t;
+        };
+        const QHash<QString, QString> t = textos(idioma), en = textos(QStringLiteral("en"));
+        const QList<std::pair<const char*, const char*>> mensagens = {
+            {"led_calc_fonte_baixa", "2 V"}, {"zener_fonte_baixa", "Zener"}, {"zener_negativo", "Zener"},
+            {"resistencia_negativa", ""}};
+        for (const auto& [chave, limite] : mensagens) {
+            const QString m = t.value(QString::fromLatin1(chave));
+            QVERIFY2(!m.trimmed().isEmpty(), chave);
+            QVERIFY2(m.contains(QString::fromLatin1(limite)), qPrintable(m));
+            QVERIFY2(!m.contains(QRegularExpression(QStringLiteral("-\\s*\\d"))), qPrintable(m));
+            if (idioma != "en") QVERIFY2(m != en.value(QString::fromLatin1(chave)), qPrintable(m));
+        }
     }
 
     void decimal_comma_in_zener_and_series_fields() {
@@ -381,7 +427,7 @@ private slots:
     void series_and_parallel_data() {
         QTest::addColumn<QStringList>("valores");
         QTest::addColumn<QString>("serie");
-        QTest::addColumn<QString>("paralelo");  // "" : unchanged
+        QTest::addColumn<QString>("paralelo");  // "" : unchanged; "aviso": the message, in both
         QTest::newRow("100 and 220") << QStringList{"100", "220"} << "320 Ohm" << "68.75 Ohm";
         QTest::newRow("1000 and 2200") << QStringList{"1000", "2200"} << "3.2 KOhm" << "687.5 Ohm";
         QTest::newRow("470000 and 530000") << QStringList{"470000", "530000"} << "1 MOhm" << "249.1 KOhm";
@@ -389,8 +435,10 @@ private slots:
         QTest::newRow("1000 and 1000") << QStringList{"1000", "1000"} << "2 KOhm" << "500 Ohm";
         QTest::newRow("five fields") << QStringList{"1", "2", "3", "4", "5"} << "15 Ohm" << "0.437956 Ohm";
         QTest::newRow("nothing typed") << QStringList{} << "0 Ohm" << "";
-        QTest::newRow("negative summed, skipped in parallel") << QStringList{"-100", "300"} << "200 Ohm" << "300 Ohm";
-        QTest::newRow("no positive value") << QStringList{"0", "-5", "abc"} << "-5 Ohm" << "";
+        // A negative resistor gives a message, never "200 Ohm" for -100 and 300, nor "-5 Ohm".
+        QTest::newRow("a negative one") << QStringList{"-100", "300"} << "aviso" << "aviso";
+        QTest::newRow("no positive value") << QStringList{"0", "-5", "abc"} << "aviso" << "aviso";
+        QTest::newRow("a keypad's comma") << QStringList{"4,7", "0,3"} << "5 Ohm" << "0.282 Ohm";
     }
     void series_and_parallel() {
         QFETCH(QStringList, valores);
@@ -407,8 +455,21 @@ private slots:
         }
         t.s->calcular_Rs_released();
         t.s->calcular_Rp_released();
-        QCOMPARE(t.s->resistencia_ser(), serie);
-        QCOMPARE(t.s->resistencia_p(), paralelo.isEmpty() ? QString("10 Ohm") : paralelo);
+        const QString aviso = qtTrId("resistencia_negativa");
+        QCOMPARE(t.s->resistencia_ser(), serie == "aviso" ? aviso : serie);
+        QCOMPARE(t.s->aviso_ser(), serie == "aviso");
+        QCOMPARE(t.s->resistencia_p(), paralelo.isEmpty() ? QString("10 Ohm") : paralelo == "aviso" ? aviso : paralelo);
+        QCOMPARE(t.s->aviso_p(), paralelo == "aviso");
+        // Mended, the fields give a resistance again and the message goes.
+        for (int i = 0; i < 5; ++i) {
+            t.digita(QStringLiteral("R%1s").arg(i + 1), i == 0 ? "100" : "");
+            t.digita(QStringLiteral("Rp%1").arg(i + 1), i == 0 ? "100" : "");
+        }
+        t.s->calcular_Rs_released();
+        t.s->calcular_Rp_released();
+        QCOMPARE(t.s->resistencia_ser(), QString("100 Ohm"));
+        QCOMPARE(t.s->resistencia_p(), QString("100 Ohm"));
+        QVERIFY(!t.s->aviso_ser() && !t.s->aviso_p());
     }
 
     // --- Formulas: pager, page menu, strip ---

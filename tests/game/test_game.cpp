@@ -169,7 +169,10 @@ private slots:
             if (g->canos()->count() > 0) g->canos()->at(g->canos()->count() - 1)->set_vel(0);
         });
         const int per_interval = int(std::lround(gs::gerador_interval * 60));
-        f.frames(per_interval - 1);
+        // The first pipe waits longer, for the hint to be read.
+        const int first = int(std::ceil(gs::first_pipe_seconds * 60 - 1e-6));
+        QVERIFY(first > per_interval);
+        f.frames(first - 1);
         QCOMPARE(g->canos()->count(), 0);
         f.frames(1);
         QCOMPARE(g->canos()->count(), 1);
@@ -186,6 +189,45 @@ private slots:
             const double y = g->canos()->at(i)->y();
             QVERIFY(y >= gs::gerador_pos.y() + gs::offset_min && y < gs::gerador_pos.y() + gs::offset_max);
         }
+    }
+
+    // Never touched, the aeroplane falls to the grass under the hint; the first pipe reaches it only
+    // once the hint has been up for hint_seconds, whatever the pipe's height, and then it bumps.
+    void the_first_pipe_comes_after_the_hint_has_been_read_data() {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 s = 1; s <= 8; ++s) QTest::newRow(qPrintable(QString("seed %1").arg(s))) << s;
+    }
+    void the_first_pipe_comes_after_the_hint_has_been_read() {
+        QFETCH(quint64, seed);
+        Fixture f;
+        f.random = Random(seed);
+        game* g = open_game(f);
+        QVERIFY(gs::hint_seconds >= 5);
+        int frame = 0;
+        for (; frame < 60 * 20 && g->estado() == game::JOGANDO; ++frame) {
+            QVERIFY(g->dica());
+            f.frames(1);
+        }
+        QCOMPARE(g->estado(), game::PERDENDO);
+        QVERIFY2(frame >= int(gs::hint_seconds * 60) - 1, qPrintable(QString("bumped at frame %1").arg(frame)));
+        QCOMPARE(g->pontos(), 0);
+        // The loss takes the hint away: a touch does nothing now.
+        QVERIFY(!g->dica());
+    }
+
+    void the_hint_goes_at_the_first_touch() {
+        Fixture f;
+        game* g = open_game(f);
+        QSignalSpy changes(g, &game::dica_changed);
+        f.seconds(2);
+        QVERIFY(g->dica());
+        QVERIFY(g->Felpudo()->y() > gs::felpudo_start.y());  // the game plays at once
+        touch(f);
+        QVERIFY(!g->dica());
+        touch(f);
+        f.seconds(1);
+        QVERIFY(!g->dica());
+        QCOMPARE(changes.count(), 1);
     }
 
     void the_pipe_heights_repeat_with_the_seed() {
@@ -485,6 +527,7 @@ private slots:
         QVERIFY(g->Felpudo()->velocity().x() < 0);
     }
 
+
     // A player who taps at most 3.3 times a second, aiming at the middle of the next gap, gets
     // through the first five pipes of a game: the tuning leaves room for a beginner.
     void a_careful_beginner_passes_the_first_pipes_data() {
@@ -498,7 +541,8 @@ private slots:
         game* g = open_game(f);
         felpudo* p = g->Felpudo();
         int since_tap = 100;
-        for (int frame = 0; frame < 60 * 16 && g->estado() == game::JOGANDO; ++frame) {
+        const int frames = int(60 * (gs::first_pipe_seconds + 5 * gs::gerador_interval + 3));
+        for (int frame = 0; frame < frames && g->estado() == game::JOGANDO; ++frame) {
             double target = 600;
             for (int i = 0; i < g->canos()->count(); ++i) {
                 const cano* c = g->canos()->at(i);

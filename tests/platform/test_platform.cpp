@@ -397,7 +397,17 @@ private slots:
         QTest::newRow("inf is text") << "inf" << 0.0;
         QTest::newRow("space first") << " 5" << 0.0;
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0663\u0664") << 0.0;
-        QTest::newRow("comma is not a point") << "4,7" << 4.0;
+        // A keypad with only a comma: between digits, and with no point in the text, it is one.
+        QTest::newRow("comma between digits") << "4,7" << 4.7;
+        QTest::newRow("comma, negative") << "-2,5" << -2.5;
+        QTest::newRow("comma, then a unit") << "4,7V" << 4.7;
+        QTest::newRow("comma, second comma ends it") << "1,2,3" << 1.2;
+        QTest::newRow("comma first is text") << ",5" << 0.0;
+        QTest::newRow("comma last is text") << "4," << 4.0;
+        QTest::newRow("comma after a sign is text") << "-,5" << 0.0;
+        QTest::newRow("comma before a letter") << "4,a" << 4.0;
+        QTest::newRow("comma with a point is a separator") << "1,234.5" << 1.0;
+        QTest::newRow("point with a comma after") << "1.5,2" << 1.5;
         QTest::newRow("minus zero") << "-0" << 0.0;
     }
     void read_real() {
@@ -430,7 +440,8 @@ private slots:
         for (const char* c : {"pt", "fr_FR", "it_IT", "es_MX", "pl_PL"}) QVERIFY2(decimal_comma(c), c);
         QVERIFY(!decimal_comma("en"));
         QVERIFY(!decimal_comma(""));
-        QCOMPARE(::read_real("3,3", false), 3.0);
+        QCOMPARE(::read_real(",5", false), 0.0);
+        QCOMPARE(::read_real(",5", true), 0.5);
     }
     // Reading and writing part ways in Mexican Spanish: it takes a comma but writes a point.
     void writes_decimal_comma_by_language_data() {
