@@ -481,7 +481,7 @@
     </message>
     <message id="led_calc_explica">
         <source>The calculator takes a typical LED: 2 V across it and 10 mA through it. Type the supply voltage and press Calculate to get the resistor to put in series.</source>
-        <translation>Le calcul suppose une LED courante : 2 V à ses bornes et 10 mA qui la traversent. Saisissez la tension d'alimentation et touchez Calculer pour obtenir la résistance à placer en série.</translation>
+        <translation>Le calcul suppose une LED courante : 2 V à ses bornes et 10 mA. Saisissez la tension d'alimentation et touchez Calculer pour obtenir la résistance à mettre en série.</translation>
     </message>
     <message id="led_calc_vcc">
         <source>Supply voltage (Vcc)</source>

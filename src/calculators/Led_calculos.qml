@@ -42,10 +42,15 @@ Rectangle {
     Text {
         x: Theme.margin; y: 484
         width: 720 - 2 * Theme.margin
+        // Its box ends where the supply field begins: a longer translation or a larger text
+        // scale shrinks the text rather than running under the field.
+        height: 88
         text: qsTrId("led_calc_explica")
         color: Theme.ink_soft
         font.family: Theme.font_family
         font.pixelSize: Theme.text_small
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
         wrapMode: Text.WordWrap
     }
 
