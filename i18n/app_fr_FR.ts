@@ -736,32 +736,32 @@
         <translation>À l'envers, rien ne s'affiche. Si une valeur apparaît avec la noire sur la base, c'est un PNP.</translation>
     </message>
     <message id="medicoes_FET_titulo">
-        <source>Testing a FET</source>
-        <translation>Tester un FET</translation>
+        <source>Testing a JFET</source>
+        <translation>Tester un JFET</translation>
     </message>
     <message id="medicoes_FET_video_titulo">
-        <source>Testing a MOSFET with the diode test</source>
-        <translation>Tester un MOSFET en test diode</translation>
+        <source>Testing an N-channel JFET with the diode test</source>
+        <translation>Tester un JFET canal N en test diode</translation>
     </message>
     <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>En test diode, un FET en bon état affiche une valeur de la grille (pointe rouge) vers le drain ou la source, et entre drain et source dans les deux sens. Noire sur la grille : rien.</translation>
+        <source>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</source>
+        <translation>Un JFET canal N, le 2N5457 : drain, source et grille en partant de la gauche, face plate vers vous. En test diode, la jonction grille–canal affiche une valeur de la grille (pointe rouge) vers le drain ou la source, et le canal conduit entre drain et source dans les deux sens. Noire sur la grille : rien.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
         <translation>Tournez le sélecteur sur le test diode.</translation>
     </message>
     <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Pointe rouge sur la grille, noire sur la source : le multimètre affiche une valeur.</translation>
+        <source>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</source>
+        <translation>Pointe rouge sur la grille, noire sur la source : la jonction grille–canal conduit comme une diode.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Passez la rouge sur le drain : drain et source conduisent entre eux, dans les deux sens.</translation>
+        <source>Move the red probe to the drain: the channel between drain and source reads either way round.</source>
+        <translation>Passez la rouge sur le drain : le canal entre drain et source conduit dans les deux sens.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
-        <source>With the black probe on the gate nothing reads.</source>
-        <translation>Avec la pointe noire sur la grille, rien ne s'affiche.</translation>
+        <source>Black probe on the gate: the junction is reversed and nothing reads.</source>
+        <translation>Pointe noire sur la grille : la jonction est en inverse, rien ne s’affiche.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -1912,8 +1912,8 @@
         <translation>Pointe rouge sur la patte la plus longue, l’anode ; noire côté méplat, la cathode.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>L’écran affiche 541 et la LED s’allume faiblement.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>L’écran affiche 1800, la tension directe d’environ 1,8 V de la LED rouge, et la LED s’allume faiblement.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2000,12 +2000,12 @@
         <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer un petit courant tiré de sa propre pile, et sur la plupart d'entre eux c'est le cordon &lt;b&gt;noir&lt;/b&gt; qui est relié au pôle positif. Voilà pourquoi les pointes se placent à l'inverse d'un multimètre numérique.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La jonction de gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe noire sur la gâchette (G), pointe rouge sur la cathode (K) : la jonction gâchette–cathode conduit et l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les calibres plus élevés, la même jonction indique presque 0. Pointes inversées, l'aiguille ne bouge pas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Sur ×1, pointe rouge sur la cathode, pointe noire sur l'anode (A) : un SCR en bon état reste bloqué et l'aiguille ne bouge pas. Appuyez sur &lt;b&gt;Amorcer&lt;/b&gt; : la gâchette est reliée un instant à l'anode, le SCR s'amorce et l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ. Elle y reste quand vous relâchez, car le courant du multimètre suffit à maintenir le SCR conducteur. Soulevez une pointe de l'anode ou de la cathode et le SCR se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille. En court-circuit, il indique presque 0 Ω sans aucun amorçage.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
-        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer dans le composant un petit courant tiré de sa propre pile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe rouge sur la gâchette (G), pointe noire sur A1 (MT1) ou A2 (MT2) : l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les autres calibres d'ohmmètre, elle indique presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Une pointe sur MT1, l'autre sur MT2, dans n'importe quel ordre : un triac en bon état reste bloqué. Appuyez un instant sur &lt;b&gt;Amorcer&lt;/b&gt; : le triac s'amorce, l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ et y reste quand vous relâchez. Un triac conduit dans les deux sens : en inversant les pointes, on obtient le même résultat. Soulevez une pointe de MT1 ou de MT2 et il se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un triac défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille ; en court-circuit, il indique presque 0 Ω entre ses pattes sans aucun amorçage.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer dans le composant un petit courant tiré de sa propre pile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe rouge sur la gâchette (G), pointe noire sur A1 (MT1) : l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les autres calibres d'ohmmètre, elle indique presque 0. La jonction de gâchette ne touche que MT1 : entre G et MT2, un triac en bon état n'indique rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Une pointe sur MT1, l'autre sur MT2, dans n'importe quel ordre : un triac en bon état reste bloqué. Appuyez un instant sur &lt;b&gt;Amorcer&lt;/b&gt; : le triac s'amorce, l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ et y reste quand vous relâchez. Un triac conduit dans les deux sens : en inversant les pointes, on obtient le même résultat. Soulevez une pointe de MT1 ou de MT2 et il se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un triac défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille ; en court-circuit, il indique presque 0 Ω entre ses pattes sans aucun amorçage.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
-        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un transistor unijonction (UJT) est un barreau de silicium de type N avec un contact de base à chaque extrémité, B1 et B2, et un petit émetteur de type P (E) entre les deux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre les bases.&lt;/b&gt; Le barreau est une simple résistance de quelques kilo-ohms, la même dans les deux sens : sur &lt;b&gt;×100&lt;/b&gt; l'aiguille indique environ 50, sur &lt;b&gt;×1k&lt;/b&gt; environ 4 et sur &lt;b&gt;×10k&lt;/b&gt; presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La jonction d'émetteur.&lt;/b&gt; Pointe rouge sur l'émetteur, pointe noire sur B1 ou B2 : la jonction indique environ 50 sur ×1k et environ 4 sur ×10k. Pointe noire sur l'émetteur, rien : la jonction ne conduit que dans un sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT défectueux.&lt;/b&gt; Grillé, il n'indique rien nulle part ; en court-circuit, il indique presque 0 Ω entre deux pattes quelconques sur tous les calibres d'ohmmètre.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un transistor unijonction (UJT) est un barreau de silicium de type N avec un contact de base à chaque extrémité, B1 et B2, et un petit émetteur de type P (E) entre les deux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre les bases.&lt;/b&gt; Le barreau est une simple résistance de quelques kilo-ohms, la même dans les deux sens : sur &lt;b&gt;×100&lt;/b&gt; l'aiguille indique environ 50, sur &lt;b&gt;×1k&lt;/b&gt; environ 4 et sur &lt;b&gt;×10k&lt;/b&gt; presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La jonction d'émetteur.&lt;/b&gt; Sur les calibres d'ohmmètre, la pointe noire porte le plus de la pile ; la jonction conduit donc avec la pointe noire sur l'émetteur et la rouge sur B1 ou B2 : elle indique environ 50 sur ×1k et environ 4 sur ×10k. Pointe rouge sur l'émetteur, rien : la jonction ne conduit que dans un sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT défectueux.&lt;/b&gt; Grillé, il n'indique rien nulle part ; en court-circuit, il indique presque 0 Ω entre deux pattes quelconques sur tous les calibres d'ohmmètre.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2064,12 +2064,12 @@
         <translation>Sur ×1k, les deux mêmes pattes indiquent environ 4.</translation>
     </message>
     <message id="tju_video_passo3">
-        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Pointe rouge sur l'émetteur, noire sur B1 : sur ×1k la jonction indique environ 50.</translation>
+        <source>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</source>
+        <translation>Pointe noire sur l’émetteur, rouge sur B1 : sur ×1k la jonction indique environ 50. Sur les calibres d’ohmmètre, la pointe noire porte le plus de la pile.</translation>
     </message>
     <message id="tju_video_passo4">
-        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
+        <source>Red probe on the emitter: nothing. The junction conducts one way only.</source>
+        <translation>Pointe rouge sur l’émetteur : rien. La jonction ne conduit que dans un sens.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>

@@ -38,6 +38,6 @@ void medicoes_diodo::ajustes_scala() {
 
 void medicoes_diodo::leitura() {
     if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1) return;
-    escreve(leitura_direta);
+    escreve(leitura_direta());
     set_luz(true);
 }

@@ -65,8 +65,8 @@ Leitura esperado_tiristor(bool triac, const QString& colocacao, int pos, int con
     const QString leitura_curta = pos == 10 ? QStringLiteral("10ohm") : QStringLiteral("0ohm");
     const bool luz_juncao = pos != 10;  // on x1 the lamp stays as it was (off)
     if (condicao == 0) {
-        const bool juncao = triac ? (colocacao == "verm_gate_preta_a1" || colocacao == "verm_gate_preta_a2")
-                                  : colocacao == "preta_gate_verm_a1";
+        // The TRIAC's gate junction lies between G and MT1 only: G to MT2 reads open.
+        const bool juncao = triac ? colocacao == "verm_gate_preta_a1" : colocacao == "preta_gate_verm_a1";
         if (juncao) return {leitura_curta, luz_juncao};
         const bool principal =
             colocacao == "verm_a1_preta_a2" || (triac && colocacao == "preta_a1_verm_a2");
@@ -86,11 +86,11 @@ const QList<std::pair<const char*, Pontas>>& colocacoes_tju() {
     static const QList<std::pair<const char*, Pontas>> c = {
         {"nenhuma", {}},
         {"verm_e_preta_b1", {{"gate", verm}, {"a1", preta}}},
-        {"verm_e_preta_b2", {{"gate", verm}, {"a2", preta}}},
         {"preta_e_verm_b1", {{"gate", preta}, {"a1", verm}}},
+        {"preta_e_verm_b2", {{"gate", preta}, {"a2", verm}}},
         {"bases", {{"a1", verm}, {"a2", preta}}},
         {"bases_trocadas", {{"a1", preta}, {"a2", verm}}},
-        {"so_e", {{"gate", verm}}},
+        {"so_e", {{"gate", preta}}},
         {"ambas_em_b1", {{"a1", verm}, {"a1", preta}}},
     };
     return c;
@@ -99,10 +99,11 @@ const QList<std::pair<const char*, Pontas>>& colocacoes_tju() {
 // The UJT's readings by placement, position and condition.
 Leitura esperado_tju(const QString& colocacao, int pos, int condicao) {
     if (pos < 5 || pos > 10 || condicao == 1) return {"", false};
-    const bool juncao = colocacao == "verm_e_preta_b1" || colocacao == "verm_e_preta_b2";
+    // The black lead carries the battery's plus: black on the emitter drives the junction.
+    const bool juncao = colocacao == "preta_e_verm_b1" || colocacao == "preta_e_verm_b2";
     const bool bases = colocacao == "bases" || colocacao == "bases_trocadas";
     if (condicao == 2) {
-        if (juncao || bases || colocacao == "preta_e_verm_b1") return {QStringLiteral("0ohm"), true};
+        if (juncao || bases || colocacao == "verm_e_preta_b1") return {QStringLiteral("0ohm"), true};
         return {"", false};
     }
     if (juncao && pos == 7) return {QStringLiteral("50ohm"), false};
@@ -489,6 +490,48 @@ private slots:
         QCOMPARE(s->a1(), 0);
     }
 
+    // A good TRIAC's gate junction lies between G and MT1 only: G to MT2, and MT1 to MT2
+    // before the trigger, read open on every resistance range, either way round.
+    void triac_juncao_so_com_mt1() {
+        for (int pos = 5; pos <= 10; ++pos) {
+            const QString esperado = pos == 10 ? QStringLiteral("10ohm") : QStringLiteral("0ohm");
+            for (const auto& [pontas, leitura] :
+                 {std::pair{Pontas{{"gate", verm}, {"a1", preta}}, esperado},
+                  std::pair{Pontas{{"gate", verm}, {"a2", preta}}, QString()},
+                  std::pair{Pontas{{"a2", verm}, {"gate", preta}}, QString()},
+                  std::pair{Pontas{{"a1", verm}, {"a2", preta}}, QString()},
+                  std::pair{Pontas{{"a2", verm}, {"a1", preta}}, QString()}}) {
+                Fixture f;
+                auto* s = abre<medicoes_tiristor>(f, "medicoes_triac");
+                s->mult_analog()->botao_pressed(botao_de(pos));
+                coloca(s, pontas);
+                QCOMPARE(s->mult_analog()->ponteiro()->animation_log(), leitura);
+                QCOMPARE(s->anim_status(), leitura.isEmpty() ? 0 : 1);
+            }
+        }
+    }
+
+    // On the UJT the black lead (the battery's plus on the ohm ranges) on the emitter drives
+    // the junction: black on E reads towards either base, red on E reads nothing.
+    void tju_preta_no_emissor() {
+        const std::pair<int, const char*> faixas[] = {{7, "50ohm"}, {6, "4ohm"}};
+        for (const auto& [pos, leitura] : faixas) {
+            for (const char* base : {"a1", "a2"}) {
+                Fixture f;
+                auto* s = abre<medicoes_tju>(f, "medicoes_tju");
+                s->mult_analog()->botao_pressed(botao_de(pos));
+                coloca(s, {{"gate", preta}, {QLatin1String(base), verm}});
+                QCOMPARE(s->gate(), 1);
+                QCOMPARE(s->mult_analog()->ponteiro()->animation_log(), QLatin1String(leitura));
+                s->area_exited(QStringLiteral("gate"), preta);
+                s->area_exited(QLatin1String(base), verm);
+                coloca(s, {{"gate", verm}, {QLatin1String(base), preta}});
+                QCOMPARE(s->gate(), 0);
+                QVERIFY(s->mult_analog()->ponteiro()->current() != QLatin1String(leitura));
+            }
+        }
+    }
+
     // Pressing the trigger while burned sets the latch; choosing good shows the latched reading.
     void trava_queimado() {
         Fixture f;
@@ -659,7 +702,7 @@ private slots:
         QVERIFY(m->led());
         s->area_exited(QStringLiteral("a1"), verm);
         s->area_exited(QStringLiteral("a2"), preta);
-        coloca(s, {{"gate", verm}, {"a1", preta}});
+        coloca(s, {{"gate", preta}, {"a1", verm}});
         QCOMPARE(p->current(), QStringLiteral("4ohm"));
         QVERIFY(!m->led());
         // Burned: back to rest with the lamp off, and nothing more.
@@ -668,10 +711,10 @@ private slots:
         const QString log = p->animation_log();
         m->botao_pressed(QStringLiteral("A_10"));
         QCOMPARE(p->animation_log(), log);
-        // Shorted: the black probe on the emitter counts when it touches.
-        s->area_exited(QStringLiteral("gate"), verm);
+        // Shorted: the red probe on the emitter counts when it touches.
+        s->area_exited(QStringLiteral("gate"), preta);
         s->condicao_activated(2);
-        s->area_entered(QStringLiteral("gate"), preta);
+        s->area_entered(QStringLiteral("gate"), verm);
         QCOMPARE(p->current(), QStringLiteral("0ohm"));
         QVERIFY(m->led());
         QCOMPARE(s->anim_status(), 2);

@@ -44,6 +44,11 @@ QString sem_leitura(int i) {
     return zero;
 }
 
+// The forward reading of each bench's part: a silicon diode's 0.541 V, a red LED's 1.8 V.
+QString direta(const QString& tela) {
+    return tela == QLatin1String("medicoes_Led") ? QStringLiteral("1800") : QStringLiteral("541");
+}
+
 template <class T>
 T* abre(Fixture& f, const char* id) {
     f.open(QString::fromLatin1(id));
@@ -597,10 +602,10 @@ private slots:
                 for (const auto& [nome, contatos, direto] : estados)
                     QTest::addRow("%s/%s/%s", tela, qPrintable(b), nome)
                         << QString::fromLatin1(tela) << b << contatos
-                        << (direto && b == "diodo" ? QStringLiteral("541") : sem_leitura(indice(b)));
+                        << (direto && b == "diodo" ? direta(tela) : sem_leitura(indice(b)));
     }
     // What the learner reads, at every position and placement, on both screens; the LED lights
-    // exactly while "541" shows.
+    // exactly while its forward reading shows.
     void diodo() {
         QFETCH(QString, tela);
         QFETCH(QString, botao);
@@ -616,8 +621,35 @@ private slots:
             if (!dial_primeiro) s->multimetro()->botao_pressed(botao);
             QCOMPARE(s->display(), leitura);
             QCOMPARE(s->escala_diodo(), botao == "diodo" ? 1 : 0);
-            QCOMPARE(s->luz_led(), s->led() && leitura == "541");
+            QCOMPARE(s->luz_led(), s->led() && leitura == direta(tela));
         }
+    }
+
+    // Each part reads its own forward drop in millivolts, within what the display holds: a
+    // silicon rectifier 0.5 to 0.7 V, a red LED 1.6 to 2.0 V (never the rectifier's 541).
+    void leitura_direta_da_peca_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("minimo");
+        QTest::addColumn<int>("maximo");
+        QTest::newRow("diode") << "medicoes_diodo" << 500 << 700;
+        QTest::newRow("red LED") << "medicoes_Led" << 1600 << 1999;
+    }
+    void leitura_direta_da_peca() {
+        QFETCH(QString, tela);
+        QFETCH(int, minimo);
+        QFETCH(int, maximo);
+        Fixture f;
+        f.open(tela);
+        auto* s = f.screen<medicoes_diodo>();
+        s->multimetro()->botao_pressed(QStringLiteral("diodo"));
+        toca(s, {{esq, verm}, {dir, preta}});
+        bool numero = false;
+        const int mv = s->display().toInt(&numero);
+        QVERIFY2(numero, qPrintable(s->display()));
+        QVERIFY2(mv >= minimo && mv <= maximo, qPrintable(s->display()));
+        QCOMPARE(s->display(), s->leitura_direta());
+        QCOMPARE(s->luz_led(), s->led());
+        if (s->led()) QVERIFY(s->display() != medicoes_diodo::leitura_diodo);
     }
 
     void diodo_luz_data() {
@@ -633,16 +665,17 @@ private slots:
         f.open(tela);
         auto* s = f.screen<medicoes_diodo>();
         const bool led = s->led();
+        const QString le = direta(tela);
         QSignalSpy luz(s, &medicoes_diodo::luz_led_changed);
         toca(s, {{esq, verm}, {dir, preta}});
         s->multimetro()->botao_pressed(QStringLiteral("diodo"));
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         QCOMPARE(s->luz_led(), led);
         s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
         QCOMPARE(s->display(), fora);
         QVERIFY(!s->luz_led());
         s->multimetro()->botao_pressed(QStringLiteral("diodo"));
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         QCOMPARE(s->luz_led(), led);
         s->area_exited(dir, preta);
         QCOMPARE(s->display(), fora);
@@ -653,10 +686,10 @@ private slots:
         QCOMPARE(s->display(), fora);
         QVERIFY(!s->luz_led());
         s->area_entered(esq, verm);
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         // The black probe crossing the anode clears its flag though the red one still rests.
         s->area_entered(esq, preta);
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         s->area_exited(esq, preta);
         QCOMPARE(s->lado_esq(), 0);
         QCOMPARE(s->display(), fora);
@@ -665,7 +698,7 @@ private slots:
         QCOMPARE(s->display(), fora);
         s->area_exited(esq, verm);
         s->area_entered(esq, verm);
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         s->multimetro()->botao_pressed(QStringLiteral("off"));
         QCOMPARE(s->display(), QString(""));
         QVERIFY(!s->luz_led());
