@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Open %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</translation>
+    </message>
 </context>
 </TS>

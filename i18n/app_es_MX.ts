@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Un capacitor en buen estado se carga con el multímetro: la cuenta sube poco a poco y luego marca fuera de rango (un 1 y lo demás apagado).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Un capacitor seco perdió casi toda su capacitancia: se carga en un instante y llega a fuera de rango mucho antes que uno bueno.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Un capacitor en corto no se carga: marca casi 0 de inmediato, en cualquier sentido, y se queda así.</translation>
+    </message>
 </context>
 </TS>

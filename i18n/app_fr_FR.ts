@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Un condensateur en bon état se charge par le multimètre : le compte monte pas à pas, puis affiche le dépassement (un 1 et des cases vides).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Un condensateur desséché a perdu l’essentiel de sa capacité : il se charge en un instant et atteint le dépassement bien plus tôt qu’un bon.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Un condensateur en court-circuit ne se charge pas : il indique environ 0 tout de suite, dans les deux sens, et y reste.</translation>
+    </message>
 </context>
 </TS>

@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Apri %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Un condensatore buono si carica dal tester: il conteggio sale passo passo, poi segna fuori scala (un 1 e le altre cifre spente).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Un condensatore secco ha perso gran parte della capacità: si carica in un attimo e arriva al fuori scala molto prima di uno buono.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Un condensatore in cortocircuito non si carica: segna circa 0 subito, in entrambi i versi, e resta lì.</translation>
+    </message>
 </context>
 </TS>

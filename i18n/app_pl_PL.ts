@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Otwórz: %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Sprawny kondensator ładuje się z miernika: odczyt rośnie krok po kroku, aż pokaże przekroczenie zakresu (1 i puste pola).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Wyschnięty kondensator stracił większość pojemności: ładuje się w mgnieniu oka i dochodzi do przekroczenia zakresu dużo szybciej niż sprawny.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Zwarty kondensator się nie ładuje: od razu pokazuje około 0, w obu kierunkach, i tak zostaje.</translation>
+    </message>
 </context>
 </TS>

@@ -2527,5 +2527,17 @@
         <source>Open %1</source>
         <translation>Abrir %1</translation>
     </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Um capacitor bom se carrega pelo multímetro: a contagem sobe aos poucos e depois mostra fora de escala (1 e o resto apagado).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Um capacitor seco perdeu a maior parte da capacitância: carrega num instante e chega a fora de escala muito antes de um bom.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Um capacitor em curto não se carrega: marca cerca de 0 na hora, em qualquer sentido, e fica assim.</translation>
+    </message>
 </context>
 </TS>

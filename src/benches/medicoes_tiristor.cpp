@@ -91,6 +91,7 @@ void medicoes_tiristor::disparo_pressed() {
     if (disparo_ == 0 && gate() == 0) {
         set_disparo(1);
         atualiza_disp();
+        confere_pontas();
     }
 }
 

@@ -39,6 +39,8 @@ protected:
     void ajustes_scala() override;
     // `mostra_display`.
     void leitura() override;
+    // Two tips on one lead: the short reads and the LED, bypassed, stays dark.
+    void mostra_pontas_juntas() override;
 
 private:
     void set_luz(bool acesa);

@@ -61,6 +61,8 @@ const QList<std::pair<const char*, Pontas>>& colocacoes() {
 // as a learner would see them on a real component.
 Leitura esperado_tiristor(bool triac, const QString& colocacao, int pos, int condicao, bool trava) {
     const bool resistencia = pos >= 5 && pos <= 10;
+    // Both tips on one leg: the meter's own short, the needle at 0 whatever the part.
+    if (resistencia && colocacao.startsWith(QLatin1String("ambas_"))) return {QStringLiteral("0ohm"), true};
     if (!resistencia || condicao == 1) return {"", false};
     const QString leitura_curta = pos == 10 ? QStringLiteral("10ohm") : QStringLiteral("0ohm");
     const bool luz_juncao = pos != 10;  // on x1 the lamp stays as it was (off)
@@ -98,7 +100,9 @@ const QList<std::pair<const char*, Pontas>>& colocacoes_tju() {
 
 // The UJT's readings by placement, position and condition.
 Leitura esperado_tju(const QString& colocacao, int pos, int condicao) {
-    if (pos < 5 || pos > 10 || condicao == 1) return {"", false};
+    if (pos < 5 || pos > 10) return {"", false};
+    if (colocacao.startsWith(QLatin1String("ambas_"))) return {QStringLiteral("0ohm"), true};
+    if (condicao == 1) return {"", false};
     // The black lead carries the battery's plus: black on the emitter drives the junction.
     const bool juncao = colocacao == "preta_e_verm_b1" || colocacao == "preta_e_verm_b2";
     const bool bases = colocacao == "bases" || colocacao == "bases_trocadas";
@@ -406,8 +410,9 @@ private slots:
         QCOMPARE(s->anim_status(), 0);
     }
 
-    // A probe of the wrong colour on an SCR leg does nothing, not even a re-evaluation;
-    // lifting it clears the leg's flag all the same.
+    // A probe of the wrong colour on an SCR leg does nothing, not even a re-evaluation, and
+    // lifting it takes nothing from the counted probe still there; two tips on one leg read
+    // the meter's short.
     void cor_errada_no_scr() {
         Fixture f;
         auto* s = abre<medicoes_tiristor>(f, "medicoes_SCR");
@@ -415,15 +420,22 @@ private slots:
         s->mult_analog()->botao_pressed(QStringLiteral("2000_ohm"));
         coloca(s, {{"gate", preta}, {"a1", verm}});
         QCOMPARE(p->animation_log(), QStringLiteral("10ohm"));
-        s->area_entered(QStringLiteral("gate"), verm);
-        s->area_entered(QStringLiteral("a1"), preta);
+        // The red tip across the cathode and the anode: the anode counts only black.
+        s->area_entered(QStringLiteral("a2"), verm);
+        QCOMPARE(s->a2(), 0);
         QCOMPARE(p->animation_log(), QStringLiteral("10ohm"));
+        s->area_exited(QStringLiteral("a2"), verm);
+        QCOMPARE(s->a1(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm"));
+        // The red tip onto the gate too: both tips on one leg, the needle at 0.
+        s->area_entered(QStringLiteral("gate"), verm);
+        QCOMPARE(s->gate(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm,0ohm"));
+        QVERIFY(s->mult_analog()->led());
+        // Lifted again: the black tip that still rests on the gate counts, the junction reads.
         s->area_exited(QStringLiteral("gate"), verm);
-        QCOMPARE(s->gate(), 0);
-        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,infinito"));
-        // The black probe still rests there but must touch again to count.
-        s->area_entered(QStringLiteral("gate"), preta);
-        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,infinito,10ohm"));
+        QCOMPARE(s->gate(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm,0ohm,10ohm"));
     }
 
     // The latch: set only by the trigger with no counted probe on the gate; it survives the
@@ -484,10 +496,11 @@ private slots:
         s->area_entered(QStringLiteral("gate"), preta);
         s->area_exited(QStringLiteral("gate"), preta);
         QCOMPARE(s->disparo(), 1);
-        // Nor any probe leaving a main leg does less: an area of no probe clears it too.
+        // Nor any probe leaving a main leg does less: an area of no probe clears it too, though
+        // the red tip still resting on a1 keeps counting.
         s->area_exited(QStringLiteral("a1"), outra);
         QCOMPARE(s->disparo(), 0);
-        QCOMPARE(s->a1(), 0);
+        QCOMPARE(s->a1(), 1);
     }
 
     // A good TRIAC's gate junction lies between G and MT1 only: G to MT2, and MT1 to MT2
