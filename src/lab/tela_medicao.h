@@ -1,7 +1,9 @@
 #pragma once
 // The frame of every measurement bench: two probes with their leads, the component's
-// terminals with one contact flag each, the tutorial-video overlay, the video link, the
-// condition drop-down hook and the ways back. A bench adds its meter, terminals and rules.
+// terminals with one contact flag each (counted per probe, so a terminal stays touched while a
+// probe that counts for it rests there), the meter's short when both tips touch one terminal,
+// the tutorial-video overlay, the video link, the condition drop-down hook and the ways back.
+// A bench adds its meter, terminals and rules.
 #include "core/screen.h"
 #include "platform/animation_player.h"
 #include "platform/loop.h"

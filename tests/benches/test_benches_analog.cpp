@@ -503,6 +503,58 @@ private slots:
         QCOMPARE(s->a1(), 1);
     }
 
+    // Both tips on one leg of any needle bench: the needle goes to 0 with the lamp lit on every
+    // resistance range (5 to 10) and in every condition, and rests elsewhere; lifting one tip
+    // returns it to rest, and the tip left on the leg keeps the leg counted if it counts there.
+    void pontas_juntas_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("perna");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<int>("condicao");
+        for (const char* id : {"medicoes_SCR", "medicoes_triac", "medicoes_tju"})
+            for (const char* perna : {"gate", "a1", "a2"})
+                for (int pos : {1, 4, 5, 7, 9, 10, 11, 20})  // both ends of the ohm ranges and their neighbours
+                    for (int c = 0; c < 3; ++c)
+                        QTest::addRow("%s/%s/%d/%d", id, perna, pos, c)
+                            << QString::fromLatin1(id) << QString::fromLatin1(perna) << pos << c;
+    }
+    void pontas_juntas() {
+        QFETCH(QString, id);
+        QFETCH(QString, perna);
+        QFETCH(int, pos);
+        QFETCH(int, condicao);
+        const bool resistencia = pos >= 5 && pos <= 10;
+        for (const bool dial_primeiro : {true, false}) {
+            Fixture f;
+            f.open(id);
+            auto* s = f.screen<Tela_medicao_analog>();
+            QVERIFY(s);
+            AnimationPlayer* p = s->mult_analog()->ponteiro();
+            s->condicao_activated(condicao);
+            if (dial_primeiro) s->mult_analog()->botao_pressed(botao_de(pos));
+            coloca(s, {{perna, verm}, {perna, preta}});
+            if (!dial_primeiro) s->mult_analog()->botao_pressed(botao_de(pos));
+            QVERIFY(s->pontas_juntas());
+            QCOMPARE(p->current(), resistencia ? mult_move_analog::zero_ohm : QString());
+            QCOMPARE(s->mult_analog()->led(), resistencia);
+            // Who counts on the leg, by each bench's own rule (shorted: the gate takes either).
+            const bool scr = id == "medicoes_SCR", tju = id == "medicoes_tju";
+            const bool curto = condicao == 2;
+            const bool conta_verm = perna == "gate" ? (curto || (!scr && !tju)) : !(scr && perna == "a2");
+            const bool conta_preta = perna == "gate" ? (curto || scr || tju) : !(scr && perna == "a1");
+            QCOMPARE(s->contato(perna), int(conta_verm || conta_preta));
+            // Lifting the black tip: the red one stays, and so does its count.
+            s->area_exited(perna, preta);
+            QVERIFY(!s->pontas_juntas());
+            QCOMPARE(s->contato(perna), int(conta_verm));
+            if (resistencia) {
+                QCOMPARE(p->current(), mult_move_analog::infinito);
+                QVERIFY(!s->mult_analog()->led());
+                QCOMPARE(s->anim_status(), 0);
+            }
+        }
+    }
+
     // A good TRIAC's gate junction lies between G and MT1 only: G to MT2, and MT1 to MT2
     // before the trigger, read open on every resistance range, either way round.
     void triac_juncao_so_com_mt1() {
