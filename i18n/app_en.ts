@@ -1912,8 +1912,8 @@
         <translation>Red probe on the longer leg, the anode; black on the flat side, the cathode.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
-        <translation>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>

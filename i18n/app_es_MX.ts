@@ -1912,8 +1912,8 @@
         <translation>Punta roja en la pata más larga, el ánodo; negra en el lado plano, el cátodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
-        <translation>La pantalla marca 1800, el voltaje directo de unos 1.8 V del LED rojo, y el LED brilla tenuemente.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>La pantalla marca 1800, el voltaje directo de unos 1.8 V del LED rojo, y el LED brilla tenuemente.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>

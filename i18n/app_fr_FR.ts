@@ -1912,7 +1912,7 @@
         <translation>Pointe rouge sur la patte la plus longue, l’anode ; noire côté méplat, la cathode.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
         <translation>L’écran affiche 1800, la tension directe d’environ 1,8 V de la LED rouge, et la LED s’allume faiblement.</translation>
     </message>
     <message id="medicoes_SCR_titulo">

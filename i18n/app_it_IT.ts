@@ -1912,8 +1912,8 @@
         <translation>Puntale rosso sul piedino più lungo, l’anodo; nero dal lato piatto, il catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
-        <translation>Il display segna 1800, la tensione diretta di circa 1,8 V del LED rosso, e il LED si accende debolmente.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>Il display segna 1800, la tensione diretta di circa 1,8 V del LED rosso, e il LED si accende debolmente.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>

@@ -1912,8 +1912,8 @@
         <translation>Czerwona sonda na dłuższą nóżkę (anoda), czarna od strony ścięcia (katoda).</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
-        <translation>Wyświetlacz pokazuje 1800, czyli napięcie przewodzenia czerwonej diody, około 1,8 V, a dioda lekko świeci.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>Wyświetlacz pokazuje 1800, czyli napięcie przewodzenia czerwonej diody, około 1,8 V, a dioda lekko świeci.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>

@@ -1912,8 +1912,8 @@
         <translation>Ponteira vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
-        <translation>O visor mostra 1800, a tensão direta de cerca de 1,8 V do LED vermelho, e o LED acende fraquinho.</translation>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
+        <translation>O visor mostra 1800, a tensão direta de cerca de 1,8 V do LED vermelho, e o LED acende fraquinho.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
