@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>Un capacitor en corto no se carga: marca casi 0 de inmediato, en cualquier sentido, y se queda así.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Junta las dos puntas: la pantalla marca 0. Esta prueba de cero muestra que el multímetro y sus cables están bien.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>Un condensateur en court-circuit ne se charge pas : il indique environ 0 tout de suite, dans les deux sens, et y reste.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Mettez les deux pointes en contact : l’écran affiche 0. Ce contrôle du zéro montre que le multimètre et ses cordons sont bons.</translation>
+    </message>
 </context>
 </TS>

@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>Un condensatore in cortocircuito non si carica: segna circa 0 subito, in entrambi i versi, e resta lì.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Metti a contatto i due puntali: il display segna 0. Questa prova dello zero mostra che il tester e i cavetti sono a posto.</translation>
+    </message>
 </context>
 </TS>

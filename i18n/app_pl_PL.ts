@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>Zwarty kondensator się nie ładuje: od razu pokazuje około 0, w obu kierunkach, i tak zostaje.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Zetknij ze sobą obie sondy: wyświetlacz pokazuje 0. Ta próba zera pokazuje, że miernik i przewody są sprawne.</translation>
+    </message>
 </context>
 </TS>

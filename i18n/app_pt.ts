@@ -2539,5 +2539,9 @@
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
         <translation>Um capacitor em curto não se carrega: marca cerca de 0 na hora, em qualquer sentido, e fica assim.</translation>
     </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Encoste uma ponta na outra: o visor mostra 0. Esse teste de zero mostra que o multímetro e os cabos estão bons.</translation>
+    </message>
 </context>
 </TS>
