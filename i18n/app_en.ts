@@ -737,15 +737,15 @@
     </message>
     <message id="medicoes_FET_titulo">
         <source>Testing a FET</source>
-        <translation>Testing a FET</translation>
+        <translation>Testing a JFET</translation>
     </message>
     <message id="medicoes_FET_video_titulo">
         <source>Testing a MOSFET with the diode test</source>
-        <translation>Testing a MOSFET with the diode test</translation>
+        <translation>Testing an N-channel JFET with the diode test</translation>
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</translation>
+        <translation>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -753,15 +753,15 @@
     </message>
     <message id="medicoes_FET_video_passo2">
         <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Red probe on the gate, black on the source: the meter gives a reading.</translation>
+        <translation>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Move the red probe to the drain: drain and source read each other, either way round.</translation>
+        <translation>Move the red probe to the drain: the channel between drain and source reads either way round.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
-        <translation>With the black probe on the gate nothing reads.</translation>
+        <translation>Black probe on the gate: the junction is reversed and nothing reads.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>The display reads 541 and the LED glows faintly.</translation>
+        <translation>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2001,11 +2001,11 @@
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
         <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2065,11 +2065,11 @@
     </message>
     <message id="tju_video_passo3">
         <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</translation>
+        <translation>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</translation>
     </message>
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Black probe on the emitter: nothing. The junction conducts one way only.</translation>
+        <translation>Red probe on the emitter: nothing. The junction conducts one way only.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
@@ -2542,6 +2542,22 @@
     <message id="resistencia_negativa">
         <source>A resistance cannot be negative</source>
         <translation>A resistance cannot be negative</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</translation>
+    </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</translation>
     </message>
 </context>
 </TS>

@@ -737,15 +737,15 @@
     </message>
     <message id="medicoes_FET_titulo">
         <source>Testing a FET</source>
-        <translation>Probando un FET</translation>
+        <translation>Probando un JFET</translation>
     </message>
     <message id="medicoes_FET_video_titulo">
         <source>Testing a MOSFET with the diode test</source>
-        <translation>Probar un MOSFET con la prueba de diodo</translation>
+        <translation>Probar un JFET de canal N con la prueba de diodo</translation>
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>En prueba de diodo, un FET en buen estado marca de la compuerta (punta roja) al drenaje o a la fuente, y entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
+        <translation>Un JFET de canal N, el 2N5457: drenador, fuente y compuerta desde la izquierda, con la cara plana hacia ti. En prueba de diodo la unión compuerta–canal marca de la compuerta (punta roja) al drenador o a la fuente, y el canal conduce entre drenador y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -753,15 +753,15 @@
     </message>
     <message id="medicoes_FET_video_passo2">
         <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Punta roja en la compuerta, negra en la fuente: el multímetro marca un valor.</translation>
+        <translation>Punta roja en la compuerta, negra en la fuente: la unión compuerta–canal conduce como un diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Pasa la roja al drenaje: drenaje y fuente conducen entre sí, en ambos sentidos.</translation>
+        <translation>Pasa la roja al drenador: el canal entre drenador y fuente conduce en ambos sentidos.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
-        <translation>Con la punta negra en la compuerta no marca nada.</translation>
+        <translation>Punta negra en la compuerta: la unión queda en inversa y no marca nada.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>La pantalla marca 541 y el LED brilla tenuemente.</translation>
+        <translation>La pantalla marca 1800, el voltaje directo de unos 1.8 V del LED rojo, y el LED brilla tenuemente.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2001,11 +2001,11 @@
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar por el componente una pequeña corriente de su propia pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta roja en la compuerta (G), punta negra en MT1 o MT2: la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las otras escalas de resistencia marca casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; Una punta en MT1 y la otra en MT2, en cualquier orden: un TRIAC en buen estado sigue apagado. Oprime &lt;b&gt;Disparar&lt;/b&gt; un instante: el TRIAC se enciende, la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt; y se queda ahí al soltar. El TRIAC conduce en los dos sentidos, así que al invertir las puntas el resultado es el mismo. Retira una punta de MT1 o de MT2 y se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja; si está en corto, marca casi 0 Ω entre sus terminales sin necesidad de disparo.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar por el componente una pequeña corriente de su propia pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta roja en la compuerta (G), punta negra en MT1: la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las otras escalas de resistencia marca casi 0. La unión de la compuerta está solo del lado de MT1: entre G y MT2 un TRIAC en buen estado no marca nada.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; Una punta en MT1 y la otra en MT2, en cualquier orden: un TRIAC en buen estado sigue apagado. Oprime &lt;b&gt;Disparar&lt;/b&gt; un instante: el TRIAC se enciende, la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt; y se queda ahí al soltar. El TRIAC conduce en los dos sentidos, así que al invertir las puntas el resultado es el mismo. Retira una punta de MT1 o de MT2 y se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja; si está en corto, marca casi 0 Ω entre sus terminales sin necesidad de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
         <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El transistor de unijuntura (UJT) es una barra de silicio tipo N con un contacto de base en cada extremo, B1 y B2, y un pequeño emisor tipo P (E) entre ellos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre las bases.&lt;/b&gt; La barra es un simple resistor de unos pocos kiloohms, igual en los dos sentidos: en &lt;b&gt;×100&lt;/b&gt; la aguja marca unos 50, en &lt;b&gt;×1k&lt;/b&gt; unos 4 y en &lt;b&gt;×10k&lt;/b&gt; casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La unión del emisor.&lt;/b&gt; Punta roja en el emisor, punta negra en B1 o B2: la unión marca unos 50 en ×1k y unos 4 en ×10k. Con la punta negra en el emisor no marca nada: la unión conduce en un solo sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT dañado.&lt;/b&gt; Si está quemado, no marca nada en ningún lado; si está en corto, marca casi 0 Ω entre dos terminales cualesquiera en todas las escalas de resistencia.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;El transistor de unijuntura (UJT) es una barra de silicio tipo N con un contacto de base en cada extremo, B1 y B2, y un pequeño emisor tipo P (E) entre ellos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre las bases.&lt;/b&gt; La barra es un simple resistor de unos pocos kiloohms, igual en los dos sentidos: en &lt;b&gt;×100&lt;/b&gt; la aguja marca unos 50, en &lt;b&gt;×1k&lt;/b&gt; unos 4 y en &lt;b&gt;×10k&lt;/b&gt; casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La unión del emisor.&lt;/b&gt; En las escalas de resistencia la punta negra lleva el positivo de la pila, así que la unión conduce con la punta negra en el emisor y la roja en B1 o B2: marca unos 50 en ×1k y unos 4 en ×10k. Con la punta roja en el emisor no marca nada: la unión conduce en un solo sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT dañado.&lt;/b&gt; Si está quemado, no marca nada en ningún lado; si está en corto, marca casi 0 Ω entre dos terminales cualesquiera en todas las escalas de resistencia.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2065,11 +2065,11 @@
     </message>
     <message id="tju_video_passo3">
         <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Punta roja en el emisor, negra en B1: en ×1k la unión marca unos 50.</translation>
+        <translation>Punta negra en el emisor, roja en B1: en ×1k la unión marca unos 50. En las escalas de resistencia la punta negra lleva el positivo de la pila.</translation>
     </message>
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Punta negra en el emisor: nada. La unión conduce en un solo sentido.</translation>
+        <translation>Punta roja en el emisor: nada. La unión conduce en un solo sentido.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
@@ -2542,6 +2542,22 @@
     <message id="resistencia_negativa">
         <source>A resistance cannot be negative</source>
         <translation>Una resistencia no puede ser negativa</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Un capacitor en buen estado se carga con el multímetro: la cuenta sube poco a poco y luego marca fuera de rango (un 1 y lo demás apagado).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Un capacitor seco perdió casi toda su capacitancia: se carga en un instante y llega a fuera de rango mucho antes que uno bueno.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Un capacitor en corto no se carga: marca casi 0 de inmediato, en cualquier sentido, y se queda así.</translation>
+    </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Junta las dos puntas: la pantalla marca 0. Esta prueba de cero muestra que el multímetro y sus cables están bien.</translation>
     </message>
 </context>
 </TS>

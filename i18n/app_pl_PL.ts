@@ -737,15 +737,15 @@
     </message>
     <message id="medicoes_FET_titulo">
         <source>Testing a FET</source>
-        <translation>Sprawdzanie tranzystora FET</translation>
+        <translation>Sprawdzanie tranzystora JFET</translation>
     </message>
     <message id="medicoes_FET_video_titulo">
         <source>Testing a MOSFET with the diode test</source>
-        <translation>Sprawdzanie MOSFET-a testem diody</translation>
+        <translation>Sprawdzanie JFET-a z kanałem N testem diody</translation>
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>W teście diody sprawny FET pokazuje odczyt od bramki (czerwona sonda) do drenu lub źródła oraz między drenem a źródłem w obu kierunkach. Czarna na bramce: nic.</translation>
+        <translation>JFET z kanałem N, 2N5457: od lewej dren, źródło i bramka, płaska strona do ciebie. W teście diody złącze bramka–kanał pokazuje odczyt od bramki (czerwona sonda) do drenu lub źródła, a kanał przewodzi między drenem a źródłem w obu kierunkach. Czarna na bramce: nic.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -753,15 +753,15 @@
     </message>
     <message id="medicoes_FET_video_passo2">
         <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Czerwona sonda na bramce, czarna na źródle: miernik pokazuje odczyt.</translation>
+        <translation>Czerwona sonda na bramce, czarna na źródle: złącze bramka–kanał przewodzi jak dioda.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Przenieś czerwoną na dren: dren i źródło przewodzą między sobą w obu kierunkach.</translation>
+        <translation>Przenieś czerwoną na dren: kanał między drenem a źródłem przewodzi w obu kierunkach.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
-        <translation>Z czarną sondą na bramce nic się nie pokazuje.</translation>
+        <translation>Czarna sonda na bramce: złącze jest spolaryzowane zaporowo i nic się nie pokazuje.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>Wyświetlacz pokazuje 541, a dioda lekko świeci.</translation>
+        <translation>Wyświetlacz pokazuje 1800, czyli napięcie przewodzenia czerwonej diody, około 1,8 V, a dioda lekko świeci.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2001,11 +2001,11 @@
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza przez element mały prąd ze swojej baterii.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Bramka.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czerwona sonda na bramkę (G), czarna na MT1 albo MT2: wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na pozostałych zakresach omomierza pokazuje prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Jedna sonda na MT1, druga na MT2, w dowolnej kolejności: sprawny triak pozostaje wyłączony. Naciśnij na chwilę &lt;b&gt;Wyzwól&lt;/b&gt;: triak załącza się, wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt; i zostaje tam po puszczeniu przycisku. Triak przewodzi w obu kierunkach, więc po zamianie sond wynik jest taki sam. Zdejmij sondę z MT1 albo z MT2, a triak się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony triak.&lt;/b&gt; Spalony nigdy nie porusza wskazówką; zwarty pokazuje prawie 0 Ω między nóżkami bez żadnego wyzwalania.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza przez element mały prąd ze swojej baterii.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Bramka.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czerwona sonda na bramkę (G), czarna na MT1: wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na pozostałych zakresach omomierza pokazuje prawie 0. Złącze bramki leży tylko przy MT1: między G a MT2 sprawny triak nie pokazuje nic.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Jedna sonda na MT1, druga na MT2, w dowolnej kolejności: sprawny triak pozostaje wyłączony. Naciśnij na chwilę &lt;b&gt;Wyzwól&lt;/b&gt;: triak załącza się, wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt; i zostaje tam po puszczeniu przycisku. Triak przewodzi w obu kierunkach, więc po zamianie sond wynik jest taki sam. Zdejmij sondę z MT1 albo z MT2, a triak się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony triak.&lt;/b&gt; Spalony nigdy nie porusza wskazówką; zwarty pokazuje prawie 0 Ω między nóżkami bez żadnego wyzwalania.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
         <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tranzystor jednozłączowy (UJT) to pręcik krzemu typu N z kontaktem bazy na każdym końcu, B1 i B2, i małym emiterem typu P (E) pośrodku.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Między bazami.&lt;/b&gt; Pręcik jest zwykłym rezystorem o oporze kilku kiloomów, takim samym w obu kierunkach: na &lt;b&gt;×100&lt;/b&gt; wskazówka pokazuje około 50, na &lt;b&gt;×1k&lt;/b&gt; około 4, a na &lt;b&gt;×10k&lt;/b&gt; prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Złącze emitera.&lt;/b&gt; Czerwona sonda na emiter, czarna na B1 albo B2: złącze pokazuje około 50 na ×1k i około 4 na ×10k. Z czarną sondą na emiterze nie pokazuje nic: złącze przewodzi tylko w jedną stronę.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony UJT.&lt;/b&gt; Spalony nie pokazuje nic nigdzie; zwarty pokazuje prawie 0 Ω między dowolnymi dwiema nóżkami na każdym zakresie omomierza.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Tranzystor jednozłączowy (UJT) to pręcik krzemu typu N z kontaktem bazy na każdym końcu, B1 i B2, i małym emiterem typu P (E) pośrodku.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Między bazami.&lt;/b&gt; Pręcik jest zwykłym rezystorem o oporze kilku kiloomów, takim samym w obu kierunkach: na &lt;b&gt;×100&lt;/b&gt; wskazówka pokazuje około 50, na &lt;b&gt;×1k&lt;/b&gt; około 4, a na &lt;b&gt;×10k&lt;/b&gt; prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Złącze emitera.&lt;/b&gt; Na zakresach omomierza czarny przewód ma plus baterii, więc złącze przewodzi z czarną sondą na emiterze i czerwoną na B1 albo B2: pokazuje około 50 na ×1k i około 4 na ×10k. Z czerwoną sondą na emiterze nie pokazuje nic: złącze przewodzi tylko w jedną stronę.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony UJT.&lt;/b&gt; Spalony nie pokazuje nic nigdzie; zwarty pokazuje prawie 0 Ω między dowolnymi dwiema nóżkami na każdym zakresie omomierza.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2065,11 +2065,11 @@
     </message>
     <message id="tju_video_passo3">
         <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Czerwona sonda na emiter, czarna na B1: na ×1k złącze pokazuje około 50.</translation>
+        <translation>Czarna sonda na emiterze, czerwona na B1: na ×1k złącze pokazuje około 50. Na zakresach omomierza czarny przewód ma plus baterii.</translation>
     </message>
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Czarna sonda na emiter: nic. Złącze przewodzi tylko w jedną stronę.</translation>
+        <translation>Czerwona sonda na emiterze: nic. Złącze przewodzi tylko w jedną stronę.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
@@ -2542,6 +2542,22 @@
     <message id="resistencia_negativa">
         <source>A resistance cannot be negative</source>
         <translation>Rezystancja nie może być ujemna</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Sprawny kondensator ładuje się z miernika: odczyt rośnie krok po kroku, aż pokaże przekroczenie zakresu (1 i puste pola).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Wyschnięty kondensator stracił większość pojemności: ładuje się w mgnieniu oka i dochodzi do przekroczenia zakresu dużo szybciej niż sprawny.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Zwarty kondensator się nie ładuje: od razu pokazuje około 0, w obu kierunkach, i tak zostaje.</translation>
+    </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Zetknij ze sobą obie sondy: wyświetlacz pokazuje 0. Ta próba zera pokazuje, że miernik i przewody są sprawne.</translation>
     </message>
 </context>
 </TS>

@@ -737,15 +737,15 @@
     </message>
     <message id="medicoes_FET_titulo">
         <source>Testing a FET</source>
-        <translation>Testando um FET</translation>
+        <translation>Testando um JFET</translation>
     </message>
     <message id="medicoes_FET_video_titulo">
         <source>Testing a MOSFET with the diode test</source>
-        <translation>Testando um MOSFET no teste de diodo</translation>
+        <translation>Testando um JFET canal N no teste de diodo</translation>
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>No teste de diodo, um FET bom mostra leitura do gate (ponta vermelha) para o dreno ou a fonte, e entre dreno e fonte nos dois sentidos. Com a preta no gate, nada aparece.</translation>
+        <translation>Um JFET canal N, o 2N5457: dreno, fonte e gate a partir da esquerda, com a face plana para você. No teste de diodo a junção gate–canal mostra leitura do gate (ponta vermelha) para o dreno ou a fonte, e o canal conduz entre dreno e fonte nos dois sentidos. Com a preta no gate, nada aparece.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -753,15 +753,15 @@
     </message>
     <message id="medicoes_FET_video_passo2">
         <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Ponta vermelha no gate, preta na fonte: o multímetro mostra uma leitura.</translation>
+        <translation>Ponta vermelha no gate, preta na fonte: a junção gate–canal conduz como um diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Passe a vermelha para o dreno: dreno e fonte conduzem entre si, nos dois sentidos.</translation>
+        <translation>Passe a vermelha para o dreno: o canal entre dreno e fonte conduz nos dois sentidos.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
-        <translation>Com a ponta preta no gate, nada aparece.</translation>
+        <translation>Ponta preta no gate: a junção fica invertida e nada aparece.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>O visor mostra 541 e o LED acende fraquinho.</translation>
+        <translation>O visor mostra 1800, a tensão direta de cerca de 1,8 V do LED vermelho, e o LED acende fraquinho.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2001,11 +2001,11 @@
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar pelo componente uma pequena corrente da sua própria pilha.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. O gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta vermelha no gatilho (G), ponta preta em MT1 ou MT2: o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas outras escalas de resistência marca quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Uma ponta em MT1 e a outra em MT2, em qualquer ordem: um TRIAC bom continua cortado. Aperte &lt;b&gt;Disparar&lt;/b&gt; por um instante: o TRIAC entra em condução, o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt; e fica ali depois que você solta. O TRIAC conduz nos dois sentidos, por isso inverter as pontas dá o mesmo resultado. Tire uma ponta de MT1 ou de MT2 e ele corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TRIAC com defeito.&lt;/b&gt; O queimado nunca move o ponteiro; o em curto marca quase 0 Ω entre os terminais sem precisar de disparo.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar pelo componente uma pequena corrente da sua própria pilha.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. O gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta vermelha no gatilho (G), ponta preta em MT1: o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas outras escalas de resistência marca quase 0. A junção do gatilho fica só junto de MT1: entre G e MT2 um TRIAC bom não marca nada.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Uma ponta em MT1 e a outra em MT2, em qualquer ordem: um TRIAC bom continua cortado. Aperte &lt;b&gt;Disparar&lt;/b&gt; por um instante: o TRIAC entra em condução, o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt; e fica ali depois que você solta. O TRIAC conduz nos dois sentidos, por isso inverter as pontas dá o mesmo resultado. Tire uma ponta de MT1 ou de MT2 e ele corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TRIAC com defeito.&lt;/b&gt; O queimado nunca move o ponteiro; o em curto marca quase 0 Ω entre os terminais sem precisar de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
         <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;O transistor de unijunção (TJU) é uma barra de silício tipo N com um contato de base em cada ponta, B1 e B2, e um pequeno emissor tipo P (E) entre elas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre as bases.&lt;/b&gt; A barra é um simples resistor de alguns quilo-ohms, igual nos dois sentidos: em &lt;b&gt;×100&lt;/b&gt; o ponteiro marca cerca de 50, em &lt;b&gt;×1k&lt;/b&gt; cerca de 4 e em &lt;b&gt;×10k&lt;/b&gt; quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A junção do emissor.&lt;/b&gt; Ponta vermelha no emissor, ponta preta em B1 ou B2: a junção marca cerca de 50 em ×1k e cerca de 4 em ×10k. Com a ponta preta no emissor não marca nada: a junção conduz num só sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TJU com defeito.&lt;/b&gt; O queimado não marca nada em lugar nenhum; o em curto marca quase 0 Ω entre quaisquer dois terminais em todas as escalas de resistência.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;O transistor de unijunção (TJU) é uma barra de silício tipo N com um contato de base em cada ponta, B1 e B2, e um pequeno emissor tipo P (E) entre elas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre as bases.&lt;/b&gt; A barra é um simples resistor de alguns quilo-ohms, igual nos dois sentidos: em &lt;b&gt;×100&lt;/b&gt; o ponteiro marca cerca de 50, em &lt;b&gt;×1k&lt;/b&gt; cerca de 4 e em &lt;b&gt;×10k&lt;/b&gt; quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A junção do emissor.&lt;/b&gt; Nas escalas de resistência a ponta preta leva o positivo da pilha, por isso a junção conduz com a ponta preta no emissor e a vermelha em B1 ou B2: marca cerca de 50 em ×1k e cerca de 4 em ×10k. Com a ponta vermelha no emissor não marca nada: a junção conduz num só sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TJU com defeito.&lt;/b&gt; O queimado não marca nada em lugar nenhum; o em curto marca quase 0 Ω entre quaisquer dois terminais em todas as escalas de resistência.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2065,11 +2065,11 @@
     </message>
     <message id="tju_video_passo3">
         <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Ponta vermelha no emissor, preta em B1: em ×1k a junção marca cerca de 50.</translation>
+        <translation>Ponta preta no emissor, vermelha em B1: em ×1k a junção marca cerca de 50. Nas escalas de resistência a ponta preta leva o positivo da pilha.</translation>
     </message>
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Ponta preta no emissor: nada. A junção conduz num só sentido.</translation>
+        <translation>Ponta vermelha no emissor: nada. A junção conduz num só sentido.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>
@@ -2542,6 +2542,22 @@
     <message id="resistencia_negativa">
         <source>A resistance cannot be negative</source>
         <translation>Uma resistência não pode ser negativa</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_bom">
+        <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
+        <translation>Um capacitor bom se carrega pelo multímetro: a contagem sobe aos poucos e depois mostra fora de escala (1 e o resto apagado).</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_seco">
+        <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
+        <translation>Um capacitor seco perdeu a maior parte da capacitância: carrega num instante e chega a fora de escala muito antes de um bom.</translation>
+    </message>
+    <message id="medicoes_capacitor_mostra_curto">
+        <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
+        <translation>Um capacitor em curto não se carrega: marca cerca de 0 na hora, em qualquer sentido, e fica assim.</translation>
+    </message>
+    <message id="medicoes_video_zero">
+        <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
+        <translation>Encoste uma ponta na outra: o visor mostra 0. Esse teste de zero mostra que o multímetro e os cabos estão bons.</translation>
     </message>
 </context>
 </TS>

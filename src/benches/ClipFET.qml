@@ -1,23 +1,29 @@
 import QtQuick
 import Bancada
 
-// The FET bench's tutorial clip: a MOSFET on the diode test. Red on the gate reads towards
-// drain and source; then drain and source read each other; black on the gate reads nothing.
+// The FET bench's tutorial clip: an N-channel JFET (2N5457: drain, source, gate from the left)
+// on the diode test. Red on the gate reads the gate-channel junction towards the source; then
+// drain and source read each other; black on the gate reads nothing.
 ClipBancada {
     id: clipe
-    readonly property point gate: Qt.point(352, 276)
-    readonly property point drain: Qt.point(457, 276)
-    readonly property point source: Qt.point(562, 276)
+    // A tip on each leg's lower half, in the clip's coordinates.
+    function perna(i) {
+        return Qt.point(arte.x + arte.pontas[i] * arte.scale, arte.y + (arte.fim_pernas - 20) * arte.scale)
+    }
+    readonly property point drain: perna(0)
+    readonly property point source: perna(1)
+    readonly property point gate: perna(2)
     repouso_verm: Qt.point(330, 410)
     repouso_preta: Qt.point(566, 370)
     medidor: Qt.point(16, 200)
     legendas: [qsTrId("medicoes_FET_video_passo1"), qsTrId("medicoes_FET_video_passo2"),
                qsTrId("medicoes_FET_video_passo3"), qsTrId("medicoes_FET_video_passo4")]
     // The knob, gate and source, drain and source, the display.
-    focos: [{ x: 156, y: 400, w: 160, h: 160 }, { x: 457, y: 280, w: 290, h: 100 },
-            { x: 510, y: 280, w: 190, h: 100 }, { x: 156, y: 270, w: 264, h: 112 }]
+    focos: [{ x: 156, y: 400, w: 160, h: 160 }, { x: (gate.x + source.x) / 2, y: gate.y, w: 210, h: 100 },
+            { x: (drain.x + source.x) / 2, y: drain.y, w: 210, h: 100 }, { x: 156, y: 270, w: 264, h: 112 }]
 
     FetArte {
+        id: arte
         x: 305; y: 20
         scale: 1.17; transformOrigin: Item.TopLeft
     }

@@ -1,16 +1,20 @@
 import QtQuick
 import Bancada
 
-// A power MOSFET in a TO-220 package seen from its printed face, legs down: the metal tab
-// with its mounting hole, the black body with the type and the G, D, S letters under the legs.
+// An N-channel JFET (2N5457) in a TO-92 package seen from its flat, printed face, legs down:
+// drain, source and gate from left to right, as its datasheet numbers them (pins 1, 2, 3).
+// The legs run straight down from the body, so each leg's contact can cover all of its metal.
 // The condition shows on the part: a scorch mark when burned, a solder bridge when shorted.
 Item {
     id: arte
-    property string tipo: "IRF540N"
-    property var rotulos: ["G", "D", "S"]
+    property string tipo: "2N5457"
+    property var rotulos: ["D", "S", "G"]
     property int estado: 0                   // 0 good, 1 burned, 2 shorted
-    readonly property var pontas: [40, 130, 220]
-    readonly property real fim_pernas: 220
+    // Each leg's centre line from the left edge, and where its metal starts and ends.
+    readonly property var pontas: [60, 130, 200]
+    readonly property real inicio_pernas: 100
+    readonly property real fim_pernas: 216
+    readonly property real largura_perna: 8
     width: 260
     height: 250
 
@@ -19,15 +23,20 @@ Item {
         Item {
             id: perna
             required property int index
-            readonly property real saida: 100 + index * 30
             readonly property real ponta: arte.pontas[index]
-            // Wide shoulders at the body, then the slim pin.
-            Rectangle { x: perna.saida - 8; y: 120; width: 16; height: 26; color: "#c7ced4"; border.color: "#8b959e"; border.width: 1 }
-            Cabo { inicio: Qt.point(perna.saida, 144); fim: Qt.point(perna.ponta, 184); cor: "#b9c1c8"; largura: 7 }
-            Cabo { inicio: Qt.point(perna.ponta, 184); fim: Qt.point(perna.ponta, arte.fim_pernas); cor: "#b9c1c8"; largura: 7 }
+            // The tinned leg with a lighter edge where the light catches it.
+            Rectangle {
+                objectName: "perna_" + arte.rotulos[perna.index]
+                x: perna.ponta - arte.largura_perna / 2; y: arte.inicio_pernas
+                width: arte.largura_perna; height: arte.fim_pernas - arte.inicio_pernas
+                radius: 2
+                color: "#b9c1c8"
+                border.color: "#8b959e"; border.width: 1
+                Rectangle { x: 2; y: 2; width: 2; height: parent.height - 4; color: "#e6ebef" }
+            }
             Text {
                 x: perna.ponta - width / 2
-                y: arte.fim_pernas + 2
+                y: arte.fim_pernas + 4
                 text: arte.rotulos[perna.index]
                 color: "#ffe9a8"
                 font.family: Theme.font_family
@@ -37,47 +46,40 @@ Item {
         }
     }
 
-    // The metal tab.
+    // The moulded body: a half-round back behind the flat face, wide enough for the three legs.
     Rectangle {
-        x: 70; y: 0; width: 120; height: 66; radius: 5
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#8f989f" }
-            GradientStop { position: 0.5; color: "#eef2f4" }
-            GradientStop { position: 1; color: "#8f989f" }
-        }
-        border.color: "#6b747b"; border.width: 2
-        Rectangle {
-            x: 44; y: 10; width: 32; height: 32; radius: 16
-            color: "#2d5a54"
-            border.color: "#6b747b"; border.width: 3
-        }
-    }
-    // The moulded body.
-    Rectangle {
-        x: 64; y: 50; width: 132; height: 74; radius: 5
+        x: 36; y: 0; width: 188; height: 106; radius: 30
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: "#15171a" }
-            GradientStop { position: 0.5; color: "#363b41" }
+            GradientStop { position: 0.5; color: "#3a3f45" }
             GradientStop { position: 1; color: "#15171a" }
         }
         border.color: "#0b0c0e"; border.width: 2
+        // The square bottom edge where the legs leave.
+        Rectangle { x: 2; y: 82; width: 184; height: 22; color: "#24282c" }
+        // The flat face, lighter than the rounded back.
+        Rectangle {
+            x: 14; y: 12; width: 160; height: 80; radius: 6
+            color: "#2f3439"
+            border.color: "#4a5057"; border.width: 1
+        }
         Text {
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: -6
             text: arte.tipo
             color: "#d8dde2"
             font.family: Theme.font_family
-            font.pixelSize: 20
+            font.pixelSize: 24
             font.bold: true
         }
     }
 
-    // Burned: a charred blister where body and tab meet, still smoking.
+    // Burned: a charred blister on the shoulder.
     Item {
         objectName: "queimado"
         visible: arte.estado === 1
-        x: 150; y: 34; width: 44; height: 40
+        x: 160; y: -6; width: 44; height: 40
         Rectangle { x: 0; y: 2; width: 42; height: 36; radius: 18; color: "#6b4220"; opacity: 0.8 }
         Rectangle { x: 6; y: 7; width: 30; height: 26; radius: 13; color: "#2a170a" }
         Rectangle { x: 12; y: 12; width: 17; height: 15; radius: 7.5; color: "#0c0604" }
@@ -89,8 +91,8 @@ Item {
     Rectangle {
         objectName: "ponte_solda"
         visible: arte.estado === 2
-        x: arte.pontas[1] - 14; y: 188
-        width: arte.pontas[2] - arte.pontas[1] + 28; height: 24; radius: 12
+        x: arte.pontas[0] - 14; y: 150
+        width: arte.pontas[1] - arte.pontas[0] + 28; height: 24; radius: 12
         gradient: Gradient {
             GradientStop { position: 0; color: "#ffffff" }
             GradientStop { position: 0.35; color: "#dfe6ec" }

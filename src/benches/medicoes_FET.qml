@@ -1,8 +1,9 @@
 import QtQuick
 import Bancada
 
-// The FET bench: one MOSFET whose gate, drain and source the probes touch (the legs keep the
-// bipolar bench's names `557_B`, `557_C`, `557_E`), the condition drop-down and the meter.
+// The FET bench: an N-channel JFET (2N5457) whose drain, source and gate the probes touch (the
+// legs keep the bipolar bench's names: drain `557_C`, source `557_E`, gate `557_B`), the
+// condition drop-down and the meter.
 TelaMedicao {
     id: tela
     titulo: qsTrId("medicoes_FET_titulo")
@@ -39,21 +40,25 @@ TelaMedicao {
             estado: tela.logic.estado_transistor
         }
         Text {
-            x: 200; y: 14
-            text: "N-MOS"
+            x: 196; y: -26
+            text: "N-JFET"
             color: "#ffe9a8"
             font.family: Theme.font_family
-            font.pixelSize: 20  // printed on the part
+            font.pixelSize: 20  // printed beside the part
             font.bold: true
         }
+        // Each leg's contact covers its whole straight metal, with a finger's margin round it.
         Repeater {
-            model: ["B", "C", "E"]
-            AreaPerna {
+            model: ["C", "E", "B"]
+            ContatoTerminal {
                 required property string modelData
                 required property int index
                 objectName: "557_" + modelData
                 logic: tela.logic
-                ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
+                alvo: false
+                width: 66
+                height: arte.fim_pernas - arte.inicio_pernas + 24
+                ponto: Qt.point(arte.pontas[index], (arte.inicio_pernas + arte.fim_pernas) / 2)
             }
         }
     }

@@ -91,6 +91,7 @@ void medicoes_tiristor::disparo_pressed() {
     if (disparo_ == 0 && gate() == 0) {
         set_disparo(1);
         atualiza_disp();
+        confere_pontas();
     }
 }
 
@@ -99,7 +100,8 @@ void medicoes_tiristor::disparo_released() { set_chave(chave_solta); }
 void medicoes_tiristor::atualiza_disp() {
     const bool g = gate(), k1 = a1(), k2 = a2();
     const int codigo = escala_correta();
-    const bool juncao = g && (k1 || (!tipo_.juncao_so_a1 && k2));
+    // The gate junction lies between G and the cathode (MT1 on the TRIAC); G to MT2 reads open.
+    const bool juncao = g && k1;
     const bool gate_principal = g && (k1 || k2);
     const bool principais = k1 && k2;
 
@@ -114,7 +116,7 @@ void medicoes_tiristor::atualiza_disp() {
         mostra_led(false);
     }
     // 2. The gate junction on the other resistance ranges.
-    if (gate_principal && codigo == 2 && bom_estado()) {
+    if ((tipo_.gate_a2_nos_outros ? gate_principal : juncao) && codigo == 2 && bom_estado()) {
         anima(mult_move_analog::zero_ohm);
         set_anim_status(1);
         mostra_led(true);

@@ -12,7 +12,9 @@ class Timer;
 // What sets the SCR and the TRIAC benches apart.
 struct Tiristor {
     Contagem contagem;
-    bool juncao_so_a1;        // the junction reads between G and A1 only (SCR), else A1 or A2
+    // On the ranges other than x1, a tip across G and A2 reads as the junction too (the SCR's
+    // rule); the TRIAC's gate junction lies between G and MT1 only.
+    bool gate_a2_nos_outros;
     const char* licao;        // where `voltar` leads
     const QString* video;     // the tutorial video's address
     const char* condicao[3];  // drop-down keys the screen sets; none: the layout labels it

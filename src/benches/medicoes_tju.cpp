@@ -11,14 +11,16 @@ const Arranjo arranjo{{32, 620}, {688, 620}, {360, 950}};
 // Each resistance range has its code; 5, 9 and 10 read nothing in a good UJT.
 const Codigos codigos{{5, 4}, {6, 3}, {7, 2}, {8, 1}, {9, 4}, {10, 4}};
 
-const QStringList vermelha{ponteiraP::grupo_verm};
+// On the ohm ranges the black lead carries the battery's plus, and the emitter is the
+// junction's P side: the junction conducts with black on the emitter.
+const QStringList preta{ponteiraP::grupo_preta};
 const QStringList ambas{ponteiraP::grupo_verm, ponteiraP::grupo_preta};
 
 }  // namespace
 
 medicoes_tju::medicoes_tju(const Context& c)
     : Tela_medicao_analog(c, arranjo, benches_settings::video_tju, QStringLiteral("TJU"),
-                          {vermelha, ambas, ambas, ambas}, codigos) {}
+                          {preta, ambas, ambas, ambas}, codigos) {}
 
 std::optional<QStringList> medicoes_tju::textos_condicao() const {
     return QStringList{qtTrId("TJU_good_condition"), qtTrId("TJU_burned"), qtTrId("Short_TJU")};

@@ -20,6 +20,7 @@ public:
 protected:
     std::optional<QStringList> textos_condicao() const override;
     void atualiza_disp() override;
+    int status_no_zero() const override { return no_4_ou_0; }
 
 private:
     void mostra(const QString& animacao, int status);

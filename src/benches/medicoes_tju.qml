@@ -51,9 +51,10 @@ BancadaAnalogica {
             tela.passo(1, 2.937, 0, tela.b1, tela.b2, qsTrId("tju_video_passo1")),
             tela.passo(2.5, 2.937, 0.286, tela.b1, tela.b2, qsTrId("tju_video_passo1")),
             tela.passo(7, 3.267, 0.833, tela.b1, tela.b2, qsTrId("tju_video_passo2")),
-            tela.passo(12, 3.267, 0, tela.e, tela.b1, qsTrId("tju_video_passo3")),
-            tela.passo(13.5, 3.267, 0.286, tela.e, tela.b1, qsTrId("tju_video_passo3")),
-            tela.passo(18, 3.267, 0, tela.b1, tela.e, qsTrId("tju_video_passo4"))
+            // Black (the battery's plus) on the emitter drives the junction forward.
+            tela.passo(12, 3.267, 0, tela.b1, tela.e, qsTrId("tju_video_passo3")),
+            tela.passo(13.5, 3.267, 0.286, tela.b1, tela.e, qsTrId("tju_video_passo3")),
+            tela.passo(18, 3.267, 0, tela.e, tela.b1, qsTrId("tju_video_passo4"))
         ]
     }
 }

@@ -64,7 +64,7 @@ std::optional<QStringList> medicoes_transistor::textos_condicao() const {
     return QStringList{qtTrId("Transistor_good_condition"), qtTrId("Transistor_burned"), qtTrId("Short_transistor")};
 }
 
-void medicoes_transistor::conta(int terminal, int passo) {
+void medicoes_transistor::conta_no_transistor(int terminal, int passo) {
     contadores_[transistor_da_perna_[std::size_t(terminal)]] += passo;
     emit contadores_changed();
 }
@@ -76,14 +76,17 @@ void medicoes_transistor::set_escala_diodo(int v) {
 }
 
 void medicoes_transistor::inicio_contato(int terminal, const QStringList& groups) {
-    conta(terminal, +1);
-    set_flag(terminal, aceita(terminal, groups) ? 1 : 0);
+    conta_no_transistor(terminal, +1);
+    // A probe of the other colour, or any other area, clears the flag while it touches.
+    if (aceita(terminal, groups))
+        conta(terminal, groups);
+    else
+        bloqueia(terminal, groups);
     Atualiza_display();
 }
 
 void medicoes_transistor::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
-    conta(terminal, -1);
+    conta_no_transistor(terminal, -1);
     ajustes_scala();
 }
 

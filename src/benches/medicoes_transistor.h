@@ -51,9 +51,10 @@ protected:
     // The rule of the chosen condition.
     void Atualiza_display();
 
-    // Any area entering a leg counts; the leg's own colour sets its flag, anything else clears it.
+    // Any area entering a leg counts; the leg's own colour sets its flag, anything else clears
+    // it while it touches.
     void inicio_contato(int terminal, const QStringList& groups) override;
-    // Any area leaving clears the flag; then the position step, with no over-range text first.
+    // The position step, with no over-range text first.
     void fim_contato(int terminal, const QStringList& groups) override;
     // The position's text and `escala_diodo`, then the condition rule unless shorted.
     void ajustes_scala() override;
@@ -61,7 +62,7 @@ protected:
     std::optional<QStringList> textos_condicao() const override;
 
 private:
-    void conta(int terminal, int passo);
+    void conta_no_transistor(int terminal, int passo);
     void set_escala_diodo(int v);
 
     std::vector<int> transistor_da_perna_;  // by terminal number

@@ -1,7 +1,7 @@
 import QtQuick
 import Bancada
 
-// The TRIAC bench: the gate junction with either main terminal on x1, then the trigger test.
+// The TRIAC bench: the gate junction between G and MT1 on x1, then the trigger test.
 BancadaTiristor {
     id: tela
     titulo: qsTrId("medicoes_triac_titulo")

@@ -25,6 +25,15 @@ void Tela_medicao_analog::reacao_scala() {
     scala_ = mult_.pos_scala().value_or(0);
     emit estado_changed();
     ajustes_scala();
+    confere_pontas();
+}
+
+void Tela_medicao_analog::mostra_pontas_juntas() {
+    // Both tips on one leg: the needle goes to 0 on every resistance range.
+    if (escala_correta_ == 0) return;
+    anima(mult_move_analog::zero_ohm);
+    set_anim_status(status_no_zero());
+    mostra_led(true);
 }
 
 void Tela_medicao_analog::ajustes_scala() {
@@ -37,20 +46,19 @@ void Tela_medicao_analog::ajustes_scala() {
 }
 
 void Tela_medicao_analog::inicio_contato(int terminal, const QStringList& groups) {
-    const QStringList* conta = &contagem_.a2;
+    const QStringList* contam = &contagem_.a2;
     if (terminal == gate_)
-        conta = curto() ? &contagem_.gate_em_curto : &contagem_.gate;
+        contam = curto() ? &contagem_.gate_em_curto : &contagem_.gate;
     else if (terminal == a1_)
-        conta = &contagem_.a1;
+        contam = &contagem_.a1;
     bool vale = false;
-    for (const QString& g : groups) vale = vale || conta->contains(g);
+    for (const QString& g : groups) vale = vale || contam->contains(g);
     if (!vale) return;
-    set_flag(terminal, 1);
+    conta(terminal, groups);
     atualiza_disp();
 }
 
 void Tela_medicao_analog::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
     if (terminal == a1_ || terminal == a2_) principal_solto();
     atualiza_disp();
 }

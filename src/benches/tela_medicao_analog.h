@@ -67,7 +67,7 @@ protected:
     // A probe that counts for the leg (under the condition in force) sets its flag and the
     // reading is re-evaluated; any other probe does nothing at all.
     void inicio_contato(int terminal, const QStringList& groups) override;
-    // Whatever left, the flag drops; a main leg also tells `principal_solto`; then the reading.
+    // A main leg tells `principal_solto` whatever left; then the reading.
     void fim_contato(int terminal, const QStringList& groups) override;
     // The code from the stored position, then the reading.
     void ajustes_scala() override;
@@ -78,6 +78,10 @@ protected:
     virtual void atualiza_disp() = 0;
     // A probe has left `a1` or `a2`.
     virtual void principal_solto() {}
+    // The needle at 0 with the lamp lit, on any resistance range.
+    void mostra_pontas_juntas() override;
+    // What `anim_status` says while the needle stands at 0.
+    virtual int status_no_zero() const { return 1; }
 
     bool bom_estado() const { return estado_comp_ == bom; }
     bool curto() const { return estado_comp_ == em_curto; }

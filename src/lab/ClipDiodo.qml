@@ -2,11 +2,13 @@ import QtQuick
 import Bancada
 
 // The diode and LED benches' clip: the diode test, red on the anode and black on the cathode
-// reading 541 (the LED lights), then, for the diode, the probes reversed reading nothing.
+// reading the forward drop (541 for the diode; 1800 for the red LED, which lights), then, for
+// the diode, the probes reversed reading nothing.
 ClipBancada {
     id: clipe
     property bool led: false
     property bool acesa: false
+    readonly property string direta: led ? "1800" : "541"
     readonly property point anodo: led ? Qt.point(360, 212) : Qt.point(91, 89)
     readonly property point catodo: led ? Qt.point(540, 186) : Qt.point(509, 89)
     // For the LED, whose legs end low, the meter stands at the side, clear of the probes.
@@ -44,7 +46,7 @@ ClipBancada {
         PropertyAction { target: clipe; property: "passo"; value: 2 }
         LevaSonda { sonda: clipe.verm; para: clipe.anodo }
         LevaSonda { sonda: clipe.preta; para: clipe.catodo }
-        PropertyAction { target: clipe; property: "texto"; value: "541" }
+        PropertyAction { target: clipe; property: "texto"; value: clipe.direta }
         PropertyAction { target: clipe; property: "acesa"; value: true }
         PauseAnimation { duration: 1500 }
         PropertyAction { target: clipe; property: "passo"; value: 3 }
@@ -53,7 +55,7 @@ ClipBancada {
             NumberAnimation { target: clipe.verm; property: "x"; to: clipe.led ? clipe.anodo.x : clipe.catodo.x; duration: 1200; easing.type: Easing.InOutQuad }
             NumberAnimation { target: clipe.preta; property: "x"; to: clipe.led ? clipe.catodo.x : clipe.anodo.x; duration: 1200; easing.type: Easing.InOutQuad }
         }
-        PropertyAction { target: clipe; property: "texto"; value: clipe.led ? "541" : "1________" }
+        PropertyAction { target: clipe; property: "texto"; value: clipe.led ? clipe.direta : "1________" }
         PauseAnimation { duration: 2500 }
     }
 }

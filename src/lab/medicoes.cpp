@@ -46,12 +46,11 @@ medicoes::medicoes(const Context& c) : Tela_medicao_digital(c, arranjo, lab_sett
 }
 
 void medicoes::inicio_contato(int terminal, const QStringList& groups) {
-    if (aceita(terminal, groups)) set_flag(terminal, 1);
+    if (aceita(terminal, groups)) conta(terminal, groups);
     ajustes_scala();
 }
 
-void medicoes::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
+void medicoes::fim_contato(int, const QStringList&) {
     if (!em_off()) escreve(mult_move::visor_fora);
     ajustes_scala();
 }

@@ -24,7 +24,7 @@ signals:
 protected:
     // Either probe sets the flag; whatever entered, the position step runs.
     void inicio_contato(int terminal, const QStringList& groups) override;
-    // The flag drops; over range unless off; then the position step.
+    // Over range unless off; then the position step.
     void fim_contato(int terminal, const QStringList& groups) override;
     void ajustes_scala() override;
     // `_leitura`: 339 times the range multiplier, shown when both leads are touched.

@@ -35,8 +35,7 @@ medicoes_capacitor::medicoes_capacitor(const Context& c)
     connect(timer_, &Timer::timeout, this, &medicoes_capacitor::tick);
 }
 
-void medicoes_capacitor::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
+void medicoes_capacitor::fim_contato(int, const QStringList&) {
     if (contagem_ != 0) {
         contagem_ = 0;
         emit carga_changed();
@@ -63,26 +62,53 @@ void medicoes_capacitor::ajustes_scala() {
     carrega_cap();
 }
 
+void medicoes_capacitor::inicio_contato(int terminal, const QStringList& groups) {
+    Tela_medicao::inicio_contato(terminal, groups);
+    if (estado_ == em_curto && !aceita(terminal, groups)) carrega_cap();
+}
+
+bool medicoes_capacitor::uma_ponta_em_cada_lado() const {
+    return (tocado(esq_, area_verm) && tocado(dir_, area_preta)) || (tocado(esq_, area_preta) && tocado(dir_, area_verm));
+}
+
 void medicoes_capacitor::carrega_cap() {
+    if (estado_ == em_curto) {
+        // Nothing to charge: the meter reads the short at once, either way round, and stays.
+        timer_->stop();
+        const auto p = posicao();
+        if (p && escala_res_ == 1 && uma_ponta_em_cada_lado())
+            if (const auto zero = regras_dial::zero_da_faixa(*p)) escreve(*zero);
+        return;
+    }
     if (lado_esq() == 1 && lado_dir() == 1 && escala_res_ == 1) timer_->start();
 }
 
 void medicoes_capacitor::tick() {
     // At the diode test before any resistance range there is no limit: the count stands.
     if (!limite_) return;
-    // The limit is tested before the addition.
-    if (contagem_ >= *limite_) {
-        escreve(mult_move::visor_fora);
-    } else {
-        contagem_ += multiplicador_;
+    // The display holds counts below the range's limit (1999 on 2000): past it, over range.
+    if (contagem_ < *limite_) {
+        contagem_ += multiplicador_ * (estado_ == seco ? fator_seco : 1);
         emit carga_changed();
-        escreve(QString::number(contagem_));
     }
+    escreve(contagem_ < *limite_ ? QString::number(contagem_) : mult_move::visor_fora);
     carrega_cap();
 }
 
 void medicoes_capacitor::condicao_escolhida(int entrada) {
-    if (estado_ == entrada) return;
+    if (entrada < bom || entrada > em_curto || estado_ == entrada) return;
     estado_ = entrada;
+    // Another part on the bench: its charge starts from nothing.
+    contagem_ = 0;
+    timer_->stop();
     emit carga_changed();
+    ajustes_scala();
+}
+
+QString medicoes_capacitor::explicacao_condicao() const {
+    switch (estado_) {
+    case seco: return qtTrId("medicoes_capacitor_mostra_seco");
+    case em_curto: return qtTrId("medicoes_capacitor_mostra_curto");
+    default: return qtTrId("medicoes_capacitor_mostra_bom");
+    }
 }

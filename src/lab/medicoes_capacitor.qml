@@ -48,7 +48,7 @@ TelaMedicao {
         }
     }
 
-    // The condition of the capacitor; no reading depends on it.
+    // The condition of the capacitor, which decides how it charges.
     Text {
         x: 360; y: 170
         width: 320; height: 36
@@ -66,6 +66,20 @@ TelaMedicao {
         Accessible.name: qsTrId("medicoes_capacitor_condicao")
         textos: [qsTrId("medicoes_capacitor_condicao0"), qsTrId("medicoes_capacitor_condicao1"),
                  qsTrId("medicoes_capacitor_condicao2")]
+    }
+    // What the chosen condition shows on the meter.
+    Text {
+        objectName: "explicacao_condicao"
+        x: 360; y: 282
+        width: 330; height: 104
+        text: tela.logic.explicacao_condicao
+        color: "#e8f1ee"
+        font.family: Theme.font_family
+        font.pixelSize: Theme.text_px(18)
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignTop
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 13
     }
 
     LegendaComponente {

@@ -19,8 +19,7 @@ void medicoes_diodo::set_luz(bool acesa) {
     emit luz_led_changed();
 }
 
-void medicoes_diodo::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
+void medicoes_diodo::fim_contato(int, const QStringList&) {
     set_luz(false);
     ajustes_scala();
 }
@@ -36,8 +35,14 @@ void medicoes_diodo::ajustes_scala() {
     leitura();
 }
 
+void medicoes_diodo::mostra_pontas_juntas() {
+    set_luz(false);
+    Tela_medicao_digital::mostra_pontas_juntas();
+}
+
 void medicoes_diodo::leitura() {
-    if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1) return;
-    escreve(leitura_direta);
+    // Two tips on one lead read the short, and the LED stays dark.
+    if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1 || pontas_juntas()) return;
+    escreve(leitura_direta());
     set_luz(true);
 }

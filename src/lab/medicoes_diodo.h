@@ -1,6 +1,7 @@
 #pragma once
 // The diode and LED benches, one class for both: on the diode test, red on the anode and black
-// on the cathode read the forward drop "541"; the LED also lights, exactly while it reads.
+// on the cathode read the part's forward drop in millivolts; the LED also lights, exactly while
+// it reads.
 #include "tela_medicao_digital.h"
 
 class medicoes_diodo : public Tela_medicao_digital {
@@ -12,7 +13,11 @@ class medicoes_diodo : public Tela_medicao_digital {
     Q_PROPERTY(bool luz_led READ luz_led NOTIFY luz_led_changed)
 public:
     enum class Componente { diodo, led };
-    inline static const QString leitura_direta = QStringLiteral("541");
+    // A silicon rectifier drops about 0.54 V at the diode test's 1 mA or so.
+    inline static const QString leitura_diodo = QStringLiteral("541");
+    // A red LED (GaAsP/AlGaInP) drops 1.8 to 2.0 V at its rated 20 mA and a little less at the
+    // test's 1 mA: about 1.8 V, which the 3 1/2-digit display still holds (it stops at 1999).
+    inline static const QString leitura_led = QStringLiteral("1800");
 
     medicoes_diodo(const Context& c, Componente componente);
 
@@ -21,6 +26,8 @@ public:
     int escala_diodo() const { return escala_diodo_; }
     bool led() const { return led_; }
     bool luz_led() const { return luz_led_; }
+    // What this bench's part reads forward.
+    const QString& leitura_direta() const { return led_ ? leitura_led : leitura_diodo; }
 
 signals:
     void escala_changed();
@@ -32,6 +39,8 @@ protected:
     void ajustes_scala() override;
     // `mostra_display`.
     void leitura() override;
+    // Two tips on one lead: the short reads and the LED, bypassed, stays dark.
+    void mostra_pontas_juntas() override;
 
 private:
     void set_luz(bool acesa);

@@ -61,7 +61,7 @@ static int glifo(QChar c) {
     case '8': return 0x7F;
     case '9': return 0x6F;
     case '-': return 0x40;
-    case '_': return 0x08;
+    case '_': return 0;  // over range: the cells after the 1 stay unlit, as on a real LCD
     case 'E': return 0x79;
     case 'L': return 0x38;
     case 'o': return 0x5C;

@@ -28,6 +28,20 @@ std::optional<QString> texto_do_passo(int indice) {
 
 bool faixa_ohm(int indice) { return do_grupo(indice, "ohm"); }
 
+std::optional<QString> zero_da_faixa(int indice) {
+    // 2000k and 2000 show whole counts, 200k and 200 one decimal, 20k two. The leads' few
+    // tenths of an ohm drop well under a millivolt at the diode test's 1 mA.
+    switch (indice) {
+    case 3: return QStringLiteral("0");
+    case 4: return QStringLiteral("0.0");
+    case 5: return QStringLiteral("0.00");
+    case 6: return QStringLiteral("0");
+    case 7: return QStringLiteral("0.0");
+    case 8: return QStringLiteral("0");
+    default: return std::nullopt;
+    }
+}
+
 bool teste_diodo(int indice) { return do_grupo(indice, "diodo"); }
 
 std::optional<QString> ultimo_par(std::span<const Par> testes, const std::function<int(int)>& flag,

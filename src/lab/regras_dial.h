@@ -24,6 +24,9 @@ std::optional<QString> texto_do_passo(int indice);
 
 // The five resistance ranges.
 bool faixa_ohm(int indice);
+// What a 3 1/2-digit meter shows with its tips together: zero in the range's own format on the
+// ohm ranges, about nothing on the diode test; none elsewhere.
+std::optional<QString> zero_da_faixa(int indice);
 // The diode test.
 bool teste_diodo(int indice);
 

@@ -4,6 +4,8 @@
 #include "lab_settings.h"
 #include "platform/loop.h"
 
+#include <algorithm>
+
 Tela_medicao::Tela_medicao(const Context& c, const Arranjo& arranjo, const QString& video_url)
     : Screen(c),
       arranjo_(arranjo),
@@ -54,7 +56,10 @@ void Tela_medicao::atualiza_cabos() {
 }
 
 int Tela_medicao::adiciona_terminal(const QString& nome, const QStringList& aceita) {
-    terminais_.push_back({nome, aceita, 0});
+    Terminal t;
+    t.nome = nome;
+    t.aceita = aceita;
+    terminais_.push_back(std::move(t));
     return int(terminais_.size()) - 1;
 }
 
@@ -75,11 +80,52 @@ QVariantMap Tela_medicao::contatos() const {
     return m;
 }
 
-void Tela_medicao::set_flag(int terminal, int valor) {
+int Tela_medicao::areas_de(const QStringList& groups) {
+    int bits = 0;
+    if (groups.contains(ponteiraP::grupo_verm)) bits |= area_verm;
+    if (groups.contains(ponteiraP::grupo_preta)) bits |= area_preta;
+    return bits ? bits : area_outra;
+}
+
+void Tela_medicao::recalcula_flag(int terminal) {
     Terminal& t = terminais_[std::size_t(terminal)];
+    const int valor = t.contam != 0 && t.bloqueiam == 0 ? 1 : 0;
     if (t.flag == valor) return;
     t.flag = valor;
     emit contatos_changed();
+}
+
+void Tela_medicao::conta(int terminal, const QStringList& groups) {
+    Terminal& t = terminais_[std::size_t(terminal)];
+    const int bits = areas_de(groups);
+    t.contam |= bits;
+    t.bloqueiam &= ~bits;
+    recalcula_flag(terminal);
+}
+
+void Tela_medicao::bloqueia(int terminal, const QStringList& groups) {
+    Terminal& t = terminais_[std::size_t(terminal)];
+    const int bits = areas_de(groups);
+    t.bloqueiam |= bits;
+    t.contam &= ~bits;
+    recalcula_flag(terminal);
+}
+
+bool Tela_medicao::tocado(int terminal, int areas) const {
+    const Terminal& t = terminais_[std::size_t(terminal)];
+    for (int k = 0; k < 3; ++k)
+        if ((areas >> k) & 1 && t.toques[k] > 0) return true;
+    return false;
+}
+
+bool Tela_medicao::pontas_juntas() const {
+    for (const Terminal& t : terminais_)
+        if (t.toques[0] > 0 && t.toques[1] > 0) return true;
+    return false;
+}
+
+void Tela_medicao::confere_pontas() {
+    if (pontas_juntas()) mostra_pontas_juntas();
 }
 
 bool Tela_medicao::aceita(int terminal, const QStringList& groups) const {
@@ -88,26 +134,43 @@ bool Tela_medicao::aceita(int terminal, const QStringList& groups) const {
     return false;
 }
 
+// Contacts are counted per area, so a terminal stays touched while any area that counts for
+// it still rests there, however the others come and go.
 void Tela_medicao::area_entered(const QString& terminal, const QStringList& groups) {
     const int i = indice_de(terminal);
-    if (i >= 0) inicio_contato(i, groups);
+    if (i < 0) return;
+    const int bits = areas_de(groups);
+    for (int k = 0; k < 3; ++k)
+        if ((bits >> k) & 1) ++terminais_[std::size_t(i)].toques[k];
+    inicio_contato(i, groups);
+    confere_pontas();
 }
 
 void Tela_medicao::area_exited(const QString& terminal, const QStringList& groups) {
     const int i = indice_de(terminal);
-    if (i >= 0) fim_contato(i, groups);
+    if (i < 0) return;
+    Terminal& t = terminais_[std::size_t(i)];
+    const int bits = areas_de(groups);
+    for (int k = 0; k < 3; ++k) {
+        if (!((bits >> k) & 1)) continue;
+        t.toques[k] = std::max(0, t.toques[k] - 1);
+        if (t.toques[k] == 0) {
+            t.contam &= ~(1 << k);
+            t.bloqueiam &= ~(1 << k);
+        }
+    }
+    recalcula_flag(i);
+    fim_contato(i, groups);
+    confere_pontas();
 }
 
 void Tela_medicao::inicio_contato(int terminal, const QStringList& groups) {
     if (!aceita(terminal, groups)) return;
-    set_flag(terminal, 1);
+    conta(terminal, groups);
     leitura();
 }
 
-void Tela_medicao::fim_contato(int terminal, const QStringList&) {
-    set_flag(terminal, 0);
-    ajustes_scala();
-}
+void Tela_medicao::fim_contato(int, const QStringList&) { ajustes_scala(); }
 
 void Tela_medicao::fechar_video_released() {
     timer_video_->stop();
@@ -116,7 +179,10 @@ void Tela_medicao::fechar_video_released() {
 
 void Tela_medicao::link_video_released() { open_url(video_url_); }
 
-void Tela_medicao::condicao_activated(int entrada) { condicao_escolhida(entrada); }
+void Tela_medicao::condicao_activated(int entrada) {
+    condicao_escolhida(entrada);
+    confere_pontas();
+}
 
 void Tela_medicao::lugar_terminal(const QString& terminal, QPointF centro) {
     const int i = indice_de(terminal);

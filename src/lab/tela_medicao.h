@@ -1,7 +1,9 @@
 #pragma once
 // The frame of every measurement bench: two probes with their leads, the component's
-// terminals with one contact flag each, the tutorial-video overlay, the video link, the
-// condition drop-down hook and the ways back. A bench adds its meter, terminals and rules.
+// terminals with one contact flag each (counted per probe, so a terminal stays touched while a
+// probe that counts for it rests there), the meter's short when both tips touch one terminal,
+// the tutorial-video overlay, the video link, the condition drop-down hook and the ways back.
+// A bench adds its meter, terminals and rules.
 #include "core/screen.h"
 #include "platform/animation_player.h"
 #include "platform/loop.h"
@@ -77,6 +79,9 @@ public:
 
     // A terminal's contact flag (0 or 1); -1 for a name the bench does not have.
     int contato(const QString& terminal) const;
+    // Both probes' tips touch one terminal (one piece of metal): a real meter reads a short
+    // there, whatever the part.
+    bool pontas_juntas() const;
 
 signals:
     void cabos_changed();
@@ -85,16 +90,33 @@ signals:
     void lugares_changed();
 
 protected:
+    // What touches a terminal, as bits: the red probe, the black probe, any other area.
+    static constexpr int area_verm = 1;
+    static constexpr int area_preta = 2;
+    static constexpr int area_outra = 4;
+
     // Declares a terminal and the probe groups whose entry sets its flag; gives its number.
+    // Areas that share a terminal's name are one piece of metal (a lead and its end).
     int adiciona_terminal(const QString& nome, const QStringList& aceita);
     int flag(int terminal) const { return terminais_[std::size_t(terminal)].flag; }
-    void set_flag(int terminal, int valor);
     bool aceita(int terminal, const QStringList& groups) const;
+    // The areas of `groups` count for the terminal: its flag is 1 while any area that counts
+    // still touches it. The frame stops counting an area when it leaves.
+    void conta(int terminal, const QStringList& groups);
+    // A bench's rule that an area clears the flag while it touches (the transistor bench).
+    void bloqueia(int terminal, const QStringList& groups);
+    // Whether any of the areas (bits) touches the terminal now.
+    bool tocado(int terminal, int areas) const;
 
-    // Start of contact: an accepted probe sets the flag and the reading rule runs.
+    // Start of contact: an accepted probe counts and the reading rule runs.
     virtual void inicio_contato(int terminal, const QStringList& groups);
-    // End of contact: the flag drops, whatever left, and the position step runs.
+    // End of contact (the frame has already stopped counting what left): the position step.
     virtual void fim_contato(int terminal, const QStringList& groups);
+    // The meter's reading of two tips on one conductor; the frame asks for it after every
+    // event while they are.
+    virtual void mostra_pontas_juntas() {}
+    // After an event that the bench has answered: two tips together read as a short.
+    void confere_pontas();
     // The position step (`_Ajustes_scala` of every bench).
     virtual void ajustes_scala() = 0;
     // The reading rule.
@@ -117,9 +139,14 @@ private:
         QString nome;
         QStringList aceita;
         int flag = 0;
+        int toques[3] = {0, 0, 0};  // overlapping areas now: red, black, other
+        int contam = 0;             // bits of the areas that count for the flag
+        int bloqueiam = 0;          // bits of the areas that clear it while they touch
         std::optional<QPointF> centro;  // known once the layout tells it
     };
     int indice_de(const QString& nome) const;
+    static int areas_de(const QStringList& groups);
+    void recalcula_flag(int terminal);
     // The terminal whose centre the probe's tip is on, if any.
     std::optional<int> terminal_da_ponta(const ponteiraP& p) const;
     QString falada(const ponteiraP& p, const QString& nome) const;

@@ -26,7 +26,11 @@ signals:
     void scala_changed();
 
 protected:
-    void escreve(const QString& texto) { multimetro_.set_valor_leitura(texto); }
+    // While two tips touch one conductor on an ohm range or the diode test, the display shows
+    // the short, whatever the bench writes.
+    void escreve(const QString& texto) { multimetro_.set_valor_leitura(curto_no_visor().value_or(texto)); }
+    std::optional<QString> curto_no_visor() const;
+    void mostra_pontas_juntas() override;
     // After every turn of the knob: over range, the stored angle, then the position step.
     virtual void reacao_scala();
 

@@ -27,7 +27,7 @@ inline const QString video_medicoes =
 inline const QString video_medicoes_transistor = QStringLiteral(
     "https://www.youtube.com/results?search_query=how+to+test+a+transistor+with+a+multimeter+diode+test");
 inline const QString video_medicoes_FET =
-    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+mosfet+with+a+multimeter");
+    QStringLiteral("https://www.youtube.com/results?search_query=how+to+test+a+jfet+with+a+multimeter");
 
 // Arduino pages: the language reference, and a tutorial on switching lamps over Bluetooth.
 inline const QString arduino_referencia_url = QStringLiteral("https://www.arduino.cc/reference/en/");

@@ -61,12 +61,14 @@ const QList<std::pair<const char*, Pontas>>& colocacoes() {
 // as a learner would see them on a real component.
 Leitura esperado_tiristor(bool triac, const QString& colocacao, int pos, int condicao, bool trava) {
     const bool resistencia = pos >= 5 && pos <= 10;
+    // Both tips on one leg: the meter's own short, the needle at 0 whatever the part.
+    if (resistencia && colocacao.startsWith(QLatin1String("ambas_"))) return {QStringLiteral("0ohm"), true};
     if (!resistencia || condicao == 1) return {"", false};
     const QString leitura_curta = pos == 10 ? QStringLiteral("10ohm") : QStringLiteral("0ohm");
     const bool luz_juncao = pos != 10;  // on x1 the lamp stays as it was (off)
     if (condicao == 0) {
-        const bool juncao = triac ? (colocacao == "verm_gate_preta_a1" || colocacao == "verm_gate_preta_a2")
-                                  : colocacao == "preta_gate_verm_a1";
+        // The TRIAC's gate junction lies between G and MT1 only: G to MT2 reads open.
+        const bool juncao = triac ? colocacao == "verm_gate_preta_a1" : colocacao == "preta_gate_verm_a1";
         if (juncao) return {leitura_curta, luz_juncao};
         const bool principal =
             colocacao == "verm_a1_preta_a2" || (triac && colocacao == "preta_a1_verm_a2");
@@ -86,11 +88,11 @@ const QList<std::pair<const char*, Pontas>>& colocacoes_tju() {
     static const QList<std::pair<const char*, Pontas>> c = {
         {"nenhuma", {}},
         {"verm_e_preta_b1", {{"gate", verm}, {"a1", preta}}},
-        {"verm_e_preta_b2", {{"gate", verm}, {"a2", preta}}},
         {"preta_e_verm_b1", {{"gate", preta}, {"a1", verm}}},
+        {"preta_e_verm_b2", {{"gate", preta}, {"a2", verm}}},
         {"bases", {{"a1", verm}, {"a2", preta}}},
         {"bases_trocadas", {{"a1", preta}, {"a2", verm}}},
-        {"so_e", {{"gate", verm}}},
+        {"so_e", {{"gate", preta}}},
         {"ambas_em_b1", {{"a1", verm}, {"a1", preta}}},
     };
     return c;
@@ -98,11 +100,14 @@ const QList<std::pair<const char*, Pontas>>& colocacoes_tju() {
 
 // The UJT's readings by placement, position and condition.
 Leitura esperado_tju(const QString& colocacao, int pos, int condicao) {
-    if (pos < 5 || pos > 10 || condicao == 1) return {"", false};
-    const bool juncao = colocacao == "verm_e_preta_b1" || colocacao == "verm_e_preta_b2";
+    if (pos < 5 || pos > 10) return {"", false};
+    if (colocacao.startsWith(QLatin1String("ambas_"))) return {QStringLiteral("0ohm"), true};
+    if (condicao == 1) return {"", false};
+    // The black lead carries the battery's plus: black on the emitter drives the junction.
+    const bool juncao = colocacao == "preta_e_verm_b1" || colocacao == "preta_e_verm_b2";
     const bool bases = colocacao == "bases" || colocacao == "bases_trocadas";
     if (condicao == 2) {
-        if (juncao || bases || colocacao == "preta_e_verm_b1") return {QStringLiteral("0ohm"), true};
+        if (juncao || bases || colocacao == "verm_e_preta_b1") return {QStringLiteral("0ohm"), true};
         return {"", false};
     }
     if (juncao && pos == 7) return {QStringLiteral("50ohm"), false};
@@ -405,8 +410,9 @@ private slots:
         QCOMPARE(s->anim_status(), 0);
     }
 
-    // A probe of the wrong colour on an SCR leg does nothing, not even a re-evaluation;
-    // lifting it clears the leg's flag all the same.
+    // A probe of the wrong colour on an SCR leg does nothing, not even a re-evaluation, and
+    // lifting it takes nothing from the counted probe still there; two tips on one leg read
+    // the meter's short.
     void cor_errada_no_scr() {
         Fixture f;
         auto* s = abre<medicoes_tiristor>(f, "medicoes_SCR");
@@ -414,15 +420,22 @@ private slots:
         s->mult_analog()->botao_pressed(QStringLiteral("2000_ohm"));
         coloca(s, {{"gate", preta}, {"a1", verm}});
         QCOMPARE(p->animation_log(), QStringLiteral("10ohm"));
-        s->area_entered(QStringLiteral("gate"), verm);
-        s->area_entered(QStringLiteral("a1"), preta);
+        // The red tip across the cathode and the anode: the anode counts only black.
+        s->area_entered(QStringLiteral("a2"), verm);
+        QCOMPARE(s->a2(), 0);
         QCOMPARE(p->animation_log(), QStringLiteral("10ohm"));
+        s->area_exited(QStringLiteral("a2"), verm);
+        QCOMPARE(s->a1(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm"));
+        // The red tip onto the gate too: both tips on one leg, the needle at 0.
+        s->area_entered(QStringLiteral("gate"), verm);
+        QCOMPARE(s->gate(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm,0ohm"));
+        QVERIFY(s->mult_analog()->led());
+        // Lifted again: the black tip that still rests on the gate counts, the junction reads.
         s->area_exited(QStringLiteral("gate"), verm);
-        QCOMPARE(s->gate(), 0);
-        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,infinito"));
-        // The black probe still rests there but must touch again to count.
-        s->area_entered(QStringLiteral("gate"), preta);
-        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,infinito,10ohm"));
+        QCOMPARE(s->gate(), 1);
+        QCOMPARE(p->animation_log(), QStringLiteral("10ohm,10ohm,0ohm,10ohm"));
     }
 
     // The latch: set only by the trigger with no counted probe on the gate; it survives the
@@ -483,10 +496,105 @@ private slots:
         s->area_entered(QStringLiteral("gate"), preta);
         s->area_exited(QStringLiteral("gate"), preta);
         QCOMPARE(s->disparo(), 1);
-        // Nor any probe leaving a main leg does less: an area of no probe clears it too.
+        // Nor any probe leaving a main leg does less: an area of no probe clears it too, though
+        // the red tip still resting on a1 keeps counting.
         s->area_exited(QStringLiteral("a1"), outra);
         QCOMPARE(s->disparo(), 0);
-        QCOMPARE(s->a1(), 0);
+        QCOMPARE(s->a1(), 1);
+    }
+
+    // Both tips on one leg of any needle bench: the needle goes to 0 with the lamp lit on every
+    // resistance range (5 to 10) and in every condition, and rests elsewhere; lifting one tip
+    // returns it to rest, and the tip left on the leg keeps the leg counted if it counts there.
+    void pontas_juntas_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("perna");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<int>("condicao");
+        for (const char* id : {"medicoes_SCR", "medicoes_triac", "medicoes_tju"})
+            for (const char* perna : {"gate", "a1", "a2"})
+                for (int pos : {1, 4, 5, 7, 9, 10, 11, 20})  // both ends of the ohm ranges and their neighbours
+                    for (int c = 0; c < 3; ++c)
+                        QTest::addRow("%s/%s/%d/%d", id, perna, pos, c)
+                            << QString::fromLatin1(id) << QString::fromLatin1(perna) << pos << c;
+    }
+    void pontas_juntas() {
+        QFETCH(QString, id);
+        QFETCH(QString, perna);
+        QFETCH(int, pos);
+        QFETCH(int, condicao);
+        const bool resistencia = pos >= 5 && pos <= 10;
+        for (const bool dial_primeiro : {true, false}) {
+            Fixture f;
+            f.open(id);
+            auto* s = f.screen<Tela_medicao_analog>();
+            QVERIFY(s);
+            AnimationPlayer* p = s->mult_analog()->ponteiro();
+            s->condicao_activated(condicao);
+            if (dial_primeiro) s->mult_analog()->botao_pressed(botao_de(pos));
+            coloca(s, {{perna, verm}, {perna, preta}});
+            if (!dial_primeiro) s->mult_analog()->botao_pressed(botao_de(pos));
+            QVERIFY(s->pontas_juntas());
+            QCOMPARE(p->current(), resistencia ? mult_move_analog::zero_ohm : QString());
+            QCOMPARE(s->mult_analog()->led(), resistencia);
+            // Who counts on the leg, by each bench's own rule (shorted: the gate takes either).
+            const bool scr = id == "medicoes_SCR", tju = id == "medicoes_tju";
+            const bool curto = condicao == 2;
+            const bool conta_verm = perna == "gate" ? (curto || (!scr && !tju)) : !(scr && perna == "a2");
+            const bool conta_preta = perna == "gate" ? (curto || scr || tju) : !(scr && perna == "a1");
+            QCOMPARE(s->contato(perna), int(conta_verm || conta_preta));
+            // Lifting the black tip: the red one stays, and so does its count.
+            s->area_exited(perna, preta);
+            QVERIFY(!s->pontas_juntas());
+            QCOMPARE(s->contato(perna), int(conta_verm));
+            if (resistencia) {
+                QCOMPARE(p->current(), mult_move_analog::infinito);
+                QVERIFY(!s->mult_analog()->led());
+                QCOMPARE(s->anim_status(), 0);
+            }
+        }
+    }
+
+    // A good TRIAC's gate junction lies between G and MT1 only: G to MT2, and MT1 to MT2
+    // before the trigger, read open on every resistance range, either way round.
+    void triac_juncao_so_com_mt1() {
+        for (int pos = 5; pos <= 10; ++pos) {
+            const QString esperado = pos == 10 ? QStringLiteral("10ohm") : QStringLiteral("0ohm");
+            for (const auto& [pontas, leitura] :
+                 {std::pair{Pontas{{"gate", verm}, {"a1", preta}}, esperado},
+                  std::pair{Pontas{{"gate", verm}, {"a2", preta}}, QString()},
+                  std::pair{Pontas{{"a2", verm}, {"gate", preta}}, QString()},
+                  std::pair{Pontas{{"a1", verm}, {"a2", preta}}, QString()},
+                  std::pair{Pontas{{"a2", verm}, {"a1", preta}}, QString()}}) {
+                Fixture f;
+                auto* s = abre<medicoes_tiristor>(f, "medicoes_triac");
+                s->mult_analog()->botao_pressed(botao_de(pos));
+                coloca(s, pontas);
+                QCOMPARE(s->mult_analog()->ponteiro()->animation_log(), leitura);
+                QCOMPARE(s->anim_status(), leitura.isEmpty() ? 0 : 1);
+            }
+        }
+    }
+
+    // On the UJT the black lead (the battery's plus on the ohm ranges) on the emitter drives
+    // the junction: black on E reads towards either base, red on E reads nothing.
+    void tju_preta_no_emissor() {
+        const std::pair<int, const char*> faixas[] = {{7, "50ohm"}, {6, "4ohm"}};
+        for (const auto& [pos, leitura] : faixas) {
+            for (const char* base : {"a1", "a2"}) {
+                Fixture f;
+                auto* s = abre<medicoes_tju>(f, "medicoes_tju");
+                s->mult_analog()->botao_pressed(botao_de(pos));
+                coloca(s, {{"gate", preta}, {QLatin1String(base), verm}});
+                QCOMPARE(s->gate(), 1);
+                QCOMPARE(s->mult_analog()->ponteiro()->animation_log(), QLatin1String(leitura));
+                s->area_exited(QStringLiteral("gate"), preta);
+                s->area_exited(QLatin1String(base), verm);
+                coloca(s, {{"gate", verm}, {QLatin1String(base), preta}});
+                QCOMPARE(s->gate(), 0);
+                QVERIFY(s->mult_analog()->ponteiro()->current() != QLatin1String(leitura));
+            }
+        }
     }
 
     // Pressing the trigger while burned sets the latch; choosing good shows the latched reading.
@@ -659,7 +767,7 @@ private slots:
         QVERIFY(m->led());
         s->area_exited(QStringLiteral("a1"), verm);
         s->area_exited(QStringLiteral("a2"), preta);
-        coloca(s, {{"gate", verm}, {"a1", preta}});
+        coloca(s, {{"gate", preta}, {"a1", verm}});
         QCOMPARE(p->current(), QStringLiteral("4ohm"));
         QVERIFY(!m->led());
         // Burned: back to rest with the lamp off, and nothing more.
@@ -668,10 +776,10 @@ private slots:
         const QString log = p->animation_log();
         m->botao_pressed(QStringLiteral("A_10"));
         QCOMPARE(p->animation_log(), log);
-        // Shorted: the black probe on the emitter counts when it touches.
-        s->area_exited(QStringLiteral("gate"), verm);
+        // Shorted: the red probe on the emitter counts when it touches.
+        s->area_exited(QStringLiteral("gate"), preta);
         s->condicao_activated(2);
-        s->area_entered(QStringLiteral("gate"), preta);
+        s->area_entered(QStringLiteral("gate"), verm);
         QCOMPARE(p->current(), QStringLiteral("0ohm"));
         QVERIFY(m->led());
         QCOMPARE(s->anim_status(), 2);

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "support/fixture.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -48,6 +49,15 @@ QString texto_da_posicao(const QString& botao) {
 
 QString parte(const QString& perna) { return perna.left(3); }
 
+// Both tips on one leg: whatever the part, the meter reads its own short, zero in the range's
+// format on the ohm ranges and about nothing on the diode test.
+std::optional<QString> pontas_juntas(const QString& botao) {
+    static const QMap<QString, QString> zero{{"2000k_ohm", "0"}, {"200k_ohm", "0.0"}, {"20k_ohm", "0.00"},
+                                             {"2000_ohm", "0"},  {"200_ohm", "0.0"},  {"diodo", "0"}};
+    if (!zero.contains(botao)) return std::nullopt;
+    return zero.value(botao);
+}
+
 // The readings of a good part on the diode test, by the leg under the red and the black tip.
 QString par_bom_bjt(const QString& v, const QString& p) {
     if (v == "547_B" && (p == "547_C" || p == "547_E")) return QStringLiteral("546");
@@ -67,6 +77,8 @@ QString par_bom_fet(const QString& v, const QString& p) {
 QString esperado(bool fet, const QString& botao, const QString& v, const QString& p, int estado, Ordem ordem) {
     const QString texto = texto_da_posicao(botao);
     const bool diodo = botao == QLatin1String("diodo");
+    if (!v.isEmpty() && v == p)
+        if (const auto curto = pontas_juntas(botao)) return *curto;
     if (estado == medicoes_transistor::estado_queimado) return fora;
     if (estado == medicoes_transistor::estado_bom) {
         const QString par = fet ? par_bom_fet(v, p) : par_bom_bjt(v, p);
@@ -263,7 +275,8 @@ private slots:
         s->area_entered("557_C", preta);
         QCOMPARE(s->contato_557(), 2);
         QCOMPARE(s->contato(QStringLiteral("557_C")), 0);  // the black tip clears a red leg
-        QCOMPARE(s->display(), zero);
+        // Both tips on one leg: the meter's own short, near nothing on the diode test.
+        QCOMPARE(s->display(), QStringLiteral("0"));
     }
 
     // Choosing a condition does not reset the display first.
@@ -310,8 +323,9 @@ private slots:
         QCOMPARE(s->display(), fora);
     }
 
-    // A tip of the other colour clears a leg's flag, even with the right tip still on it; any
-    // end of contact clears it too; the leg must be touched again to count.
+    // A tip of the other colour clears a leg's flag while it touches, even with the right tip
+    // still on it; both tips on one leg read the short; once the other tip leaves, the right
+    // tip that still rests there counts again.
     void cor_errada_e_fim_limpam_a_perna() {
         Fixture f;
         f.open(QStringLiteral("medicoes_transistor"));
@@ -323,21 +337,27 @@ private slots:
         // The black tip slides onto the base too, touching both legs.
         s->area_entered("547_B", preta);
         QCOMPARE(s->contato(QStringLiteral("547_B")), 0);
-        QCOMPARE(s->display(), QStringLiteral("546"));  // nothing new written by the good rule
+        QCOMPARE(s->display(), QStringLiteral("0"));
         s->area_exited("547_B", preta);
-        QCOMPARE(s->contato(QStringLiteral("547_B")), 0);
-        QCOMPARE(s->display(), fora);
+        QCOMPARE(s->contato(QStringLiteral("547_B")), 1);
+        QCOMPARE(s->display(), QStringLiteral("546"));
         s->area_exited("547_B", verm);
+        QCOMPARE(s->display(), fora);
         s->area_entered("547_B", verm);
         QCOMPARE(s->display(), QStringLiteral("546"));
-        // Both tips on the collector, the red one lifted: the black tip must touch again.
+        // Both tips on the collector, the red one lifted: the black tip still counts there.
         s->area_entered("547_C", verm);
         QCOMPARE(s->contato(QStringLiteral("547_C")), 0);
+        QCOMPARE(s->display(), QStringLiteral("0"));
         s->area_exited("547_C", verm);
-        QCOMPARE(s->display(), fora);
+        QCOMPARE(s->contato(QStringLiteral("547_C")), 1);
+        QCOMPARE(s->display(), QStringLiteral("546"));
         QCOMPARE(s->contato_547(), 2);
-        s->area_exited("547_C", preta);
-        s->area_entered("547_C", preta);
+        // An area of no probe blocks the leg while it touches, and only then.
+        s->area_entered("547_C", outra);
+        QCOMPARE(s->contato(QStringLiteral("547_C")), 0);
+        s->area_exited("547_C", outra);
+        QCOMPARE(s->contato(QStringLiteral("547_C")), 1);
         QCOMPARE(s->display(), QStringLiteral("546"));
     }
 

@@ -8,6 +8,8 @@
 #include "platform/settings.h"
 #include "support/fixture.h"
 
+#include <QMap>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
@@ -42,6 +44,20 @@ QString sem_leitura(int i) {
     if (i == -3) return QString("");
     if (i == 12 || ohm(i) || i == 8) return fora;
     return zero;
+}
+
+// What a 3 1/2-digit meter shows with both tips on one conductor: zero in the range's format
+// on the ohm ranges, nothing to speak of on the diode test; none elsewhere.
+std::optional<QString> pontas_juntas(const QString& botao) {
+    static const QMap<QString, QString> zero{{"2000k_ohm", "0"}, {"200k_ohm", "0.0"}, {"20k_ohm", "0.00"},
+                                             {"2000_ohm", "0"},  {"200_ohm", "0.0"},  {"diodo", "0"}};
+    if (!zero.contains(botao)) return std::nullopt;
+    return zero.value(botao);
+}
+
+// The forward reading of each bench's part: a silicon diode's 0.541 V, a red LED's 1.8 V.
+QString direta(const QString& tela) {
+    return tela == QLatin1String("medicoes_Led") ? QStringLiteral("1800") : QStringLiteral("541");
 }
 
 template <class T>
@@ -164,16 +180,19 @@ private slots:
 
     void potenciometro_sem_par_data() {
         QTest::addColumn<Contatos>("contatos");
-        QTest::newRow("nothing") << Contatos{};
-        QTest::newRow("left only") << Contatos{{esq, verm}};
-        QTest::newRow("wiper only") << Contatos{{meio, preta}};
-        QTest::newRow("both on the wiper") << Contatos{{meio, verm}, {meio, preta}};
-        QTest::newRow("both on the right end") << Contatos{{dir, verm}, {dir, preta}};
-        QTest::newRow("other areas") << Contatos{{esq, outra}, {meio, outra}, {dir, outra}};
+        QTest::addColumn<bool>("juntas");  // both tips on one terminal
+        QTest::newRow("nothing") << Contatos{} << false;
+        QTest::newRow("left only") << Contatos{{esq, verm}} << false;
+        QTest::newRow("wiper only") << Contatos{{meio, preta}} << false;
+        QTest::newRow("both on the wiper") << Contatos{{meio, verm}, {meio, preta}} << true;
+        QTest::newRow("both on the right end") << Contatos{{dir, verm}, {dir, preta}} << true;
+        QTest::newRow("other areas") << Contatos{{esq, outra}, {meio, outra}, {dir, outra}} << false;
     }
-    // Fewer than two terminals touched: no reading on any position or slider value.
+    // Fewer than two terminals touched: no reading on any position or slider value; both tips
+    // on one terminal read the short on the ohm ranges and the diode test, every frame.
     void potenciometro_sem_par() {
         QFETCH(Contatos, contatos);
+        QFETCH(bool, juntas);
         for (const QString& b : botoes()) {
             for (double v : {0.0, 10.0, 50.0, 100.0}) {
                 Fixture f;
@@ -182,7 +201,8 @@ private slots:
                 toca(s, contatos);
                 s->multimetro()->botao_pressed(b);
                 f.frames(1);
-                QCOMPARE(s->display(), sem_leitura(indice(b)));
+                const auto curto = juntas ? pontas_juntas(b) : std::nullopt;
+                QCOMPARE(s->display(), curto.value_or(sem_leitura(indice(b))));
             }
         }
     }
@@ -290,8 +310,9 @@ private slots:
                 QTest::addRow("%s/%s", qPrintable(b), nome) << b << contatos << (carrega && ohm(indice(b)));
         }
     }
-    // Ten ticks at every position with every placement: the count climbs by the drawn step, the
-    // limit tested before each addition; without charging the position's text stays.
+    // Ten ticks at every position with every placement: the count climbs by the drawn step and
+    // shows only while the display holds it (below the range's limit), then over range; without
+    // charging the position's text stays, and both tips on one lead read the short.
     void capacitor() {
         QFETCH(QString, botao);
         QFETCH(Contatos, contatos);
@@ -299,6 +320,8 @@ private slots:
         Fixture f;
         auto* s = abre<medicoes_capacitor>(f, "medicoes_capacitor");
         toca(s, contatos);
+        const bool juntas = contatos.size() == 2 && contatos[0].first == contatos[1].first;
+        const QString parado = juntas ? pontas_juntas(botao).value_or(sem_leitura(indice(botao))) : sem_leitura(indice(botao));
         s->multimetro()->botao_pressed(botao);
         const int i = indice(botao);
         const int limites[] = {2000, 200, 20, 2000, 200};
@@ -312,22 +335,18 @@ private slots:
         }
         QCOMPARE(s->escala_res(), ohm(i) ? 1 : 0);
         QCOMPARE(s->timer_carga()->running(), carrega);
-        QCOMPARE(s->display(), sem_leitura(i));
+        QCOMPARE(s->display(), parado);
         const int passo = s->Multiplicador();
         int contagem = 0;
         for (int tick = 0; tick < 10; ++tick) {
             f.seconds(0.5);
             if (!carrega) {
-                QCOMPARE(s->display(), sem_leitura(i));
+                QCOMPARE(s->display(), parado);
                 QCOMPARE(s->valor_leitura(), 0);
                 continue;
             }
-            if (contagem < limites[i - 3]) {
-                contagem += passo;
-                QCOMPARE(s->display(), QString::number(contagem));
-            } else {
-                QCOMPARE(s->display(), fora);
-            }
+            if (contagem < limites[i - 3]) contagem += passo;
+            QCOMPARE(s->display(), contagem < limites[i - 3] ? QString::number(contagem) : fora);
             QCOMPARE(s->valor_leitura(), contagem);
             QVERIFY(s->timer_carga()->running());
         }
@@ -337,12 +356,12 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<int>("r");
         QTest::addColumn<QStringList>("textos");
-        QTest::newRow("2000 r=3") << "2000_ohm" << 3
-                                  << QStringList{"399", "798", "1197", "1596", "1995", "2394", fora, fora};
-        QTest::newRow("20k r=1") << "20k_ohm" << 1 << QStringList{"6", "12", "18", "24", fora, fora};
-        QTest::newRow("20k r=11") << "20k_ohm" << 11 << QStringList{"66", fora, fora};
-        QTest::newRow("200 r=11") << "200_ohm" << 11 << QStringList{"132", "264", fora};
-        QTest::newRow("2000k r=11") << "2000k_ohm" << 11 << QStringList{"1342", "2684", fora};
+        // A 3 1/2-digit display stops at 1999 (199.9, 19.99): past it, over range, never "2394".
+        QTest::newRow("2000 r=3") << "2000_ohm" << 3 << QStringList{"399", "798", "1197", "1596", "1995", fora, fora};
+        QTest::newRow("20k r=1") << "20k_ohm" << 1 << QStringList{"6", "12", "18", fora, fora};
+        QTest::newRow("20k r=11") << "20k_ohm" << 11 << QStringList{fora, fora};
+        QTest::newRow("200 r=11") << "200_ohm" << 11 << QStringList{"132", fora, fora};
+        QTest::newRow("2000k r=11") << "2000k_ohm" << 11 << QStringList{"1342", fora};
     }
     // The worked examples, with a seed whose first draw is r. The tick is half a second.
     void capacitor_exemplos() {
@@ -410,13 +429,19 @@ private slots:
             QVERIFY(s->timer_carga()->running());
             f.seconds(0.5);
             QCOMPARE(s->display(), QString::number(s->Multiplicador()));
-            // The wrong probe entering changes nothing; any area leaving clears the flag.
+            // An area of no probe leaving takes no probe's contact away; the other probe
+            // crossing onto this lead too sets no flag but bridges the part: the short reads.
             s->area_exited(terminal, outra);
-            QCOMPARE(s->contato(terminal), 0);
+            QCOMPARE(s->contato(terminal), 1);
             s->area_entered(terminal, grupos == verm ? preta : verm);
-            QCOMPARE(s->contato(terminal), 0);
-            f.seconds(2);
-            QCOMPARE(s->valor_leitura(), 0);
+            QCOMPARE(s->contato(terminal), 1);
+            f.seconds(1);
+            QCOMPARE(s->display(), QStringLiteral("0"));
+            // Any end of contact starts the charge again, from 0 with a new step.
+            s->area_exited(terminal, grupos == verm ? preta : verm);
+            f.seconds(0.5);
+            QCOMPARE(s->valor_leitura(), s->Multiplicador());
+            QCOMPARE(s->display(), QString::number(s->Multiplicador()));
         }
     }
 
@@ -488,23 +513,99 @@ private slots:
         QCOMPARE(s->display(), QString::number(passo));
     }
 
-    // The drop-down records the choice and touches no reading.
-    void capacitor_condicao() {
+    // The condition decides the reading as a real part would, on every range and diode test:
+    // a good capacitor climbs by its step, a dried-out one (a tenth of its capacitance left)
+    // ten times as fast, so it reaches over range sooner; a shorted one reads zero at once,
+    // either way round, and stays. No count ever shows what the display cannot hold.
+    void capacitor_condicoes_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("condicao");
+        QTest::addColumn<int>("r");
+        for (const char* b : {"2000k_ohm", "200k_ohm", "20k_ohm", "2000_ohm", "200_ohm", "diodo"})
+            for (int c = 0; c < 3; ++c)
+                for (int r : {1, 6, 11})
+                    QTest::addRow("%s/%s/r=%d", b, c == 0 ? "good" : c == 1 ? "dried out" : "shorted", r)
+                        << QString::fromLatin1(b) << c << r;
+    }
+    void capacitor_condicoes() {
+        QFETCH(QString, botao);
+        QFETCH(int, condicao);
+        QFETCH(int, r);
+        const QMap<QString, std::pair<int, int>> faixas{{"2000k_ohm", {2000, 122}}, {"200k_ohm", {200, 13}},
+                                                        {"20k_ohm", {20, 6}},       {"2000_ohm", {2000, 133}},
+                                                        {"200_ohm", {200, 12}},     {"diodo", {2000, 133}}};
+        const auto [limite, fator] = faixas.value(botao);
+        std::uint64_t seed = 1;
+        while (Random(seed).whole(medicoes_capacitor::r_min, medicoes_capacitor::r_max) != r) ++seed;
+        // Good and dried out: the ticks until over range; the dried-out part's step is 10 times.
+        auto ticks = [&](int passo) { return (limite + passo - 1) / passo; };
+        const int passo = r * fator * (condicao == medicoes_capacitor::seco ? medicoes_capacitor::fator_seco : 1);
+        if (condicao == medicoes_capacitor::seco) QVERIFY(ticks(passo) <= std::max(1, ticks(r * fator) / 2));
+        for (const bool invertidas : {false, true}) {
+            Fixture f;
+            f.random = Random(seed);
+            auto* s = abre<medicoes_capacitor>(f, "medicoes_capacitor");
+            s->condicao_activated(condicao);
+            QCOMPARE(s->estado_capacitor(), condicao);
+            // The diode test charges with the step of the 2000 range chosen before it.
+            if (botao == "diodo") s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+            s->multimetro()->botao_pressed(botao);
+            toca(s, invertidas ? Contatos{{esq, preta}, {dir, verm}} : Contatos{{esq, verm}, {dir, preta}});
+            if (condicao == medicoes_capacitor::em_curto) {
+                for (int tick = 0; tick < 12; ++tick) {
+                    QCOMPARE(s->display(), *pontas_juntas(botao));
+                    QVERIFY(!s->timer_carga()->running());
+                    f.seconds(0.5);
+                }
+                QCOMPARE(s->valor_leitura(), 0);
+                continue;
+            }
+            // Reversed, a good or dried-out part charges nothing.
+            if (invertidas) {
+                f.seconds(3);
+                QCOMPARE(s->display(), fora);
+                continue;
+            }
+            int contagem = 0;
+            for (int tick = 1; tick <= 12; ++tick) {
+                f.seconds(0.5);
+                if (contagem < limite) contagem += passo;
+                QCOMPARE(s->display(), tick < ticks(passo) ? QString::number(contagem) : fora);
+                if (s->display() != fora) QVERIFY(s->display().toInt() < limite);
+            }
+        }
+    }
+
+    // Choosing another condition while the probes rest: the charge starts again from nothing
+    // under the new condition; the layout labels the entries and shows what each one reads.
+    void capacitor_troca_de_condicao() {
         Fixture f;
         auto* s = abre<medicoes_capacitor>(f, "medicoes_capacitor");
+        QVERIFY(s->condicao_textos().isEmpty());  // the layout labels it
+        QSet<QString> explicacoes{s->explicacao_condicao()};
         toca(s, {{esq, verm}, {dir, preta}});
         s->multimetro()->botao_pressed(QStringLiteral("2000k_ohm"));
         f.seconds(0.5);
-        const QString antes = s->display();
-        const double resta = s->timer_carga()->time_left();
-        s->condicao_activated(2);
-        QCOMPARE(s->estado_capacitor(), 2);
-        QCOMPARE(s->display(), antes);
-        QCOMPARE(s->timer_carga()->time_left(), resta);
-        QCOMPARE(s->timer_carga()->wait_time(), 0.5);
-        s->condicao_activated(1);
-        QCOMPARE(s->estado_capacitor(), 1);
-        QVERIFY(s->condicao_textos().isEmpty());  // the layout labels it
+        QCOMPARE(s->valor_leitura(), s->Multiplicador());
+        s->condicao_activated(medicoes_capacitor::em_curto);
+        explicacoes << s->explicacao_condicao();
+        QCOMPARE(s->display(), QStringLiteral("0"));
+        QCOMPARE(s->valor_leitura(), 0);
+        f.seconds(2);
+        QCOMPARE(s->display(), QStringLiteral("0"));
+        s->condicao_activated(medicoes_capacitor::seco);
+        explicacoes << s->explicacao_condicao();
+        QCOMPARE(s->display(), fora);
+        QVERIFY(s->timer_carga()->running());
+        f.seconds(0.5);
+        const int passo = s->Multiplicador() * medicoes_capacitor::fator_seco;
+        QCOMPARE(s->display(), passo < 2000 ? QString::number(passo) : fora);
+        s->condicao_activated(medicoes_capacitor::bom);
+        f.seconds(0.5);
+        QCOMPARE(s->valor_leitura(), s->Multiplicador());
+        // Each condition says what it shows.
+        QCOMPARE(explicacoes, (QSet<QString>{qtTrId("medicoes_capacitor_mostra_bom"), qtTrId("medicoes_capacitor_mostra_seco"),
+                                             qtTrId("medicoes_capacitor_mostra_curto")}));
     }
 
     // --- transformer
@@ -561,7 +662,7 @@ private slots:
         QTest::newRow("primary ends and secondary ends") << Contatos{{"547_E", verm}, {"547_C", verm}, {"557_E", preta}, {"557_C", preta}} << "6";
         QTest::newRow("secondary end, tap, other end") << Contatos{{"557_C", verm}, {"557_B", verm}, {"557_E", preta}} << "3";
         QTest::newRow("one terminal") << Contatos{{"547_B", verm}} << fora;
-        QTest::newRow("both on one terminal") << Contatos{{"557_B", verm}, {"557_B", preta}} << fora;
+        QTest::newRow("both on one terminal") << Contatos{{"557_B", verm}, {"557_B", preta}} << "short";
         QTest::newRow("other areas") << Contatos{{"547_E", outra}, {"547_C", outra}} << fora;
     }
     // More than two flags at once: the last of the six tests that holds wins.
@@ -573,7 +674,7 @@ private slots:
             auto* s = abre<medicoes_indutores>(f, "medicoes_indutores");
             s->multimetro()->botao_pressed(faixa);
             toca(s, contatos);
-            QCOMPARE(s->display(), leitura);
+            QCOMPARE(s->display(), leitura == "short" ? *pontas_juntas(faixa) : leitura);
         }
     }
 
@@ -594,13 +695,17 @@ private slots:
         };
         for (const char* tela : {"medicoes_diodo", "medicoes_Led"})
             for (const QString& b : botoes())
-                for (const auto& [nome, contatos, direto] : estados)
+                for (const auto& [nome, contatos, direto] : estados) {
+                    // Both tips on one lead: the short, and the LED stays dark.
+                    const auto curto = contatos.size() == 2 && contatos[0].first == contatos[1].first
+                                           ? pontas_juntas(b) : std::nullopt;
                     QTest::addRow("%s/%s/%s", tela, qPrintable(b), nome)
                         << QString::fromLatin1(tela) << b << contatos
-                        << (direto && b == "diodo" ? QStringLiteral("541") : sem_leitura(indice(b)));
+                        << (direto && b == "diodo" ? direta(tela) : curto.value_or(sem_leitura(indice(b))));
+                }
     }
     // What the learner reads, at every position and placement, on both screens; the LED lights
-    // exactly while "541" shows.
+    // exactly while its forward reading shows.
     void diodo() {
         QFETCH(QString, tela);
         QFETCH(QString, botao);
@@ -616,8 +721,35 @@ private slots:
             if (!dial_primeiro) s->multimetro()->botao_pressed(botao);
             QCOMPARE(s->display(), leitura);
             QCOMPARE(s->escala_diodo(), botao == "diodo" ? 1 : 0);
-            QCOMPARE(s->luz_led(), s->led() && leitura == "541");
+            QCOMPARE(s->luz_led(), s->led() && leitura == direta(tela));
         }
+    }
+
+    // Each part reads its own forward drop in millivolts, within what the display holds: a
+    // silicon rectifier 0.5 to 0.7 V, a red LED 1.6 to 2.0 V (never the rectifier's 541).
+    void leitura_direta_da_peca_data() {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("minimo");
+        QTest::addColumn<int>("maximo");
+        QTest::newRow("diode") << "medicoes_diodo" << 500 << 700;
+        QTest::newRow("red LED") << "medicoes_Led" << 1600 << 1999;
+    }
+    void leitura_direta_da_peca() {
+        QFETCH(QString, tela);
+        QFETCH(int, minimo);
+        QFETCH(int, maximo);
+        Fixture f;
+        f.open(tela);
+        auto* s = f.screen<medicoes_diodo>();
+        s->multimetro()->botao_pressed(QStringLiteral("diodo"));
+        toca(s, {{esq, verm}, {dir, preta}});
+        bool numero = false;
+        const int mv = s->display().toInt(&numero);
+        QVERIFY2(numero, qPrintable(s->display()));
+        QVERIFY2(mv >= minimo && mv <= maximo, qPrintable(s->display()));
+        QCOMPARE(s->display(), s->leitura_direta());
+        QCOMPARE(s->luz_led(), s->led());
+        if (s->led()) QVERIFY(s->display() != medicoes_diodo::leitura_diodo);
     }
 
     void diodo_luz_data() {
@@ -633,16 +765,17 @@ private slots:
         f.open(tela);
         auto* s = f.screen<medicoes_diodo>();
         const bool led = s->led();
+        const QString le = direta(tela);
         QSignalSpy luz(s, &medicoes_diodo::luz_led_changed);
         toca(s, {{esq, verm}, {dir, preta}});
         s->multimetro()->botao_pressed(QStringLiteral("diodo"));
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         QCOMPARE(s->luz_led(), led);
         s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
         QCOMPARE(s->display(), fora);
         QVERIFY(!s->luz_led());
         s->multimetro()->botao_pressed(QStringLiteral("diodo"));
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         QCOMPARE(s->luz_led(), led);
         s->area_exited(dir, preta);
         QCOMPARE(s->display(), fora);
@@ -653,23 +786,25 @@ private slots:
         QCOMPARE(s->display(), fora);
         QVERIFY(!s->luz_led());
         s->area_entered(esq, verm);
-        QCOMPARE(s->display(), QStringLiteral("541"));
-        // The black probe crossing the anode clears its flag though the red one still rests.
+        QCOMPARE(s->display(), le);
+        // The black probe, still on the cathode, crossing the anode bridges the part: the short
+        // reads and the LED goes dark; once it leaves, the red probe still counts.
         s->area_entered(esq, preta);
-        QCOMPARE(s->display(), QStringLiteral("541"));
-        s->area_exited(esq, preta);
-        QCOMPARE(s->lado_esq(), 0);
-        QCOMPARE(s->display(), fora);
+        QCOMPARE(s->display(), QStringLiteral("0"));
         QVERIFY(!s->luz_led());
+        s->area_exited(esq, preta);
+        QCOMPARE(s->lado_esq(), 1);
+        QCOMPARE(s->display(), le);
+        QCOMPARE(s->luz_led(), led);
         s->multimetro()->botao_pressed(QStringLiteral("diodo"));
-        QCOMPARE(s->display(), fora);
+        QCOMPARE(s->display(), le);
         s->area_exited(esq, verm);
         s->area_entered(esq, verm);
-        QCOMPARE(s->display(), QStringLiteral("541"));
+        QCOMPARE(s->display(), le);
         s->multimetro()->botao_pressed(QStringLiteral("off"));
         QCOMPARE(s->display(), QString(""));
         QVERIFY(!s->luz_led());
-        QCOMPARE(luz.count(), led ? 10 : 0);
+        QCOMPARE(luz.count(), led ? 12 : 0);
     }
 };
 

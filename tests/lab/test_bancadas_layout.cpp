@@ -122,6 +122,29 @@ private slots:
         }
     }
 
+    // The FET bench's JFET (2N5457) has drain, source and gate from the left, and each leg's
+    // contact area covers all of that leg's drawn metal with a margin to spare.
+    void pernas_do_FET() {
+        w_.app->navigator().change_to(QStringLiteral("medicoes_FET"));
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(2);
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
+        QVERIFY(raiz);
+        const std::pair<const char*, const char*> pernas[] = {{"557_C", "D"}, {"557_E", "S"}, {"557_B", "G"}};
+        double antes = -1;
+        for (const auto& [terminal, letra] : pernas) {
+            QQuickItem* area = procura(raiz, QLatin1String(terminal));
+            QQuickItem* metal = procura(raiz, QStringLiteral("FET/perna_") + QLatin1String(letra));
+            QVERIFY2(area && metal, terminal);
+            const QRectF a = retangulo(area, raiz);
+            const QRectF m = retangulo(metal, raiz);
+            QVERIFY2(m.height() > 80, terminal);
+            QVERIFY2(a.adjusted(8, 8, -8, -8).contains(m), terminal);
+            QVERIFY2(m.center().x() > antes, terminal);
+            antes = m.center().x();
+        }
+    }
+
     // With both probes in their holders, neither lead runs across the needle meter's position
     // buttons at its sides.
     void cabos_em_repouso_data() {

@@ -6,6 +6,7 @@
 #include "lab/tela_medicao_digital.h"
 #include "support/fixture.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,15 @@ QString depois_do_passo(const QString& botao, bool ambos) {
     if (i >= 3 && i <= 5) return ambos ? QStringLiteral("0.339") : fora;
     if (i == 6) return ambos ? QStringLiteral("339") : fora;
     return QStringLiteral("0.00");
+}
+
+// What a 3 1/2-digit meter shows with both tips on one conductor: zero in the range's format
+// on the ohm ranges, nothing to speak of on the diode test; nothing special elsewhere.
+std::optional<QString> pontas_juntas(const QString& botao) {
+    static const QMap<QString, QString> zero{{"2000k_ohm", "0"}, {"200k_ohm", "0.0"}, {"20k_ohm", "0.00"},
+                                             {"2000_ohm", "0"},  {"200_ohm", "0.0"},  {"diodo", "0"}};
+    if (!zero.contains(botao)) return std::nullopt;
+    return zero.value(botao);
 }
 
 QStringList botoes() {
@@ -223,8 +233,9 @@ private slots:
         QTest::newRow("339") << "339" << QList<int>{0x4F, 0x4F, 0x6F};
         QTest::newRow("0.339") << "0.339" << QList<int>{0x3F | 0x80, 0x4F, 0x4F, 0x6F};
         QTest::newRow("0.00") << "0.00" << QList<int>{0x3F | 0x80, 0x3F, 0x3F};
+        // Over range: the 1 in the first cell, the others blank (unlit), not underscores.
         QTest::newRow("over") << "1________"
-                              << QList<int>{0x06, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
+                              << QList<int>{0x06, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("blank") << " " << QList<int>{0};
         QTest::newRow("empty") << "" << QList<int>{};
     }
@@ -333,7 +344,7 @@ private slots:
     }
 
     // The dial-change reaction writes over range, stores the angle, then runs the step;
-    // a contact counts only the accepted probe; any end of contact clears the flag.
+    // a contact counts only the accepted probe, and the flag stays while that probe touches.
     void regras_do_frame() {
         Fixture f;
         Bancada_teste b(f.ctx, f.ads);
@@ -352,10 +363,12 @@ private slots:
         QCOMPARE(b.contato(QStringLiteral("base")), 1);
         QCOMPARE(b.log, QStringList{QStringLiteral("leitura")});
         b.area_exited(QStringLiteral("base"), preta);
+        QCOMPARE(b.contato(QStringLiteral("base")), 1);
+        QCOMPARE(b.log.last(), QStringLiteral("passo 0 2.6400000000000001"));
+        b.area_exited(QStringLiteral("base"), verm);
         QCOMPARE(b.contato(QStringLiteral("base")), 0);
-        QCOMPARE(b.log.last(), QStringLiteral("passo 1________ 2.6400000000000001"));
         b.area_entered(QStringLiteral("nada"), verm);  // not a terminal of this bench
-        QCOMPARE(b.log.size(), 2);
+        QCOMPARE(b.log.size(), 3);
     }
 
     void video() {
@@ -436,7 +449,9 @@ private slots:
         for (const QString& b : ::botoes()) {
             for (const auto& [nome, contatos] : estados) {
                 const bool ambos = QByteArray(nome) == "ambos" || QByteArray(nome) == "trocadas";
-                QTest::addRow("%s/%s", qPrintable(b), nome) << b << contatos << depois_do_passo(b, ambos);
+                // Both tips on one lead: the short, on the ranges that read resistance.
+                const auto curto = QByteArray(nome) == "mesmo_lado" ? pontas_juntas(b) : std::nullopt;
+                QTest::addRow("%s/%s", qPrintable(b), nome) << b << contatos << curto.value_or(depois_do_passo(b, ambos));
             }
         }
     }
@@ -463,22 +478,25 @@ private slots:
         QTest::addColumn<QString>("terminal");
         QTest::addColumn<QStringList>("sai");
         QTest::addColumn<QString>("levantado");
+        QTest::addColumn<int>("fica");  // the lead's flag afterwards
         for (const QString& b : ::botoes()) {
             const int i = mult_move::posicao_do_botao(b)->indice;
             // Over range first unless off, then the step: the text rows rewrite their text.
             const QString levantado = i == -3 ? QString("") : depois_do_passo(b, false);
-            QTest::addRow("%s/verm", qPrintable(b)) << b << esq << verm << levantado;
-            QTest::addRow("%s/preta", qPrintable(b)) << b << dir << preta << levantado;
-            QTest::addRow("%s/outra", qPrintable(b)) << b << esq << outra << levantado;
+            QTest::addRow("%s/verm", qPrintable(b)) << b << esq << verm << levantado << 0;
+            QTest::addRow("%s/preta", qPrintable(b)) << b << dir << preta << levantado << 0;
+            // An area of no probe leaving takes nothing away: the probe still rests on the lead.
+            QTest::addRow("%s/outra", qPrintable(b)) << b << esq << outra << depois_do_passo(b, true) << 1;
         }
     }
-    // From both leads touched: lifting a probe (or any area leaving a lead) clears that lead's
-    // flag; touching again brings the reading back.
+    // From both leads touched: lifting a probe clears that lead's flag; touching again brings
+    // the reading back.
     void fim_de_contato() {
         QFETCH(QString, botao);
         QFETCH(QString, terminal);
         QFETCH(QStringList, sai);
         QFETCH(QString, levantado);
+        QFETCH(int, fica);
         Fixture f;
         f.open(QStringLiteral("medicoes"));
         auto* s = f.screen<medicoes>();
@@ -491,7 +509,7 @@ private slots:
         connect(s->multimetro(), &mult_move::valor_leitura_changed, s,
                 [&] { escritas << s->multimetro()->valor_leitura(); });
         s->area_exited(terminal, sai);
-        QCOMPARE(s->contato(terminal), 0);
+        QCOMPARE(s->contato(terminal), fica);
         QCOMPARE(s->display(), levantado);
         // Over range comes first, except at off, where nothing but the empty text is written.
         if (botao == QLatin1String("off"))
@@ -502,8 +520,9 @@ private slots:
         QCOMPARE(s->display(), depois_do_passo(botao, true));
     }
 
-    // Two probes on one lead, one of them lifted: the lead no longer counts although the other
-    // probe still rests there; it must be touched again.
+    // Two probes on one lead read the short (the meter's zero check); one of them lifted, the
+    // lead still counts for the probe that rests there: red on the left end, black there too,
+    // black lifted and put on the right end reads the resistor.
     void duas_ponteiras_num_lado() {
         Fixture f;
         f.open(QStringLiteral("medicoes"));
@@ -511,17 +530,56 @@ private slots:
         s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
         s->area_entered(esq, verm);
         s->area_entered(esq, preta);
-        QCOMPARE(s->display(), fora);
+        QVERIFY(s->pontas_juntas());
+        QCOMPARE(s->display(), QStringLiteral("0"));
         s->area_exited(esq, preta);
-        QCOMPARE(s->lado_esq(), 0);
-        s->area_entered(dir, preta);
+        QVERIFY(!s->pontas_juntas());
+        QCOMPARE(s->lado_esq(), 1);
         QCOMPARE(s->display(), fora);
+        s->area_entered(dir, preta);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        // The same with the red probe lifted from the shared lead.
+        s->area_exited(dir, preta);
+        s->area_entered(esq, preta);
         s->area_exited(esq, verm);
-        s->area_entered(esq, verm);
+        QCOMPARE(s->lado_esq(), 1);
+        s->area_entered(dir, verm);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        // Both on the right lead now: the short on every ohm range, then the reading again.
+        s->area_exited(esq, preta);
+        s->area_entered(dir, preta);
+        for (const char* b : {"2000k_ohm", "200k_ohm", "20k_ohm", "2000_ohm", "200_ohm", "diodo"}) {
+            s->multimetro()->botao_pressed(QLatin1String(b));
+            QCOMPARE(s->display(), *pontas_juntas(QLatin1String(b)));
+        }
+        s->multimetro()->botao_pressed(QStringLiteral("20_V"));
+        QCOMPARE(s->display(), QStringLiteral("0.00"));
+        s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        s->area_exited(dir, preta);
+        s->area_entered(esq, preta);
         QCOMPARE(s->display(), QStringLiteral("339"));
     }
 
-    // An area of neither group sets no flag but runs the step; leaving, it clears the flag.
+    // A probe that rests on one lead across two areas of it counts until it leaves the last.
+    void duas_areas_de_um_lado() {
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        s->multimetro()->botao_pressed(QStringLiteral("2000_ohm"));
+        s->area_entered(esq, verm);
+        s->area_entered(esq, verm);
+        s->area_entered(dir, preta);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        s->area_exited(esq, verm);
+        QCOMPARE(s->lado_esq(), 1);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        s->area_exited(esq, verm);
+        QCOMPARE(s->lado_esq(), 0);
+        QCOMPARE(s->display(), fora);
+    }
+
+    // An area of neither group sets no flag but runs the step; leaving, it takes no probe's
+    // contact away.
     void area_de_nenhum_grupo() {
         Fixture f;
         f.open(QStringLiteral("medicoes"));
@@ -536,6 +594,9 @@ private slots:
         s->area_entered(dir, outra);
         QCOMPARE(s->display(), QStringLiteral("339"));
         s->area_exited(dir, outra);
+        QCOMPARE(s->lado_dir(), 1);
+        QCOMPARE(s->display(), QStringLiteral("339"));
+        s->area_exited(dir, preta);
         QCOMPARE(s->lado_dir(), 0);
         QCOMPARE(s->display(), fora);
     }
