@@ -745,7 +745,7 @@
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>Un JFET de canal N, el 2N5457: drenador, fuente y compuerta desde la izquierda, con la cara plana hacia ti. En prueba de diodo la unión compuerta–canal marca de la compuerta (punta roja) al drenador o a la fuente, y el canal conduce entre drenador y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
+        <translation>Un JFET de canal N, el 2N5457: drenaje, fuente y compuerta desde la izquierda, con la cara plana hacia ti. En prueba de diodo la unión compuerta–canal marca de la compuerta (punta roja) al drenaje o a la fuente, y el canal conduce entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -757,7 +757,7 @@
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Pasa la roja al drenador: el canal entre drenador y fuente conduce en ambos sentidos.</translation>
+        <translation>Pasa la roja al drenaje: el canal entre drenaje y fuente conduce en ambos sentidos.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
@@ -2545,11 +2545,11 @@
     </message>
     <message id="medicoes_capacitor_mostra_bom">
         <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
-        <translation>Un capacitor en buen estado se carga con el multímetro: la cuenta sube poco a poco y luego marca fuera de rango (un 1 y lo demás apagado).</translation>
+        <translation>Un capacitor en buen estado se carga con el multímetro: la cuenta sube poco a poco y luego marca fuera de escala (un 1 y lo demás apagado).</translation>
     </message>
     <message id="medicoes_capacitor_mostra_seco">
         <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
-        <translation>Un capacitor seco perdió casi toda su capacitancia: se carga en un instante y llega a fuera de rango mucho antes que uno bueno.</translation>
+        <translation>Un capacitor seco perdió casi toda su capacitancia: se carga en un instante y llega a fuera de escala mucho antes que uno bueno.</translation>
     </message>
     <message id="medicoes_capacitor_mostra_curto">
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>

@@ -761,7 +761,7 @@
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
-        <translation>Pointe noire sur la grille : la jonction est en inverse, rien ne s’affiche.</translation>
+        <translation>Pointe noire sur la grille : la jonction est en inverse, rien ne s'affiche.</translation>
     </message>
     <message id="Transistor_good_condition">
         <source>Good transistor</source>
@@ -2545,19 +2545,19 @@
     </message>
     <message id="medicoes_capacitor_mostra_bom">
         <source>A good capacitor charges from the meter: the count climbs step by step, then shows over range (1 and blanks).</source>
-        <translation>Un condensateur en bon état se charge par le multimètre : le compte monte pas à pas, puis affiche le dépassement (un 1 et des cases vides).</translation>
+        <translation>Un condensateur en bon état se charge par le multimètre : le compte monte pas à pas, puis affiche le dépassement (un 1 et des cases vides).</translation>
     </message>
     <message id="medicoes_capacitor_mostra_seco">
         <source>A dried-out capacitor has lost most of its capacitance: it charges in a moment and reaches over range much sooner than a good one.</source>
-        <translation>Un condensateur desséché a perdu l’essentiel de sa capacité : il se charge en un instant et atteint le dépassement bien plus tôt qu’un bon.</translation>
+        <translation>Un condensateur desséché a perdu l'essentiel de sa capacité : il se charge en un instant et atteint le dépassement bien plus tôt qu'un bon.</translation>
     </message>
     <message id="medicoes_capacitor_mostra_curto">
         <source>A shorted capacitor does not charge: it reads about 0 at once, either way round, and stays there.</source>
-        <translation>Un condensateur en court-circuit ne se charge pas : il indique environ 0 tout de suite, dans les deux sens, et y reste.</translation>
+        <translation>Un condensateur en court-circuit ne se charge pas : il indique environ 0 tout de suite, dans les deux sens, et y reste.</translation>
     </message>
     <message id="medicoes_video_zero">
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
-        <translation>Mettez les deux pointes en contact : l’écran affiche 0. Ce contrôle du zéro montre que le multimètre et ses cordons sont bons.</translation>
+        <translation>Mettez les deux pointes en contact : l'écran affiche 0. Ce contrôle du zéro montre que le multimètre et ses cordons sont bons.</translation>
     </message>
 </context>
 </TS>
