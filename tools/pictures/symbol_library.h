@@ -98,6 +98,9 @@ public:
         std::vector<RawPin> pins;
     };
 
+    // The symbol's pins as the library file has them (those of the symbol it extends, if it does).
+    const std::vector<RawPin> &raw_pins(const QString &name) const { return resolve_pins_owner(name).pins; }
+
 private:
     const RawSymbol &resolve_pins_owner(const QString &name) const;
     QString property(const QString &name, const QString &key) const;
