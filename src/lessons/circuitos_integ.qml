@@ -251,24 +251,26 @@ Rectangle {
             }
         }
     }
-    ScreenHeader { id: cabecalho; title: "" }
-    Text {
-        // The title above the field: small, so that the field has the header's room.
-        x: 136; y: 6
-        width: 448
-        height: 40
-        text: qsTrId(root.logic.titulo)
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: Theme.header_ink
-        font.family: Theme.font_family
-        font.pixelSize: Theme.text_body
-        font.bold: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 18
-        elide: Text.ElideRight
+    ScreenHeader {
+        title: ""
+        Text {
+            // The title above the field: small, so that the field has the header's room.
+            x: 136; y: 6
+            width: 448
+            height: 42
+            text: qsTrId(root.logic.titulo)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.header_ink
+            font.family: Theme.font_family
+            font.pixelSize: Theme.text_body
+            font.bold: true
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 16
+            elide: Text.ElideRight
+        }
     }
     BackButton {
         x: 24; y: 22
