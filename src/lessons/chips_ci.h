@@ -37,7 +37,7 @@ QString funcao_do_chip(const QString& descricao);
 // The list view's family of a wording's function: "portas", "contadores"; "" for an unknown function.
 QString grupo_da_descricao(const QString& descricao);
 
-// The families of the list view, in the order it shows them, and a family's translation key: "CI_grupo_portas".
+// Every family of the list view, and a family's translation key: "CI_grupo_portas".
 const QStringList& grupos_ci();
 QString chave_do_grupo(const QString& grupo);
 

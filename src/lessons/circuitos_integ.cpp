@@ -130,14 +130,17 @@ QVariantList circuitos_integ::resultados() const {
 QVariantList circuitos_integ::grupos() const {
     QVariantList lista;
     if (!lista_aberta_) return lista;
-    for (const QString& grupo : grupos_ci()) {
+    // Families in the order the pages first reach them: each catalogue opens on its own first family.
+    QStringList ordem;
+    for (int p = 1; p <= paginas(); ++p)
+        if (!ordem.contains(grupo_de(p))) ordem << grupo_de(p);
+    for (const QString& grupo : ordem) {
         QVariantList chips;
         for (int p = 1; p <= paginas(); ++p)
             if (grupo_de(p) == grupo)
                 chips << QVariantMap{{QStringLiteral("nome"), chip_de(p)}, {QStringLiteral("funcao"), funcao_de(p)}};
-        if (!chips.isEmpty())
-            lista << QVariantMap{{QStringLiteral("titulo"), qtTrId(chave_do_grupo(grupo).toUtf8().constData())},
-                                 {QStringLiteral("chips"), chips}};
+        lista << QVariantMap{{QStringLiteral("titulo"), qtTrId(chave_do_grupo(grupo).toUtf8().constData())},
+                             {QStringLiteral("chips"), chips}};
     }
     return lista;
 }

@@ -461,7 +461,8 @@ private slots:
         QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
     }
 
-    // The list holds every chip of its catalogue once, families in their order, and a row opens its page.
+    // The list holds every chip of its catalogue once, each family where the pages first reach it, and a
+    // row opens its page.
     void list_by_family_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("paginas");
@@ -469,7 +470,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("grupo_do_item");
         QTest::newRow("74xx") << "circuitos_integ" << 135 << "Logic gates" << "74LS90" << "Counters";
-        QTest::newRow("more chips") << "circuitos_integ_mais" << 42 << "Logic gates" << "NE555" << "Timers and monostables";
+        QTest::newRow("more chips") << "circuitos_integ_mais" << 42 << "Timers and monostables" << "CD4017" << "Counters";
     }
     void list_by_family() {
         QFETCH(QString, id);
@@ -489,11 +490,15 @@ private slots:
         QCOMPARE(s->paginas(), paginas);
         QStringList nomes;
         QString grupo_achado;
-        for (const QVariant& g : grupos)
+        for (const QVariant& g : grupos) {
+            // Every chip has a family the list can name.
+            const QString titulo = g.toMap().value("titulo").toString();
+            QVERIFY2(!titulo.isEmpty() && !titulo.startsWith("CI_grupo"), qPrintable(titulo));
             for (const QVariant& c : g.toMap().value("chips").toList()) {
                 nomes << c.toMap().value("nome").toString();
-                if (nomes.last() == item) grupo_achado = g.toMap().value("titulo").toString();
+                if (nomes.last() == item) grupo_achado = titulo;
             }
+        }
         QCOMPARE(grupos.first().toMap().value("titulo").toString(), primeiro_grupo);
         QCOMPARE(grupo_achado, grupo_do_item);
         QCOMPARE(int(nomes.size()), paginas);
