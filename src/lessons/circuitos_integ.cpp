@@ -45,6 +45,10 @@ void circuitos_integ::busca_text_changed(const QString& texto) {
     emit busca_changed();
 }
 
+void circuitos_integ::busca_accepted() {
+    if (!achados_.empty()) resultado_released(chip_de(achados_.front()));
+}
+
 void circuitos_integ::resultado_released(const QString& nome) {
     const int p = pagina_do_chip(nome);
     if (p == 0) return;

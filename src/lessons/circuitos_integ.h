@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void esquerda_released();
     Q_INVOKABLE void voltar_released();
     Q_INVOKABLE void busca_text_changed(const QString& texto);
+    // Enter in the field: the best match's page, if anything matches.
+    Q_INVOKABLE void busca_accepted();
     // A result or a row of the list: opens that chip's page.
     Q_INVOKABLE void resultado_released(const QString& nome);
     Q_INVOKABLE void lista_released();

@@ -173,6 +173,8 @@ Rectangle {
         color: Theme.surface
         border.color: Theme.line
         border.width: 2
+        // The page under the results takes no touch through them.
+        MouseArea { anchors.fill: parent }
         Column {
             x: 8; y: 8
             width: parent.width - 16
@@ -304,6 +306,7 @@ Rectangle {
             border.width: campo.activeFocus ? 3 : 2
         }
         onTextChanged: root.logic.busca_text_changed(text)
+        onAccepted: root.logic.busca_accepted()
         FocusRing {}
         // The logic empties the field when a result opens its page.
         Connections {

@@ -455,6 +455,14 @@ private slots:
         const int p = s->pagina();
         s->direita_released();
         QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
+        // Enter opens the best match; with nothing found it changes nothing.
+        s->busca_text_changed(consulta);
+        s->busca_accepted();
+        QCOMPARE(s->chip(), nome);
+        s->direita_released();
+        s->busca_text_changed(QStringLiteral("xyzzy"));
+        s->busca_accepted();
+        QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
         // A name that is no chip of the catalogue changes nothing.
         s->resultado_released(QStringLiteral("74XX9999"));
         QCoreApplication::removeTranslator(&tradutor);
