@@ -63,11 +63,14 @@ std::vector<int> Busca_ci::procura(const QString& texto) const {
         else if (nome.contains(nome_consulta))
             nota = 3;
         else if (!palavras.isEmpty()) {
-            const QStringList da_funcao = dobra(item.funcao).split(separa, Qt::SkipEmptyParts);
-            const bool todas = std::all_of(palavras.begin(), palavras.end(), [&](const QString& p) {
-                return std::any_of(da_funcao.begin(), da_funcao.end(), [&](const QString& w) { return w.startsWith(p); });
-            });
-            if (todas) nota = 4;
+            const auto diz_todas = [&](const QString& funcao) {
+                const QStringList da_funcao = dobra(funcao).split(separa, Qt::SkipEmptyParts);
+                return std::all_of(palavras.begin(), palavras.end(), [&](const QString& p) {
+                    return std::any_of(da_funcao.begin(), da_funcao.end(), [&](const QString& w) { return w.startsWith(p); });
+                });
+            };
+            if (diz_todas(item.funcao)) nota = 4;
+            else if (diz_todas(item.funcao_en)) nota = 5;
         }
         if (nota != nada) achados.emplace_back(nota, i);
     }

@@ -10,6 +10,7 @@ public:
     struct Item {
         QString nome;    // "74HC595", "NE555"
         QString funcao;  // in the active language
+        QString funcao_en;  // in English, for the words a learner knows from datasheets; may be ""
     };
     // A screen's worth of results.
     static constexpr int limite = 8;
@@ -20,7 +21,8 @@ public:
 
     // Indexes of the matching items, best first, at most `limite`: the whole name, then the
     // part's number, then a number that starts with the query, then the name holding the query,
-    // then every query word starting a word of the function. Fewer than two letters or digits find nothing.
+    // then every query word starting a word of the function, then of its English wording.
+    // Fewer than two letters or digits find nothing.
     std::vector<int> procura(const QString& texto) const;
 
     // The part's number without family letters: "595" for 74HC595, "00" for LS00 and 7400,

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -105,8 +106,10 @@ Partes separa(const QString& descricao) {
     return p;
 }
 
-QString com_numeros(const char* chave, const QStringList& numeros) {
-    QString texto = qtTrId(chave);
+QString no_idioma_ativo(const char* chave) { return qtTrId(chave); }
+
+QString com_numeros(Texto_ci ler, const char* chave, const QStringList& numeros) {
+    QString texto = ler(chave);
     for (const QString& n : numeros) texto = texto.arg(n);
     return texto;
 }
@@ -173,15 +176,32 @@ QStringList confere_descricao(const QString& descricao) {
     return erros;
 }
 
-QString funcao_do_chip(const QString& descricao) {
+QString em_ingles(const char* chave) {
+    static const QTranslator* ingles = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral(":/i18n/app_en.qm"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return t;
+    }();
+    return ingles ? ingles->translate(nullptr, chave) : QString();
+}
+
+QString funcao_do_chip(const QString& descricao) { return funcao_do_chip(descricao, no_idioma_ativo); }
+
+QString funcao_do_chip(const QString& descricao, Texto_ci ler) {
     const Partes p = separa(descricao);
     const Palavra_ci* f = procura(funcoes, p.funcao);
     if (!f) return {};
-    QString texto = com_numeros(f->chave, p.argumentos);
-    if (p.vezes > 1) texto = qtTrId("CI_vezes").arg(QString::number(p.vezes), texto);
+    // Without a text the function has no wording (no English catalogue built in).
+    const QString base = ler(f->chave);
+    if (base.isEmpty()) return {};
+    QString texto = com_numeros(ler, f->chave, p.argumentos);
+    if (p.vezes > 1) texto = ler("CI_vezes").arg(QString::number(p.vezes), texto);
     for (const auto& [nome, numeros] : p.caracteristicas)
         if (const Palavra_ci* c = procura(caracteristicas, nome))
-            texto = qtTrId("CI_junta").arg(texto, com_numeros(c->chave, numeros));
+            texto = ler("CI_junta").arg(texto, com_numeros(ler, c->chave, numeros));
     return texto;
 }
 

@@ -32,8 +32,15 @@ const std::vector<Chip_ci>& chips_ci();
 
 // The faults of a wording against the vocabulary; empty when it reads.
 QStringList confere_descricao(const QString& descricao);
-// The wording in the active language: "4 × 2-input NAND gate, open-collector outputs".
+// A key's text in some language.
+using Texto_ci = QString (*)(const char* chave);
+// The key's text in English, whatever language is active ("" when the English catalogue is not built in).
+QString em_ingles(const char* chave);
+
+// The wording in the active language, or in the language `texto` reads:
+// "4 × 2-input NAND gate, open-collector outputs".
 QString funcao_do_chip(const QString& descricao);
+QString funcao_do_chip(const QString& descricao, Texto_ci texto);
 // The list view's family of a wording's function: "portas", "contadores"; "" for an unknown function.
 QString grupo_da_descricao(const QString& descricao);
 

@@ -39,7 +39,7 @@ void circuitos_integ::busca_text_changed(const QString& texto) {
     busca_ = texto;
     // Each language's own words: the functions as the learner reads them now.
     std::vector<Busca_ci::Item> itens;
-    for (int p = 1; p <= paginas(); ++p) itens.push_back({chip_de(p), funcao_de(p)});
+    for (int p = 1; p <= paginas(); ++p) itens.push_back({chip_de(p), funcao_de(p), funcao_em_ingles_de(p)});
     achados_.clear();
     for (const int i : Busca_ci(std::move(itens)).procura(busca_)) achados_.push_back(i + 1);
     emit busca_changed();
@@ -89,6 +89,11 @@ QString circuitos_integ::chip_de(int pagina) const {
 QString circuitos_integ::funcao_de(int pagina) const {
     const auto& chips = chips_ci();
     return pagina >= 1 && pagina <= int(chips.size()) ? funcao_do_chip(chips[pagina - 1].descricao) : QString();
+}
+
+QString circuitos_integ::funcao_em_ingles_de(int pagina) const {
+    const auto& chips = chips_ci();
+    return pagina >= 1 && pagina <= int(chips.size()) ? funcao_do_chip(chips[pagina - 1].descricao, em_ingles) : QString();
 }
 
 QString circuitos_integ::uso_de(int) const { return {}; }

@@ -86,6 +86,7 @@ protected:
     virtual QString imagem_de(int pagina) const;
     virtual QString chip_de(int pagina) const;
     virtual QString funcao_de(int pagina) const;
+    virtual QString funcao_em_ingles_de(int pagina) const;
     virtual QString uso_de(int pagina) const;
     virtual QString grupo_de(int pagina) const;
     virtual const Legenda_ci& legenda_do_catalogo() const;

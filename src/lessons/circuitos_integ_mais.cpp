@@ -21,6 +21,11 @@ QString circuitos_integ_mais::funcao_de(int pagina) const {
     return c ? qtTrId(chave_mais(c->nome, "f").toUtf8().constData()) : QString();
 }
 
+QString circuitos_integ_mais::funcao_em_ingles_de(int pagina) const {
+    const Chip_mais* c = chip_da_pagina(pagina);
+    return c ? em_ingles(chave_mais(c->nome, "f").toUtf8().constData()) : QString();
+}
+
 QString circuitos_integ_mais::uso_de(int pagina) const {
     const Chip_mais* c = chip_da_pagina(pagina);
     return c ? qtTrId(chave_mais(c->nome, "uso").toUtf8().constData()) : QString();

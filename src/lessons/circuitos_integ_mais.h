@@ -20,6 +20,7 @@ protected:
     QString imagem_de(int pagina) const override { return imagem_da_pagina(pagina); }
     QString chip_de(int pagina) const override;
     QString funcao_de(int pagina) const override;
+    QString funcao_em_ingles_de(int pagina) const override;
     QString uso_de(int pagina) const override;
     QString grupo_de(int pagina) const override;
     const Legenda_ci& legenda_do_catalogo() const override;

@@ -381,7 +381,12 @@ private slots:
         QTest::newRow("it contatore") << ci << "it_IT" << "contatore" << QStringList{"74LS90", "74LS92"};
         QTest::newRow("pl licznik") << ci << "pl_PL" << "licznik" << QStringList{"74LS90", "74LS92"};
         QTest::newRow("pl rejestr przesuwny") << ci << "pl_PL" << "rejestr przesuwny" << QStringList{"74LS95"};
-        QTest::newRow("a word of another language") << ci << "pt" << "shift" << QStringList{};
+        QTest::newRow("English words in any language") << ci << "pt" << "shift" << QStringList{"74LS95", "74HC164"};
+        // MOC3021 and MAX232 are "drivers" in English only: after every chip that is one in Portuguese.
+        QTest::newRow("the learner's words before English") << mais << "pt" << "driver"
+            << QStringList{"ULN2003A", "ULN2803A", "L293D", "MAX7219", "CD4511", "MOC3021", "MAX232"};
+        QTest::newRow("pt timer in English") << mais << "pt" << "timer" << QStringList{"NE555", "NE556"};
+        QTest::newRow("a word of a third language") << ci << "pt" << "licznik" << QStringList{};
         QTest::newRow("en timer") << mais << "en" << "timer" << QStringList{"NE555", "NE556"};
         QTest::newRow("pt temporizador") << mais << "pt" << "temporizador" << QStringList{"NE555", "NE556"};
         QTest::newRow("fr temporisateur") << mais << "fr_FR" << "temporisateur" << QStringList{"NE555", "NE556"};
