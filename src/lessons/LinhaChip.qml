@@ -8,12 +8,14 @@ Button {
     id: control
     property string nome
     property string funcao
+    // The other catalogue's name, for a chip found there.
+    property string marca: ""
     height: 96
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: Acesso.aciona(control)
     Keys.onEnterPressed: Acesso.aciona(control)
     Accessible.onPressAction: Acesso.aciona(control)
-    Accessible.name: nome + " — " + funcao
+    Accessible.name: nome + " — " + funcao + (marca === "" ? "" : " (" + marca + ")")
     FocusRing {}
     background: Rectangle {
         color: control.down ? Qt.darker(Theme.surface, 1.08) : Theme.surface
@@ -23,7 +25,7 @@ Button {
         Text {
             x: 12
             width: 230
-            height: parent.height
+            height: control.marca === "" ? parent.height : parent.height - 30
             text: control.nome
             color: Theme.primary_dark
             font.family: Theme.font_family
@@ -32,6 +34,19 @@ Button {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 18
+        }
+        Text {
+            visible: control.marca !== ""
+            x: 12; y: parent.height - 38
+            width: 230
+            height: 30
+            text: "\u2192 " + control.marca
+            color: Theme.ink_soft
+            font.family: Theme.font_family
+            font.pixelSize: Theme.text_small
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            elide: Text.ElideRight
         }
         Text {
             x: 250

@@ -2,15 +2,16 @@
 // The pin-out pages: 135 pictures of the 74xx family, one a page, turned by two buttons and
 // looked over in the zoom-and-pan viewer, with the chip's name and function above the picture and
 // its colour legend below it: the pictures carry no words, so one set serves every language.
-// A search field finds a chip by its number or a word of its function, and a list of every chip by
-// family opens any page in one tap. The "More chips" catalogue derives from it with pages of its own.
-#include "busca_ci.h"
+// A search field finds a chip of either catalogue by its number or a word of its function, and a
+// list of every chip by family opens any page in one tap. "More chips" is the same screen over the
+// other catalogue.
+#include "catalogo_ci.h"
 #include "core/screen.h"
 #include "swip_cam.h"
 
 #include <QVariantList>
-
-struct Legenda_ci;
+#include <utility>
+#include <vector>
 
 class circuitos_integ : public Screen {
     Q_OBJECT
@@ -25,7 +26,8 @@ class circuitos_integ : public Screen {
     Q_PROPERTY(QString pagina_texto READ pagina_texto NOTIFY image_changed)
     // The colour legend under the picture: the roles the page's pins take, each {cor, texto}.
     Q_PROPERTY(QVariantList legenda READ legenda NOTIFY image_changed)
-    // The search field's text and what it finds, each {nome, funcao}, best first.
+    // The search field's text and what it finds, best first, each {nome, funcao, catalogo}:
+    // catalogo names the other catalogue for a chip found there, "" for one of this screen's.
     Q_PROPERTY(QString busca READ busca NOTIFY busca_changed)
     Q_PROPERTY(QVariantList resultados READ resultados NOTIFY busca_changed)
     // The list view: open or not, and every chip by family, each {titulo, chips: [{nome, funcao}]}.
@@ -41,7 +43,7 @@ public:
     static constexpr double largura_vista = 720, altura_vista = 840;
     static constexpr double largura_imagem = 720, altura_imagem = 960;
 
-    explicit circuitos_integ(const Context& c);
+    explicit circuitos_integ(const Context& c) : circuitos_integ(c, catalogo_74(), catalogo_mais()) {}
 
     void opened() override;
 
@@ -51,20 +53,20 @@ public:
     Q_INVOKABLE void busca_text_changed(const QString& texto);
     // Enter in the field: the best match's page, if anything matches.
     Q_INVOKABLE void busca_accepted();
-    // A result or a row of the list: opens that chip's page.
+    // A result or a row of the list: opens that chip's page, on the other catalogue's screen for one of its chips.
     Q_INVOKABLE void resultado_released(const QString& nome);
     Q_INVOKABLE void lista_released();
     Q_INVOKABLE void outro_catalogo_released();
 
     swip_cam* visor() { return &visor_; }
     int pagina() const { return pagina_; }
-    virtual int paginas() const { return num_paginas; }
+    int paginas() const { return proprio_.paginas(); }
     // The picture's file name, "74xx (12).jpg".
-    QString image() const;
-    static QString imagem_da_pagina(int pagina);
-    QString chip() const;
-    QString funcao() const;
-    QString uso() const;
+    QString image() const { return proprio_.imagem(pagina_); }
+    static QString imagem_da_pagina(int pagina) { return catalogo_74().imagem(pagina); }
+    QString chip() const { return proprio_.nome(pagina_); }
+    QString funcao() const { return proprio_.funcao(pagina_); }
+    QString uso() const { return proprio_.uso(pagina_); }
     QString pagina_texto() const;
     QVariantList legenda() const;
     QString busca() const { return busca_; }
@@ -73,7 +75,7 @@ public:
     QVariantList grupos() const;
     virtual QString titulo() const { return QStringLiteral("CI_titulo"); }
     virtual QString outro_catalogo_nome() const { return QStringLiteral("mais"); }
-    virtual QString outro_catalogo_chave() const { return QStringLiteral("CI_mais_chips"); }
+    QString outro_catalogo_chave() const { return QString::fromLatin1(outro_.chave_nome()); }
 
 signals:
     // Every load of the picture, the same one again included.
@@ -82,23 +84,16 @@ signals:
     void lista_changed();
 
 protected:
-    // The catalogue's pages, page 1 first.
-    virtual QString imagem_de(int pagina) const;
-    virtual QString chip_de(int pagina) const;
-    virtual QString funcao_de(int pagina) const;
-    virtual QString funcao_em_ingles_de(int pagina) const;
-    virtual QString uso_de(int pagina) const;
-    virtual QString grupo_de(int pagina) const;
-    virtual const Legenda_ci& legenda_do_catalogo() const;
-    virtual QString outro_catalogo() const { return QStringLiteral("circuitos_integ_mais"); }
+    circuitos_integ(const Context& c, const Catalogo_ci& proprio, const Catalogo_ci& outro);
 
 private:
-    void carrega();
-    int pagina_do_chip(const QString& nome) const;
+    void abre_pagina(int pagina);
 
+    const Catalogo_ci& proprio_;
+    const Catalogo_ci& outro_;
     swip_cam visor_;
     int pagina_ = 1;
     QString busca_;
-    std::vector<int> achados_;  // pages, best first
+    std::vector<std::pair<const Catalogo_ci*, int>> achados_;  // catalogue and page, best first
     bool lista_aberta_ = false;
 };

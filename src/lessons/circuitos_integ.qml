@@ -197,6 +197,7 @@ Rectangle {
                     width: parent.width
                     nome: modelData.nome
                     funcao: modelData.funcao
+                    marca: modelData.catalogo
                     onReleased: root.logic.resultado_released(modelData.nome)
                 }
             }

@@ -382,9 +382,11 @@ private slots:
         QTest::newRow("pl licznik") << ci << "pl_PL" << "licznik" << QStringList{"74LS90", "74LS92"};
         QTest::newRow("pl rejestr przesuwny") << ci << "pl_PL" << "rejestr przesuwny" << QStringList{"74LS95"};
         QTest::newRow("English words in any language") << ci << "pt" << "shift" << QStringList{"74LS95", "74HC164"};
-        // MOC3021 and MAX232 are "drivers" in English only: after every chip that is one in Portuguese.
-        QTest::newRow("the learner's words before English") << mais << "pt" << "driver"
-            << QStringList{"ULN2003A", "ULN2803A", "L293D", "MAX7219", "CD4511", "MOC3021", "MAX232"};
+        // This screen's drivers, then the 74 series' ones: a screen's own chips first on equal terms.
+        QTest::newRow("own catalogue first") << mais << "pt" << "driver"
+            << QStringList{"ULN2003A", "ULN2803A", "L293D", "MAX7219", "CD4511", "74LS46", "74LS47", "74LS48"};
+        QTest::newRow("the other catalogue's number") << ci << "en" << "555" << QStringList{"NE555"};
+        QTest::newRow("the other catalogue's word") << ci << "fr_FR" << "optocoupleur" << QStringList{"PC817", "4N35", "MOC3021"};
         QTest::newRow("pt timer in English") << mais << "pt" << "timer" << QStringList{"NE555", "NE556"};
         QTest::newRow("a word of a third language") << ci << "pt" << "licznik" << QStringList{};
         QTest::newRow("en timer") << mais << "en" << "timer" << QStringList{"NE555", "NE556"};
@@ -420,6 +422,29 @@ private slots:
         QVERIFY2(nomes.size() <= Busca_ci::limite, qPrintable(nomes.join(", ")));
         if (primeiros.isEmpty()) QVERIFY2(nomes.isEmpty(), qPrintable(nomes.join(", ")));
         QCOMPARE(nomes.mid(0, primeiros.size()), primeiros);
+    }
+
+    // The order of the finder's matches, on a catalogue of its own.
+    void ranking_data() {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("ordem");
+        QTest::newRow("whole name, number, start of a number, part of the name")
+            << "7410" << QStringList{"7410", "LS10", "X107", "Q97410"};
+        QTest::newRow("function before its English wording") << "driver" << QStringList{"B2", "C3", "A1"};
+        QTest::newRow("every word must match") << "driver rele" << QStringList{"C3"};
+    }
+    void ranking() {
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, ordem);
+        // Listed out of order, so that page order alone cannot give the answer.
+        const std::vector<Busca_ci::Item> itens = {
+            {"A1", "amplificador", "audio driver"}, {"Q97410", "", ""}, {"X107", "", ""},
+            {"B2", "driver de motor", "motor driver"}, {"LS10", "", ""}, {"7410", "", ""},
+            {"C3", "driver de relé", "relay driver"}, {"D4", "nada", "nothing"},
+        };
+        QStringList achados;
+        for (const int i : Busca_ci(itens).procura(consulta)) achados << itens[std::size_t(i)].nome;
+        QCOMPARE(achados, ordem);
     }
 
     // A result opens its chip's page and clears the field; clearing the field alone keeps the page.
@@ -472,6 +497,41 @@ private slots:
         s->resultado_released(QStringLiteral("74XX9999"));
         QCoreApplication::removeTranslator(&tradutor);
         QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
+    }
+
+    // A chip of the other catalogue opens on that catalogue's screen, at its page, once.
+    void result_of_the_other_catalogue_data() {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("para");
+        QTest::addColumn<QString>("imagem");
+        QTest::newRow("74xx to More chips") << "circuitos_integ" << "7805" << "L7805" << "circuitos_integ_mais" << "mais (12).jpg";
+        QTest::newRow("smd to More chips") << "circuitos_integ_smd" << "LM35" << "LM35" << "circuitos_integ_mais" << "mais (18).jpg";
+        QTest::newRow("More chips to 74xx") << "circuitos_integ_mais" << "74HC595" << "74HC595" << "circuitos_integ" << "74xx (129).jpg";
+    }
+    void result_of_the_other_catalogue() {
+        QFETCH(QString, de);
+        QFETCH(QString, consulta);
+        QFETCH(QString, nome);
+        QFETCH(QString, para);
+        QFETCH(QString, imagem);
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(de);
+        s->busca_text_changed(consulta);
+        const QVariantMap primeiro = s->resultados().value(0).toMap();
+        QCOMPARE(primeiro.value("nome").toString(), nome);
+        QCOMPARE(primeiro.value("catalogo").toString(), para == "circuitos_integ" ? QString("74 series") : QString("More chips"));
+        s->resultado_released(nome);
+        f.nav.apply_pending();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(f.nav.current_id(), para);
+        s = f.screen<circuitos_integ>();
+        QCOMPARE(s->chip(), nome);
+        QCOMPARE(s->image(), imagem);
+        // Opened again the usual way, it starts on page 1.
+        QCOMPARE(abre(para)->pagina(), 1);
     }
 
     // The list holds every chip of its catalogue once, each family where the pages first reach it, and a
