@@ -40,6 +40,19 @@ void circuitos_integ::opened() {
     }
 }
 
+void circuitos_integ::back_key() {
+    if (lista_aberta_) {
+        lista_aberta_ = false;
+        emit lista_changed();
+    } else if (!busca_.isEmpty()) {
+        busca_.clear();
+        achados_.clear();
+        emit busca_changed();
+    } else {
+        Screen::back_key();
+    }
+}
+
 void circuitos_integ::direita_released() {
     if (pagina_ < paginas()) ++pagina_;
     emit image_changed();

@@ -46,6 +46,8 @@ public:
     explicit circuitos_integ(const Context& c) : circuitos_integ(c, catalogo_74(), catalogo_mais()) {}
 
     void opened() override;
+    // The back key closes the list, then empties the field, before it leaves the screen.
+    void back_key() override;
 
     Q_INVOKABLE void direita_released();
     Q_INVOKABLE void esquerda_released();

@@ -151,6 +151,30 @@ private slots:
         QCOMPARE(f.nav.current_id(), QString("Menu_princ"));
     }
 
+    // Over an open list or a search, the back key first puts the page back in view.
+    void back_key_closes_list_then_search() {
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(QStringLiteral("circuitos_integ_mais"));
+        s->direita_released();
+        s->busca_text_changed(QStringLiteral("timer"));
+        s->lista_released();
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QVERIFY(!s->lista_aberta());
+        QCOMPARE(s->busca(), QString("timer"));
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(s->busca(), QString());
+        QVERIFY(s->resultados().isEmpty());
+        QCOMPARE(s->pagina(), 2);
+        QCOMPARE(f.nav.current_id(), QString("circuitos_integ_mais"));
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QString("Menu_princ"));
+    }
+
     void zoom_levels() {
         swip_cam& v = *abre()->visor();
         const camera& cam = *v.cam();
