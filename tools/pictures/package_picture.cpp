@@ -43,8 +43,8 @@ void draw_part_name(QPainter &painter, const QString &name, double centre_y, dou
     draw_centred(painter, name, printed, picture_width / 2.0, centre_y + QFontMetricsF(printed).capHeight() / 2, print);
 }
 
-// Straight legs from the body down, then each leg's number and its name under it.
-void draw_legs(QPainter &painter, const Chip &chip, const std::vector<int> &order, const Front &f)
+// Straight legs from the body down, then each leg's number and its name under it; gives the names' baseline.
+double draw_legs(QPainter &painter, const Chip &chip, const std::vector<int> &order, const Front &f)
 {
     const double first = picture_width / 2.0 - f.pitch * (double(order.size()) - 1) / 2;
     painter.setPen(QPen(leg_edge, 1.5));
@@ -79,10 +79,11 @@ void draw_legs(QPainter &painter, const Chip &chip, const std::vector<int> &orde
             draw_marked_text(painter, start, label, name_font, pin_color(pin));
         }
     }
+    return f.leg_bottom + 120;
 }
 
 // The metal tab with its screw hole above the moulded body, the part number on the body.
-void draw_to220(QPainter &painter, const Chip &chip, const std::vector<int> &order)
+double draw_to220(QPainter &painter, const Chip &chip, const std::vector<int> &order)
 {
     // 10 mm wide, 30 units a millimetre; the legs drawn 3.4 mm apart instead of 2.54 so that their names have room.
     const double mm = 30;
@@ -106,11 +107,11 @@ void draw_to220(QPainter &painter, const Chip &chip, const std::vector<int> &ord
     const double first = picture_width / 2.0 - f.pitch * (double(order.size()) - 1) / 2;
     for (std::size_t i = 0; i < order.size(); ++i)
         painter.drawRect(QRectF(first + f.pitch * double(i) - f.leg_width, f.body_bottom - 2, 2 * f.leg_width, 40));
-    draw_legs(painter, chip, order, {f.body_bottom + 38, f.body_bottom + 38, f.body_width, f.leg_bottom, f.pitch, f.leg_width});
+    return draw_legs(painter, chip, order, {f.body_bottom + 38, f.body_bottom + 38, f.body_width, f.leg_bottom, f.pitch, f.leg_width});
 }
 
 // The flat face towards the viewer, the rounded back showing as the curved top.
-void draw_to92(QPainter &painter, const Chip &chip, const std::vector<int> &order)
+double draw_to92(QPainter &painter, const Chip &chip, const std::vector<int> &order)
 {
     // 40 units a millimetre; the legs drawn 3 mm apart instead of 1.27 so that their names have room.
     const double mm = 40;
@@ -126,11 +127,11 @@ void draw_to92(QPainter &painter, const Chip &chip, const std::vector<int> &orde
     painter.setBrush(epoxy);
     painter.drawPath(body);
     draw_part_name(painter, chip.name, f.body_top + f.body_width * 0.62, f.body_width);
-    draw_legs(painter, chip, order, f);
+    return draw_legs(painter, chip, order, f);
 }
 
 // Seen from above as it sits on the board: the wide tab (joined to pin 2) above, three legs below.
-void draw_sot223(QPainter &painter, const Chip &chip, const std::vector<int> &order)
+double draw_sot223(QPainter &painter, const Chip &chip, const std::vector<int> &order)
 {
     const double mm = 52;
     const Front f{300, 300 + 3.5 * mm, 6.5 * mm, 300 + 3.5 * mm + 1.8 * mm, 2.3 * mm, 0.7 * mm + 6};
@@ -148,7 +149,7 @@ void draw_sot223(QPainter &painter, const Chip &chip, const std::vector<int> &or
     painter.setBrush(QColor(0x55, 0x59, 0x5f));
     painter.drawEllipse(QPointF(left + 30, f.body_bottom - 30), 9, 9);
     draw_part_name(painter, chip.name, (f.body_top + f.body_bottom) / 2, f.body_width);
-    draw_legs(painter, chip, order, f);
+    return draw_legs(painter, chip, order, f);
 }
 
 } // namespace
@@ -163,20 +164,21 @@ QImage draw_more_chip(const Chip &chip, Package package)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const std::vector<int> order = leg_order(chip, package);
+    double bottom = 0;
     switch (package) {
     case Package::To220:
-        draw_to220(painter, chip, order);
+        bottom = draw_to220(painter, chip, order);
         break;
     case Package::To92:
-        draw_to92(painter, chip, order);
+        bottom = draw_to92(painter, chip, order);
         break;
     case Package::Sot223:
-        draw_sot223(painter, chip, order);
+        bottom = draw_sot223(painter, chip, order);
         break;
     case Package::Dip:
         break;
     }
-    draw_centred(painter, package_name(package), font(Face::Sans, 22), picture_width / 2.0, 880, caption);
+    draw_centred(painter, package_name(package), font(Face::Sans, 22), picture_width / 2.0, bottom + 56, caption);
     return image;
 }
 
