@@ -2559,5 +2559,453 @@
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
         <translation>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</translation>
     </message>
+    <message id="CI_busca_dica">
+        <source>Number or function</source>
+        <translation>Number or function</translation>
+    </message>
+    <message id="CI_busca_nome">
+        <source>Find a chip</source>
+        <translation>Find a chip</translation>
+    </message>
+    <message id="CI_busca_nada">
+        <source>No chip matches that.</source>
+        <translation>No chip matches that.</translation>
+    </message>
+    <message id="CI_lista">
+        <source>All chips by family</source>
+        <translation>All chips by family</translation>
+    </message>
+    <message id="CI_lista_fechar">
+        <source>Close the list</source>
+        <translation>Close the list</translation>
+    </message>
+    <message id="CI_mais_chips">
+        <source>More chips</source>
+        <translation>More chips</translation>
+    </message>
+    <message id="CI_serie_74">
+        <source>74 series</source>
+        <translation>74 series</translation>
+    </message>
+    <message id="CI_mais_titulo">
+        <source>More chips</source>
+        <translation>More chips</translation>
+    </message>
+    <message id="CI_grupo_portas">
+        <source>Logic gates</source>
+        <translation>Logic gates</translation>
+    </message>
+    <message id="CI_grupo_buffers">
+        <source>Buffers and transceivers</source>
+        <translation>Buffers and transceivers</translation>
+    </message>
+    <message id="CI_grupo_flipflops">
+        <source>Flip-flops and latches</source>
+        <translation>Flip-flops and latches</translation>
+    </message>
+    <message id="CI_grupo_registradores">
+        <source>Registers</source>
+        <translation>Registers</translation>
+    </message>
+    <message id="CI_grupo_contadores">
+        <source>Counters</source>
+        <translation>Counters</translation>
+    </message>
+    <message id="CI_grupo_decodificadores">
+        <source>Decoders and encoders</source>
+        <translation>Decoders and encoders</translation>
+    </message>
+    <message id="CI_grupo_multiplexadores">
+        <source>Multiplexers</source>
+        <translation>Multiplexers</translation>
+    </message>
+    <message id="CI_grupo_chaves_analogicas">
+        <source>Analogue switches</source>
+        <translation>Analogue switches</translation>
+    </message>
+    <message id="CI_grupo_aritmetica">
+        <source>Arithmetic and comparison</source>
+        <translation>Arithmetic and comparison</translation>
+    </message>
+    <message id="CI_grupo_temporizadores">
+        <source>Timers and monostables</source>
+        <translation>Timers and monostables</translation>
+    </message>
+    <message id="CI_grupo_amp_op">
+        <source>Operational amplifiers</source>
+        <translation>Operational amplifiers</translation>
+    </message>
+    <message id="CI_grupo_comparadores">
+        <source>Voltage comparators</source>
+        <translation>Voltage comparators</translation>
+    </message>
+    <message id="CI_grupo_audio">
+        <source>Audio amplifiers</source>
+        <translation>Audio amplifiers</translation>
+    </message>
+    <message id="CI_grupo_reguladores">
+        <source>Regulators and references</source>
+        <translation>Regulators and references</translation>
+    </message>
+    <message id="CI_grupo_sensores">
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message id="CI_grupo_optoacopladores">
+        <source>Optocouplers</source>
+        <translation>Optocouplers</translation>
+    </message>
+    <message id="CI_grupo_drivers">
+        <source>Drivers</source>
+        <translation>Drivers</translation>
+    </message>
+    <message id="CI_grupo_interface">
+        <source>Interface and conversion</source>
+        <translation>Interface and conversion</translation>
+    </message>
+    <message id="CI_grupo_memorias">
+        <source>Memories</source>
+        <translation>Memories</translation>
+    </message>
+    <message id="CI_grupo_microcontroladores">
+        <source>Microcontrollers</source>
+        <translation>Microcontrollers</translation>
+    </message>
+    <message id="CIM_NE555_f">
+        <source>Timer: monostable or astable</source>
+        <translation>Timer: monostable or astable</translation>
+    </message>
+    <message id="CIM_NE555_uso">
+        <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
+        <translation>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</translation>
+    </message>
+    <message id="CIM_NE556_f">
+        <source>2 × timer: two 555s in one package</source>
+        <translation>2 × timer: two 555s in one package</translation>
+    </message>
+    <message id="CIM_NE556_uso">
+        <source>One timer gates another: a tone that beeps on and off.</source>
+        <translation>One timer gates another: a tone that beeps on and off.</translation>
+    </message>
+    <message id="CIM_LM741_f">
+        <source>Operational amplifier, single</source>
+        <translation>Operational amplifier, single</translation>
+    </message>
+    <message id="CIM_LM741_uso">
+        <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
+        <translation>The classic op-amp of textbooks: amplifiers, comparators, filters.</translation>
+    </message>
+    <message id="CIM_LM358_f">
+        <source>2 × operational amplifier, single supply</source>
+        <translation>2 × operational amplifier, single supply</translation>
+    </message>
+    <message id="CIM_LM358_uso">
+        <source>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</source>
+        <translation>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</translation>
+    </message>
+    <message id="CIM_LM324_f">
+        <source>4 × operational amplifier, single supply</source>
+        <translation>4 × operational amplifier, single supply</translation>
+    </message>
+    <message id="CIM_LM324_uso">
+        <source>Four amplifiers or comparators for filters and level detectors.</source>
+        <translation>Four amplifiers or comparators for filters and level detectors.</translation>
+    </message>
+    <message id="CIM_TL072_f">
+        <source>2 × low-noise JFET-input operational amplifier</source>
+        <translation>2 × low-noise JFET-input operational amplifier</translation>
+    </message>
+    <message id="CIM_TL072_uso">
+        <source>Audio preamplifiers, tone controls and guitar effects.</source>
+        <translation>Audio preamplifiers, tone controls and guitar effects.</translation>
+    </message>
+    <message id="CIM_TL074_f">
+        <source>4 × low-noise JFET-input operational amplifier</source>
+        <translation>4 × low-noise JFET-input operational amplifier</translation>
+    </message>
+    <message id="CIM_TL074_uso">
+        <source>Active audio filters and mixers with four stages in one chip.</source>
+        <translation>Active audio filters and mixers with four stages in one chip.</translation>
+    </message>
+    <message id="CIM_NE5532_f">
+        <source>2 × low-noise audio operational amplifier</source>
+        <translation>2 × low-noise audio operational amplifier</translation>
+    </message>
+    <message id="CIM_NE5532_uso">
+        <source>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</source>
+        <translation>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</translation>
+    </message>
+    <message id="CIM_LM393_f">
+        <source>2 × voltage comparator, open-collector outputs</source>
+        <translation>2 × voltage comparator, open-collector outputs</translation>
+    </message>
+    <message id="CIM_LM393_uso">
+        <source>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</source>
+        <translation>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</translation>
+    </message>
+    <message id="CIM_LM339_f">
+        <source>4 × voltage comparator, open-collector outputs</source>
+        <translation>4 × voltage comparator, open-collector outputs</translation>
+    </message>
+    <message id="CIM_LM339_uso">
+        <source>Battery level indicators and window detectors with several thresholds.</source>
+        <translation>Battery level indicators and window detectors with several thresholds.</translation>
+    </message>
+    <message id="CIM_LM386_f">
+        <source>Low-voltage audio power amplifier</source>
+        <translation>Low-voltage audio power amplifier</translation>
+    </message>
+    <message id="CIM_LM386_uso">
+        <source>Drives a small loudspeaker from a 9 V battery.</source>
+        <translation>Drives a small loudspeaker from a 9 V battery.</translation>
+    </message>
+    <message id="CIM_L7805_f">
+        <source>Fixed voltage regulator, +5 V, 1.5 A</source>
+        <translation>Fixed voltage regulator, +5 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7805_uso">
+        <source>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</source>
+        <translation>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</translation>
+    </message>
+    <message id="CIM_L7812_f">
+        <source>Fixed voltage regulator, +12 V, 1.5 A</source>
+        <translation>Fixed voltage regulator, +12 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7812_uso">
+        <source>Steady 12 V for relays, fans and amplifiers from a higher supply.</source>
+        <translation>Steady 12 V for relays, fans and amplifiers from a higher supply.</translation>
+    </message>
+    <message id="CIM_L7905_f">
+        <source>Fixed voltage regulator, −5 V, 1.5 A</source>
+        <translation>Fixed voltage regulator, −5 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7905_uso">
+        <source>The negative rail of a symmetric supply for op-amps.</source>
+        <translation>The negative rail of a symmetric supply for op-amps.</translation>
+    </message>
+    <message id="CIM_LM317_f">
+        <source>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</source>
+        <translation>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_LM317_uso">
+        <source>A bench supply whose voltage two resistors or a potentiometer set.</source>
+        <translation>A bench supply whose voltage two resistors or a potentiometer set.</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_f">
+        <source>Low-dropout regulator, 3.3 V, 1 A</source>
+        <translation>Low-dropout regulator, 3.3 V, 1 A</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_uso">
+        <source>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</source>
+        <translation>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</translation>
+    </message>
+    <message id="CIM_TL431_f">
+        <source>Adjustable shunt voltage reference, 2.5 to 36 V</source>
+        <translation>Adjustable shunt voltage reference, 2.5 to 36 V</translation>
+    </message>
+    <message id="CIM_TL431_uso">
+        <source>Sets the output voltage in phone chargers and precise references.</source>
+        <translation>Sets the output voltage in phone chargers and precise references.</translation>
+    </message>
+    <message id="CIM_LM35_f">
+        <source>Temperature sensor, 10 mV per °C</source>
+        <translation>Temperature sensor, 10 mV per °C</translation>
+    </message>
+    <message id="CIM_LM35_uso">
+        <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
+        <translation>Read by an Arduino's analogue input: 250 mV is 25 °C.</translation>
+    </message>
+    <message id="CIM_DS18B20_f">
+        <source>Digital temperature sensor, 1-Wire bus</source>
+        <translation>Digital temperature sensor, 1-Wire bus</translation>
+    </message>
+    <message id="CIM_DS18B20_uso">
+        <source>Many waterproof probes on one Arduino pin.</source>
+        <translation>Many waterproof probes on one Arduino pin.</translation>
+    </message>
+    <message id="CIM_PC817_f">
+        <source>Optocoupler, phototransistor output</source>
+        <translation>Optocoupler, phototransistor output</translation>
+    </message>
+    <message id="CIM_PC817_uso">
+        <source>Carries a signal across an isolation gap, as in switching power supplies.</source>
+        <translation>Carries a signal across an isolation gap, as in switching power supplies.</translation>
+    </message>
+    <message id="CIM_4N35_f">
+        <source>Optocoupler, phototransistor output with base pin</source>
+        <translation>Optocoupler, phototransistor output with base pin</translation>
+    </message>
+    <message id="CIM_4N35_uso">
+        <source>Lets a microcontroller switch a circuit it must not touch electrically.</source>
+        <translation>Lets a microcontroller switch a circuit it must not touch electrically.</translation>
+    </message>
+    <message id="CIM_MOC3021_f">
+        <source>Optocoupler, triac driver output</source>
+        <translation>Optocoupler, triac driver output</translation>
+    </message>
+    <message id="CIM_MOC3021_uso">
+        <source>Triggers a triac to switch mains lamps and heaters safely.</source>
+        <translation>Triggers a triac to switch mains lamps and heaters safely.</translation>
+    </message>
+    <message id="CIM_ULN2003A_f">
+        <source>7 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>7 × Darlington driver, 500 mA, with clamp diodes</translation>
+    </message>
+    <message id="CIM_ULN2003A_uso">
+        <source>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</source>
+        <translation>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</translation>
+    </message>
+    <message id="CIM_ULN2803A_f">
+        <source>8 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>8 × Darlington driver, 500 mA, with clamp diodes</translation>
+    </message>
+    <message id="CIM_ULN2803A_uso">
+        <source>Eight relays or LED strips from one 8-bit port.</source>
+        <translation>Eight relays or LED strips from one 8-bit port.</translation>
+    </message>
+    <message id="CIM_L293D_f">
+        <source>4 × half-H driver, 600 mA, with clamp diodes</source>
+        <translation>4 × half-H driver, 600 mA, with clamp diodes</translation>
+    </message>
+    <message id="CIM_L293D_uso">
+        <source>Runs two DC motors forwards and backwards in robot cars.</source>
+        <translation>Runs two DC motors forwards and backwards in robot cars.</translation>
+    </message>
+    <message id="CIM_MAX7219_f">
+        <source>8-digit LED display driver, serial input</source>
+        <translation>8-digit LED display driver, serial input</translation>
+    </message>
+    <message id="CIM_MAX7219_uso">
+        <source>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</source>
+        <translation>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</translation>
+    </message>
+    <message id="CIM_MAX232_f">
+        <source>2 × RS-232 driver and receiver, 5 V supply</source>
+        <translation>2 × RS-232 driver and receiver, 5 V supply</translation>
+    </message>
+    <message id="CIM_MAX232_uso">
+        <source>Connects a microcontroller's serial port to a computer's COM port.</source>
+        <translation>Connects a microcontroller's serial port to a computer's COM port.</translation>
+    </message>
+    <message id="CIM_PCF8574_f">
+        <source>8-bit I/O expander, I²C bus</source>
+        <translation>8-bit I/O expander, I²C bus</translation>
+    </message>
+    <message id="CIM_PCF8574_uso">
+        <source>The backpack that drives a 16 × 2 LCD with two wires.</source>
+        <translation>The backpack that drives a 16 × 2 LCD with two wires.</translation>
+    </message>
+    <message id="CIM_MCP3008_f">
+        <source>8-channel 10-bit analogue-to-digital converter, SPI</source>
+        <translation>8-channel 10-bit analogue-to-digital converter, SPI</translation>
+    </message>
+    <message id="CIM_MCP3008_uso">
+        <source>Gives a Raspberry Pi the analogue inputs it lacks.</source>
+        <translation>Gives a Raspberry Pi the analogue inputs it lacks.</translation>
+    </message>
+    <message id="CIM_DS1307_f">
+        <source>Real-time clock with calendar, I²C bus</source>
+        <translation>Real-time clock with calendar, I²C bus</translation>
+    </message>
+    <message id="CIM_DS1307_uso">
+        <source>Keeps date and time on a coin cell while the project is off.</source>
+        <translation>Keeps date and time on a coin cell while the project is off.</translation>
+    </message>
+    <message id="CIM_24LC256_f">
+        <source>Serial EEPROM, 256 kbit (32 KB), I²C bus</source>
+        <translation>Serial EEPROM, 256 kbit (32 KB), I²C bus</translation>
+    </message>
+    <message id="CIM_24LC256_uso">
+        <source>Stores settings and logged readings that survive a power cut.</source>
+        <translation>Stores settings and logged readings that survive a power cut.</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_f">
+        <source>8-bit AVR microcontroller, 32 KB flash</source>
+        <translation>8-bit AVR microcontroller, 32 KB flash</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_uso">
+        <source>The heart of the Arduino Uno, also used alone on a breadboard.</source>
+        <translation>The heart of the Arduino Uno, also used alone on a breadboard.</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_f">
+        <source>8-bit AVR microcontroller, 8 KB flash, 8 pins</source>
+        <translation>8-bit AVR microcontroller, 8 KB flash, 8 pins</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_uso">
+        <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
+        <translation>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</translation>
+    </message>
+    <message id="CIM_CD4001_f">
+        <source>4 × 2-input NOR gate, CMOS</source>
+        <translation>4 × 2-input NOR gate, CMOS</translation>
+    </message>
+    <message id="CIM_CD4001_uso">
+        <source>Set-reset latches and simple oscillators from 3 to 15 V.</source>
+        <translation>Set-reset latches and simple oscillators from 3 to 15 V.</translation>
+    </message>
+    <message id="CIM_CD4011_f">
+        <source>4 × 2-input NAND gate, CMOS</source>
+        <translation>4 × 2-input NAND gate, CMOS</translation>
+    </message>
+    <message id="CIM_CD4011_uso">
+        <source>Touch switches, alarms and astable oscillators in starter kits.</source>
+        <translation>Touch switches, alarms and astable oscillators in starter kits.</translation>
+    </message>
+    <message id="CIM_CD4069_f">
+        <source>6 × inverter, CMOS</source>
+        <translation>6 × inverter, CMOS</translation>
+    </message>
+    <message id="CIM_CD4069_uso">
+        <source>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</source>
+        <translation>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</translation>
+    </message>
+    <message id="CIM_CD4013_f">
+        <source>2 × D flip-flop with set and reset, CMOS</source>
+        <translation>2 × D flip-flop with set and reset, CMOS</translation>
+    </message>
+    <message id="CIM_CD4013_uso">
+        <source>Push-button on/off toggles and divide-by-two stages.</source>
+        <translation>Push-button on/off toggles and divide-by-two stages.</translation>
+    </message>
+    <message id="CIM_CD4017_f">
+        <source>Decade counter with 10 decoded outputs, CMOS</source>
+        <translation>Decade counter with 10 decoded outputs, CMOS</translation>
+    </message>
+    <message id="CIM_CD4017_uso">
+        <source>LED chasers and sequencers clocked by a 555.</source>
+        <translation>LED chasers and sequencers clocked by a 555.</translation>
+    </message>
+    <message id="CIM_CD4040_f">
+        <source>12-stage binary ripple counter, CMOS</source>
+        <translation>12-stage binary ripple counter, CMOS</translation>
+    </message>
+    <message id="CIM_CD4040_uso">
+        <source>Divides a clock down to slow blinks and long delays.</source>
+        <translation>Divides a clock down to slow blinks and long delays.</translation>
+    </message>
+    <message id="CIM_CD4066_f">
+        <source>4 × bilateral analogue switch, CMOS</source>
+        <translation>4 × bilateral analogue switch, CMOS</translation>
+    </message>
+    <message id="CIM_CD4066_uso">
+        <source>Switches audio signals or simulates button presses from logic pins.</source>
+        <translation>Switches audio signals or simulates button presses from logic pins.</translation>
+    </message>
+    <message id="CIM_CD4051_f">
+        <source>8-channel analogue multiplexer/demultiplexer, CMOS</source>
+        <translation>8-channel analogue multiplexer/demultiplexer, CMOS</translation>
+    </message>
+    <message id="CIM_CD4051_uso">
+        <source>Reads eight potentiometers or sensors through one analogue input.</source>
+        <translation>Reads eight potentiometers or sensors through one analogue input.</translation>
+    </message>
+    <message id="CIM_CD4511_f">
+        <source>BCD to 7-segment decoder/driver with latch, CMOS</source>
+        <translation>BCD to 7-segment decoder/driver with latch, CMOS</translation>
+    </message>
+    <message id="CIM_CD4511_uso">
+        <source>Shows a counter's digit on a common-cathode display.</source>
+        <translation>Shows a counter's digit on a common-cathode display.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,453 @@
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
         <translation>Junta las dos puntas: la pantalla marca 0. Esta prueba de cero muestra que el multímetro y sus cables están bien.</translation>
     </message>
+    <message id="CI_busca_dica">
+        <source>Number or function</source>
+        <translation>Número o función</translation>
+    </message>
+    <message id="CI_busca_nome">
+        <source>Find a chip</source>
+        <translation>Buscar un chip</translation>
+    </message>
+    <message id="CI_busca_nada">
+        <source>No chip matches that.</source>
+        <translation>Ningún chip coincide con la búsqueda.</translation>
+    </message>
+    <message id="CI_lista">
+        <source>All chips by family</source>
+        <translation>Todos los chips por familia</translation>
+    </message>
+    <message id="CI_lista_fechar">
+        <source>Close the list</source>
+        <translation>Cerrar la lista</translation>
+    </message>
+    <message id="CI_mais_chips">
+        <source>More chips</source>
+        <translation>Más chips</translation>
+    </message>
+    <message id="CI_serie_74">
+        <source>74 series</source>
+        <translation>Serie 74</translation>
+    </message>
+    <message id="CI_mais_titulo">
+        <source>More chips</source>
+        <translation>Más chips</translation>
+    </message>
+    <message id="CI_grupo_portas">
+        <source>Logic gates</source>
+        <translation>Compuertas lógicas</translation>
+    </message>
+    <message id="CI_grupo_buffers">
+        <source>Buffers and transceivers</source>
+        <translation>Búferes y transceptores</translation>
+    </message>
+    <message id="CI_grupo_flipflops">
+        <source>Flip-flops and latches</source>
+        <translation>Flip-flops y latches</translation>
+    </message>
+    <message id="CI_grupo_registradores">
+        <source>Registers</source>
+        <translation>Registros</translation>
+    </message>
+    <message id="CI_grupo_contadores">
+        <source>Counters</source>
+        <translation>Contadores</translation>
+    </message>
+    <message id="CI_grupo_decodificadores">
+        <source>Decoders and encoders</source>
+        <translation>Decodificadores y codificadores</translation>
+    </message>
+    <message id="CI_grupo_multiplexadores">
+        <source>Multiplexers</source>
+        <translation>Multiplexores</translation>
+    </message>
+    <message id="CI_grupo_chaves_analogicas">
+        <source>Analogue switches</source>
+        <translation>Interruptores analógicos</translation>
+    </message>
+    <message id="CI_grupo_aritmetica">
+        <source>Arithmetic and comparison</source>
+        <translation>Aritmética y comparación</translation>
+    </message>
+    <message id="CI_grupo_temporizadores">
+        <source>Timers and monostables</source>
+        <translation>Temporizadores y monoestables</translation>
+    </message>
+    <message id="CI_grupo_amp_op">
+        <source>Operational amplifiers</source>
+        <translation>Amplificadores operacionales</translation>
+    </message>
+    <message id="CI_grupo_comparadores">
+        <source>Voltage comparators</source>
+        <translation>Comparadores de voltaje</translation>
+    </message>
+    <message id="CI_grupo_audio">
+        <source>Audio amplifiers</source>
+        <translation>Amplificadores de audio</translation>
+    </message>
+    <message id="CI_grupo_reguladores">
+        <source>Regulators and references</source>
+        <translation>Reguladores y referencias</translation>
+    </message>
+    <message id="CI_grupo_sensores">
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message id="CI_grupo_optoacopladores">
+        <source>Optocouplers</source>
+        <translation>Optoacopladores</translation>
+    </message>
+    <message id="CI_grupo_drivers">
+        <source>Drivers</source>
+        <translation>Controladores de potencia</translation>
+    </message>
+    <message id="CI_grupo_interface">
+        <source>Interface and conversion</source>
+        <translation>Interfaz y conversión</translation>
+    </message>
+    <message id="CI_grupo_memorias">
+        <source>Memories</source>
+        <translation>Memorias</translation>
+    </message>
+    <message id="CI_grupo_microcontroladores">
+        <source>Microcontrollers</source>
+        <translation>Microcontroladores</translation>
+    </message>
+    <message id="CIM_NE555_f">
+        <source>Timer: monostable or astable</source>
+        <translation>Temporizador: monoestable o astable</translation>
+    </message>
+    <message id="CIM_NE555_uso">
+        <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
+        <translation>Hace parpadear LEDs, genera tonos y crea retardos con un resistor y un capacitor.</translation>
+    </message>
+    <message id="CIM_NE556_f">
+        <source>2 × timer: two 555s in one package</source>
+        <translation>2 × temporizador: dos 555 en un solo encapsulado</translation>
+    </message>
+    <message id="CIM_NE556_uso">
+        <source>One timer gates another: a tone that beeps on and off.</source>
+        <translation>Un temporizador controla al otro: un tono que se enciende y se apaga.</translation>
+    </message>
+    <message id="CIM_LM741_f">
+        <source>Operational amplifier, single</source>
+        <translation>Amplificador operacional sencillo</translation>
+    </message>
+    <message id="CIM_LM741_uso">
+        <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
+        <translation>El amplificador operacional clásico de los libros: amplificadores, comparadores, filtros.</translation>
+    </message>
+    <message id="CIM_LM358_f">
+        <source>2 × operational amplifier, single supply</source>
+        <translation>2 × amplificador operacional, fuente sencilla</translation>
+    </message>
+    <message id="CIM_LM358_uso">
+        <source>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</source>
+        <translation>Amplifica señales de sensores con una sola fuente de 5 V, como en un Arduino.</translation>
+    </message>
+    <message id="CIM_LM324_f">
+        <source>4 × operational amplifier, single supply</source>
+        <translation>4 × amplificador operacional, fuente sencilla</translation>
+    </message>
+    <message id="CIM_LM324_uso">
+        <source>Four amplifiers or comparators for filters and level detectors.</source>
+        <translation>Cuatro amplificadores o comparadores para filtros y detectores de nivel.</translation>
+    </message>
+    <message id="CIM_TL072_f">
+        <source>2 × low-noise JFET-input operational amplifier</source>
+        <translation>2 × amplificador operacional de bajo ruido con entrada JFET</translation>
+    </message>
+    <message id="CIM_TL072_uso">
+        <source>Audio preamplifiers, tone controls and guitar effects.</source>
+        <translation>Preamplificadores de audio, controles de tono y efectos de guitarra.</translation>
+    </message>
+    <message id="CIM_TL074_f">
+        <source>4 × low-noise JFET-input operational amplifier</source>
+        <translation>4 × amplificador operacional de bajo ruido con entrada JFET</translation>
+    </message>
+    <message id="CIM_TL074_uso">
+        <source>Active audio filters and mixers with four stages in one chip.</source>
+        <translation>Filtros activos y mezcladores de audio con cuatro etapas en un chip.</translation>
+    </message>
+    <message id="CIM_NE5532_f">
+        <source>2 × low-noise audio operational amplifier</source>
+        <translation>2 × amplificador operacional de audio de bajo ruido</translation>
+    </message>
+    <message id="CIM_NE5532_uso">
+        <source>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</source>
+        <translation>Preamplificadores de micrófono y salidas de audífonos en equipos de audio.</translation>
+    </message>
+    <message id="CIM_LM393_f">
+        <source>2 × voltage comparator, open-collector outputs</source>
+        <translation>2 × comparador de voltaje, salidas de colector abierto</translation>
+    </message>
+    <message id="CIM_LM393_uso">
+        <source>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</source>
+        <translation>Convierte un sensor de luz o humedad en una señal de encendido/apagado, como en los módulos.</translation>
+    </message>
+    <message id="CIM_LM339_f">
+        <source>4 × voltage comparator, open-collector outputs</source>
+        <translation>4 × comparador de voltaje, salidas de colector abierto</translation>
+    </message>
+    <message id="CIM_LM339_uso">
+        <source>Battery level indicators and window detectors with several thresholds.</source>
+        <translation>Indicadores de carga de batería y detectores de ventana con varios umbrales.</translation>
+    </message>
+    <message id="CIM_LM386_f">
+        <source>Low-voltage audio power amplifier</source>
+        <translation>Amplificador de potencia de audio de bajo voltaje</translation>
+    </message>
+    <message id="CIM_LM386_uso">
+        <source>Drives a small loudspeaker from a 9 V battery.</source>
+        <translation>Alimenta una pequeña bocina con una pila de 9 V.</translation>
+    </message>
+    <message id="CIM_L7805_f">
+        <source>Fixed voltage regulator, +5 V, 1.5 A</source>
+        <translation>Regulador de voltaje fijo, +5 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7805_uso">
+        <source>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</source>
+        <translation>Entrega 5 V estables para lógica y microcontroladores a partir de 7 a 25 V.</translation>
+    </message>
+    <message id="CIM_L7812_f">
+        <source>Fixed voltage regulator, +12 V, 1.5 A</source>
+        <translation>Regulador de voltaje fijo, +12 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7812_uso">
+        <source>Steady 12 V for relays, fans and amplifiers from a higher supply.</source>
+        <translation>12 V estables para relevadores, ventiladores y amplificadores desde una fuente mayor.</translation>
+    </message>
+    <message id="CIM_L7905_f">
+        <source>Fixed voltage regulator, −5 V, 1.5 A</source>
+        <translation>Regulador de voltaje fijo, −5 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_L7905_uso">
+        <source>The negative rail of a symmetric supply for op-amps.</source>
+        <translation>La rama negativa de una fuente simétrica para amplificadores operacionales.</translation>
+    </message>
+    <message id="CIM_LM317_f">
+        <source>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</source>
+        <translation>Regulador de voltaje ajustable, 1.25 a 37 V, 1.5 A</translation>
+    </message>
+    <message id="CIM_LM317_uso">
+        <source>A bench supply whose voltage two resistors or a potentiometer set.</source>
+        <translation>Una fuente de banco cuyo voltaje fijan dos resistores o un potenciómetro.</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_f">
+        <source>Low-dropout regulator, 3.3 V, 1 A</source>
+        <translation>Regulador de baja caída, 3.3 V, 1 A</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_uso">
+        <source>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</source>
+        <translation>Alimenta tarjetas ESP8266/ESP32 y sensores de 3.3 V a partir de los 5 V del USB.</translation>
+    </message>
+    <message id="CIM_TL431_f">
+        <source>Adjustable shunt voltage reference, 2.5 to 36 V</source>
+        <translation>Referencia de voltaje en derivación ajustable, 2.5 a 36 V</translation>
+    </message>
+    <message id="CIM_TL431_uso">
+        <source>Sets the output voltage in phone chargers and precise references.</source>
+        <translation>Fija el voltaje de salida en cargadores de celular y referencias precisas.</translation>
+    </message>
+    <message id="CIM_LM35_f">
+        <source>Temperature sensor, 10 mV per °C</source>
+        <translation>Sensor de temperatura, 10 mV por °C</translation>
+    </message>
+    <message id="CIM_LM35_uso">
+        <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
+        <translation>Se lee con una entrada analógica del Arduino: 250 mV son 25 °C.</translation>
+    </message>
+    <message id="CIM_DS18B20_f">
+        <source>Digital temperature sensor, 1-Wire bus</source>
+        <translation>Sensor de temperatura digital, bus 1-Wire</translation>
+    </message>
+    <message id="CIM_DS18B20_uso">
+        <source>Many waterproof probes on one Arduino pin.</source>
+        <translation>Varias sondas a prueba de agua en un solo pin del Arduino.</translation>
+    </message>
+    <message id="CIM_PC817_f">
+        <source>Optocoupler, phototransistor output</source>
+        <translation>Optoacoplador, salida a fototransistor</translation>
+    </message>
+    <message id="CIM_PC817_uso">
+        <source>Carries a signal across an isolation gap, as in switching power supplies.</source>
+        <translation>Transmite una señal a través de un aislamiento, como en las fuentes conmutadas.</translation>
+    </message>
+    <message id="CIM_4N35_f">
+        <source>Optocoupler, phototransistor output with base pin</source>
+        <translation>Optoacoplador, salida a fototransistor con pin de base</translation>
+    </message>
+    <message id="CIM_4N35_uso">
+        <source>Lets a microcontroller switch a circuit it must not touch electrically.</source>
+        <translation>Permite a un microcontrolador activar un circuito sin conexión eléctrica con él.</translation>
+    </message>
+    <message id="CIM_MOC3021_f">
+        <source>Optocoupler, triac driver output</source>
+        <translation>Optoacoplador, salida para disparo de triac</translation>
+    </message>
+    <message id="CIM_MOC3021_uso">
+        <source>Triggers a triac to switch mains lamps and heaters safely.</source>
+        <translation>Dispara un triac para activar focos y resistencias de la red con seguridad.</translation>
+    </message>
+    <message id="CIM_ULN2003A_f">
+        <source>7 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>7 × controlador Darlington, 500 mA, con diodos de protección</translation>
+    </message>
+    <message id="CIM_ULN2003A_uso">
+        <source>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</source>
+        <translation>Controla el motor a pasos 28BYJ-48, relevadores y focos desde pines lógicos.</translation>
+    </message>
+    <message id="CIM_ULN2803A_f">
+        <source>8 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>8 × controlador Darlington, 500 mA, con diodos de protección</translation>
+    </message>
+    <message id="CIM_ULN2803A_uso">
+        <source>Eight relays or LED strips from one 8-bit port.</source>
+        <translation>Ocho relevadores o tiras de LED desde un puerto de 8 bits.</translation>
+    </message>
+    <message id="CIM_L293D_f">
+        <source>4 × half-H driver, 600 mA, with clamp diodes</source>
+        <translation>4 × controlador de medio puente H, 600 mA, con diodos de protección</translation>
+    </message>
+    <message id="CIM_L293D_uso">
+        <source>Runs two DC motors forwards and backwards in robot cars.</source>
+        <translation>Hace girar dos motores de CD hacia adelante y atrás en carritos robot.</translation>
+    </message>
+    <message id="CIM_MAX7219_f">
+        <source>8-digit LED display driver, serial input</source>
+        <translation>Controlador de display LED de 8 dígitos, entrada serie</translation>
+    </message>
+    <message id="CIM_MAX7219_uso">
+        <source>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</source>
+        <translation>Controla matrices de LED de 8 × 8 y displays de 7 segmentos con tres cables.</translation>
+    </message>
+    <message id="CIM_MAX232_f">
+        <source>2 × RS-232 driver and receiver, 5 V supply</source>
+        <translation>2 × transmisor y receptor RS-232, alimentación de 5 V</translation>
+    </message>
+    <message id="CIM_MAX232_uso">
+        <source>Connects a microcontroller's serial port to a computer's COM port.</source>
+        <translation>Conecta el puerto serie de un microcontrolador al puerto COM de una computadora.</translation>
+    </message>
+    <message id="CIM_PCF8574_f">
+        <source>8-bit I/O expander, I²C bus</source>
+        <translation>Expansor de E/S de 8 bits, bus I²C</translation>
+    </message>
+    <message id="CIM_PCF8574_uso">
+        <source>The backpack that drives a 16 × 2 LCD with two wires.</source>
+        <translation>El módulo que controla un LCD de 16 × 2 con dos cables.</translation>
+    </message>
+    <message id="CIM_MCP3008_f">
+        <source>8-channel 10-bit analogue-to-digital converter, SPI</source>
+        <translation>Convertidor analógico-digital de 10 bits y 8 canales, SPI</translation>
+    </message>
+    <message id="CIM_MCP3008_uso">
+        <source>Gives a Raspberry Pi the analogue inputs it lacks.</source>
+        <translation>Le da a una Raspberry Pi las entradas analógicas que le faltan.</translation>
+    </message>
+    <message id="CIM_DS1307_f">
+        <source>Real-time clock with calendar, I²C bus</source>
+        <translation>Reloj de tiempo real con calendario, bus I²C</translation>
+    </message>
+    <message id="CIM_DS1307_uso">
+        <source>Keeps date and time on a coin cell while the project is off.</source>
+        <translation>Guarda fecha y hora con una pila de botón mientras el proyecto está apagado.</translation>
+    </message>
+    <message id="CIM_24LC256_f">
+        <source>Serial EEPROM, 256 kbit (32 KB), I²C bus</source>
+        <translation>EEPROM serie, 256 kbit (32 KB), bus I²C</translation>
+    </message>
+    <message id="CIM_24LC256_uso">
+        <source>Stores settings and logged readings that survive a power cut.</source>
+        <translation>Guarda configuraciones y lecturas registradas que sobreviven a un corte de luz.</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_f">
+        <source>8-bit AVR microcontroller, 32 KB flash</source>
+        <translation>Microcontrolador AVR de 8 bits, 32 KB de flash</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_uso">
+        <source>The heart of the Arduino Uno, also used alone on a breadboard.</source>
+        <translation>El corazón del Arduino Uno, también usado solo en la protoboard.</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_f">
+        <source>8-bit AVR microcontroller, 8 KB flash, 8 pins</source>
+        <translation>Microcontrolador AVR de 8 bits, 8 KB de flash, 8 pines</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_uso">
+        <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
+        <translation>Pequeños proyectos programados desde el IDE de Arduino: luces intermitentes, sensores, vestibles.</translation>
+    </message>
+    <message id="CIM_CD4001_f">
+        <source>4 × 2-input NOR gate, CMOS</source>
+        <translation>4 × compuerta NOR de 2 entradas, CMOS</translation>
+    </message>
+    <message id="CIM_CD4001_uso">
+        <source>Set-reset latches and simple oscillators from 3 to 15 V.</source>
+        <translation>Latches set-reset y osciladores sencillos de 3 a 15 V.</translation>
+    </message>
+    <message id="CIM_CD4011_f">
+        <source>4 × 2-input NAND gate, CMOS</source>
+        <translation>4 × compuerta NAND de 2 entradas, CMOS</translation>
+    </message>
+    <message id="CIM_CD4011_uso">
+        <source>Touch switches, alarms and astable oscillators in starter kits.</source>
+        <translation>Interruptores táctiles, alarmas y osciladores astables en kits de iniciación.</translation>
+    </message>
+    <message id="CIM_CD4069_f">
+        <source>6 × inverter, CMOS</source>
+        <translation>6 × inversor, CMOS</translation>
+    </message>
+    <message id="CIM_CD4069_uso">
+        <source>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</source>
+        <translation>Osciladores de cristal y RC, e inversión de señales de 3 a 15 V.</translation>
+    </message>
+    <message id="CIM_CD4013_f">
+        <source>2 × D flip-flop with set and reset, CMOS</source>
+        <translation>2 × flip-flop D con set y reset, CMOS</translation>
+    </message>
+    <message id="CIM_CD4013_uso">
+        <source>Push-button on/off toggles and divide-by-two stages.</source>
+        <translation>Botones de encendido/apagado de un toque y divisores entre dos.</translation>
+    </message>
+    <message id="CIM_CD4017_f">
+        <source>Decade counter with 10 decoded outputs, CMOS</source>
+        <translation>Contador de décadas con 10 salidas decodificadas, CMOS</translation>
+    </message>
+    <message id="CIM_CD4017_uso">
+        <source>LED chasers and sequencers clocked by a 555.</source>
+        <translation>Secuenciales de LEDs y secuenciadores cronometrados por un 555.</translation>
+    </message>
+    <message id="CIM_CD4040_f">
+        <source>12-stage binary ripple counter, CMOS</source>
+        <translation>Contador binario asíncrono de 12 etapas, CMOS</translation>
+    </message>
+    <message id="CIM_CD4040_uso">
+        <source>Divides a clock down to slow blinks and long delays.</source>
+        <translation>Divide un reloj hasta parpadeos lentos y retardos largos.</translation>
+    </message>
+    <message id="CIM_CD4066_f">
+        <source>4 × bilateral analogue switch, CMOS</source>
+        <translation>4 × interruptor analógico bilateral, CMOS</translation>
+    </message>
+    <message id="CIM_CD4066_uso">
+        <source>Switches audio signals or simulates button presses from logic pins.</source>
+        <translation>Conmuta señales de audio o simula la pulsación de botones desde pines lógicos.</translation>
+    </message>
+    <message id="CIM_CD4051_f">
+        <source>8-channel analogue multiplexer/demultiplexer, CMOS</source>
+        <translation>Multiplexor/demultiplexor analógico de 8 canales, CMOS</translation>
+    </message>
+    <message id="CIM_CD4051_uso">
+        <source>Reads eight potentiometers or sensors through one analogue input.</source>
+        <translation>Lee ocho potenciómetros o sensores por una sola entrada analógica.</translation>
+    </message>
+    <message id="CIM_CD4511_f">
+        <source>BCD to 7-segment decoder/driver with latch, CMOS</source>
+        <translation>Decodificador/controlador BCD a 7 segmentos con latch, CMOS</translation>
+    </message>
+    <message id="CIM_CD4511_uso">
+        <source>Shows a counter's digit on a common-cathode display.</source>
+        <translation>Muestra el dígito de un contador en un display de cátodo común.</translation>
+    </message>
 </context>
 </TS>

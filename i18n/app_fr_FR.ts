@@ -2559,5 +2559,453 @@
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
         <translation>Mettez les deux pointes en contact : l'écran affiche 0. Ce contrôle du zéro montre que le multimètre et ses cordons sont bons.</translation>
     </message>
+    <message id="CI_busca_dica">
+        <source>Number or function</source>
+        <translation>Numéro ou fonction</translation>
+    </message>
+    <message id="CI_busca_nome">
+        <source>Find a chip</source>
+        <translation>Chercher une puce</translation>
+    </message>
+    <message id="CI_busca_nada">
+        <source>No chip matches that.</source>
+        <translation>Aucune puce ne correspond.</translation>
+    </message>
+    <message id="CI_lista">
+        <source>All chips by family</source>
+        <translation>Toutes les puces par famille</translation>
+    </message>
+    <message id="CI_lista_fechar">
+        <source>Close the list</source>
+        <translation>Fermer la liste</translation>
+    </message>
+    <message id="CI_mais_chips">
+        <source>More chips</source>
+        <translation>Autres puces</translation>
+    </message>
+    <message id="CI_serie_74">
+        <source>74 series</source>
+        <translation>Série 74</translation>
+    </message>
+    <message id="CI_mais_titulo">
+        <source>More chips</source>
+        <translation>Autres puces</translation>
+    </message>
+    <message id="CI_grupo_portas">
+        <source>Logic gates</source>
+        <translation>Portes logiques</translation>
+    </message>
+    <message id="CI_grupo_buffers">
+        <source>Buffers and transceivers</source>
+        <translation>Tampons et émetteurs-récepteurs</translation>
+    </message>
+    <message id="CI_grupo_flipflops">
+        <source>Flip-flops and latches</source>
+        <translation>Bascules et verrous</translation>
+    </message>
+    <message id="CI_grupo_registradores">
+        <source>Registers</source>
+        <translation>Registres</translation>
+    </message>
+    <message id="CI_grupo_contadores">
+        <source>Counters</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message id="CI_grupo_decodificadores">
+        <source>Decoders and encoders</source>
+        <translation>Décodeurs et codeurs</translation>
+    </message>
+    <message id="CI_grupo_multiplexadores">
+        <source>Multiplexers</source>
+        <translation>Multiplexeurs</translation>
+    </message>
+    <message id="CI_grupo_chaves_analogicas">
+        <source>Analogue switches</source>
+        <translation>Commutateurs analogiques</translation>
+    </message>
+    <message id="CI_grupo_aritmetica">
+        <source>Arithmetic and comparison</source>
+        <translation>Arithmétique et comparaison</translation>
+    </message>
+    <message id="CI_grupo_temporizadores">
+        <source>Timers and monostables</source>
+        <translation>Temporisateurs et monostables</translation>
+    </message>
+    <message id="CI_grupo_amp_op">
+        <source>Operational amplifiers</source>
+        <translation>Amplificateurs opérationnels</translation>
+    </message>
+    <message id="CI_grupo_comparadores">
+        <source>Voltage comparators</source>
+        <translation>Comparateurs de tension</translation>
+    </message>
+    <message id="CI_grupo_audio">
+        <source>Audio amplifiers</source>
+        <translation>Amplificateurs audio</translation>
+    </message>
+    <message id="CI_grupo_reguladores">
+        <source>Regulators and references</source>
+        <translation>Régulateurs et références</translation>
+    </message>
+    <message id="CI_grupo_sensores">
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message id="CI_grupo_optoacopladores">
+        <source>Optocouplers</source>
+        <translation>Optocoupleurs</translation>
+    </message>
+    <message id="CI_grupo_drivers">
+        <source>Drivers</source>
+        <translation>Pilotes de puissance</translation>
+    </message>
+    <message id="CI_grupo_interface">
+        <source>Interface and conversion</source>
+        <translation>Interface et conversion</translation>
+    </message>
+    <message id="CI_grupo_memorias">
+        <source>Memories</source>
+        <translation>Mémoires</translation>
+    </message>
+    <message id="CI_grupo_microcontroladores">
+        <source>Microcontrollers</source>
+        <translation>Microcontrôleurs</translation>
+    </message>
+    <message id="CIM_NE555_f">
+        <source>Timer: monostable or astable</source>
+        <translation>Temporisateur : monostable ou astable</translation>
+    </message>
+    <message id="CIM_NE555_uso">
+        <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
+        <translation>Fait clignoter des LED, produit des sons et crée des délais avec une résistance et un condensateur.</translation>
+    </message>
+    <message id="CIM_NE556_f">
+        <source>2 × timer: two 555s in one package</source>
+        <translation>2 × temporisateur : deux 555 dans un boîtier</translation>
+    </message>
+    <message id="CIM_NE556_uso">
+        <source>One timer gates another: a tone that beeps on and off.</source>
+        <translation>Un temporisateur commande l'autre : un bip qui s'allume et s'éteint.</translation>
+    </message>
+    <message id="CIM_LM741_f">
+        <source>Operational amplifier, single</source>
+        <translation>Amplificateur opérationnel simple</translation>
+    </message>
+    <message id="CIM_LM741_uso">
+        <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
+        <translation>L'ampli op classique des manuels : amplificateurs, comparateurs, filtres.</translation>
+    </message>
+    <message id="CIM_LM358_f">
+        <source>2 × operational amplifier, single supply</source>
+        <translation>2 × amplificateur opérationnel, alimentation unique</translation>
+    </message>
+    <message id="CIM_LM358_uso">
+        <source>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</source>
+        <translation>Amplifie les signaux de capteurs avec une seule alimentation de 5 V, comme sur un Arduino.</translation>
+    </message>
+    <message id="CIM_LM324_f">
+        <source>4 × operational amplifier, single supply</source>
+        <translation>4 × amplificateur opérationnel, alimentation unique</translation>
+    </message>
+    <message id="CIM_LM324_uso">
+        <source>Four amplifiers or comparators for filters and level detectors.</source>
+        <translation>Quatre amplis ou comparateurs pour filtres et détecteurs de niveau.</translation>
+    </message>
+    <message id="CIM_TL072_f">
+        <source>2 × low-noise JFET-input operational amplifier</source>
+        <translation>2 × amplificateur opérationnel faible bruit à entrées JFET</translation>
+    </message>
+    <message id="CIM_TL072_uso">
+        <source>Audio preamplifiers, tone controls and guitar effects.</source>
+        <translation>Préamplis audio, correcteurs de tonalité et effets pour guitare.</translation>
+    </message>
+    <message id="CIM_TL074_f">
+        <source>4 × low-noise JFET-input operational amplifier</source>
+        <translation>4 × amplificateur opérationnel faible bruit à entrées JFET</translation>
+    </message>
+    <message id="CIM_TL074_uso">
+        <source>Active audio filters and mixers with four stages in one chip.</source>
+        <translation>Filtres actifs et mélangeurs audio, quatre étages dans une puce.</translation>
+    </message>
+    <message id="CIM_NE5532_f">
+        <source>2 × low-noise audio operational amplifier</source>
+        <translation>2 × amplificateur opérationnel audio faible bruit</translation>
+    </message>
+    <message id="CIM_NE5532_uso">
+        <source>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</source>
+        <translation>Préamplis micro et étages casque du matériel hi-fi et de studio.</translation>
+    </message>
+    <message id="CIM_LM393_f">
+        <source>2 × voltage comparator, open-collector outputs</source>
+        <translation>2 × comparateur de tension, sorties à collecteur ouvert</translation>
+    </message>
+    <message id="CIM_LM393_uso">
+        <source>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</source>
+        <translation>Transforme un capteur de lumière ou d'humidité en signal tout ou rien, comme sur les modules.</translation>
+    </message>
+    <message id="CIM_LM339_f">
+        <source>4 × voltage comparator, open-collector outputs</source>
+        <translation>4 × comparateur de tension, sorties à collecteur ouvert</translation>
+    </message>
+    <message id="CIM_LM339_uso">
+        <source>Battery level indicators and window detectors with several thresholds.</source>
+        <translation>Indicateurs de charge de batterie et détecteurs de fenêtre à plusieurs seuils.</translation>
+    </message>
+    <message id="CIM_LM386_f">
+        <source>Low-voltage audio power amplifier</source>
+        <translation>Amplificateur audio de puissance basse tension</translation>
+    </message>
+    <message id="CIM_LM386_uso">
+        <source>Drives a small loudspeaker from a 9 V battery.</source>
+        <translation>Alimente un petit haut-parleur sur une pile de 9 V.</translation>
+    </message>
+    <message id="CIM_L7805_f">
+        <source>Fixed voltage regulator, +5 V, 1.5 A</source>
+        <translation>Régulateur de tension fixe, +5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7805_uso">
+        <source>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</source>
+        <translation>Fournit 5 V stables aux circuits logiques et microcontrôleurs à partir de 7 à 25 V.</translation>
+    </message>
+    <message id="CIM_L7812_f">
+        <source>Fixed voltage regulator, +12 V, 1.5 A</source>
+        <translation>Régulateur de tension fixe, +12 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7812_uso">
+        <source>Steady 12 V for relays, fans and amplifiers from a higher supply.</source>
+        <translation>12 V stables pour relais, ventilateurs et amplis à partir d'une tension plus haute.</translation>
+    </message>
+    <message id="CIM_L7905_f">
+        <source>Fixed voltage regulator, −5 V, 1.5 A</source>
+        <translation>Régulateur de tension fixe, −5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7905_uso">
+        <source>The negative rail of a symmetric supply for op-amps.</source>
+        <translation>La branche négative d'une alimentation symétrique pour amplis op.</translation>
+    </message>
+    <message id="CIM_LM317_f">
+        <source>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</source>
+        <translation>Régulateur de tension réglable, 1,25 à 37 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_LM317_uso">
+        <source>A bench supply whose voltage two resistors or a potentiometer set.</source>
+        <translation>Une alimentation de labo dont deux résistances ou un potentiomètre fixent la tension.</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_f">
+        <source>Low-dropout regulator, 3.3 V, 1 A</source>
+        <translation>Régulateur à faible chute, 3,3 V, 1 A</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_uso">
+        <source>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</source>
+        <translation>Alimente les cartes ESP8266/ESP32 et capteurs 3,3 V à partir des 5 V de l'USB.</translation>
+    </message>
+    <message id="CIM_TL431_f">
+        <source>Adjustable shunt voltage reference, 2.5 to 36 V</source>
+        <translation>Référence de tension shunt réglable, 2,5 à 36 V</translation>
+    </message>
+    <message id="CIM_TL431_uso">
+        <source>Sets the output voltage in phone chargers and precise references.</source>
+        <translation>Fixe la tension de sortie des chargeurs de téléphone et des références précises.</translation>
+    </message>
+    <message id="CIM_LM35_f">
+        <source>Temperature sensor, 10 mV per °C</source>
+        <translation>Capteur de température, 10 mV par °C</translation>
+    </message>
+    <message id="CIM_LM35_uso">
+        <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
+        <translation>Lu par une entrée analogique d'Arduino : 250 mV font 25 °C.</translation>
+    </message>
+    <message id="CIM_DS18B20_f">
+        <source>Digital temperature sensor, 1-Wire bus</source>
+        <translation>Capteur de température numérique, bus 1-Wire</translation>
+    </message>
+    <message id="CIM_DS18B20_uso">
+        <source>Many waterproof probes on one Arduino pin.</source>
+        <translation>Plusieurs sondes étanches sur une seule broche d'Arduino.</translation>
+    </message>
+    <message id="CIM_PC817_f">
+        <source>Optocoupler, phototransistor output</source>
+        <translation>Optocoupleur, sortie à phototransistor</translation>
+    </message>
+    <message id="CIM_PC817_uso">
+        <source>Carries a signal across an isolation gap, as in switching power supplies.</source>
+        <translation>Transmet un signal à travers une isolation, comme dans les alimentations à découpage.</translation>
+    </message>
+    <message id="CIM_4N35_f">
+        <source>Optocoupler, phototransistor output with base pin</source>
+        <translation>Optocoupleur, sortie à phototransistor avec broche de base</translation>
+    </message>
+    <message id="CIM_4N35_uso">
+        <source>Lets a microcontroller switch a circuit it must not touch electrically.</source>
+        <translation>Permet à un microcontrôleur de commander un circuit sans liaison électrique.</translation>
+    </message>
+    <message id="CIM_MOC3021_f">
+        <source>Optocoupler, triac driver output</source>
+        <translation>Optocoupleur, sortie de commande de triac</translation>
+    </message>
+    <message id="CIM_MOC3021_uso">
+        <source>Triggers a triac to switch mains lamps and heaters safely.</source>
+        <translation>Déclenche un triac pour commuter lampes et radiateurs du secteur en sécurité.</translation>
+    </message>
+    <message id="CIM_ULN2003A_f">
+        <source>7 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>7 × pilote Darlington, 500 mA, avec diodes de roue libre</translation>
+    </message>
+    <message id="CIM_ULN2003A_uso">
+        <source>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</source>
+        <translation>Pilote le moteur pas à pas 28BYJ-48, des relais et des lampes depuis des broches logiques.</translation>
+    </message>
+    <message id="CIM_ULN2803A_f">
+        <source>8 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>8 × pilote Darlington, 500 mA, avec diodes de roue libre</translation>
+    </message>
+    <message id="CIM_ULN2803A_uso">
+        <source>Eight relays or LED strips from one 8-bit port.</source>
+        <translation>Huit relais ou rubans de LED depuis un port de 8 bits.</translation>
+    </message>
+    <message id="CIM_L293D_f">
+        <source>4 × half-H driver, 600 mA, with clamp diodes</source>
+        <translation>4 × demi-pont en H, 600 mA, avec diodes de roue libre</translation>
+    </message>
+    <message id="CIM_L293D_uso">
+        <source>Runs two DC motors forwards and backwards in robot cars.</source>
+        <translation>Fait tourner deux moteurs à courant continu dans les deux sens dans les voitures robots.</translation>
+    </message>
+    <message id="CIM_MAX7219_f">
+        <source>8-digit LED display driver, serial input</source>
+        <translation>Pilote d'afficheur LED à 8 chiffres, entrée série</translation>
+    </message>
+    <message id="CIM_MAX7219_uso">
+        <source>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</source>
+        <translation>Pilote des matrices de LED 8 × 8 et des afficheurs 7 segments avec trois fils.</translation>
+    </message>
+    <message id="CIM_MAX232_f">
+        <source>2 × RS-232 driver and receiver, 5 V supply</source>
+        <translation>2 × émetteur et récepteur RS-232, alimentation 5 V</translation>
+    </message>
+    <message id="CIM_MAX232_uso">
+        <source>Connects a microcontroller's serial port to a computer's COM port.</source>
+        <translation>Relie le port série d'un microcontrôleur au port COM d'un ordinateur.</translation>
+    </message>
+    <message id="CIM_PCF8574_f">
+        <source>8-bit I/O expander, I²C bus</source>
+        <translation>Extension d'E/S 8 bits, bus I²C</translation>
+    </message>
+    <message id="CIM_PCF8574_uso">
+        <source>The backpack that drives a 16 × 2 LCD with two wires.</source>
+        <translation>Le module qui pilote un écran LCD 16 × 2 avec deux fils.</translation>
+    </message>
+    <message id="CIM_MCP3008_f">
+        <source>8-channel 10-bit analogue-to-digital converter, SPI</source>
+        <translation>Convertisseur analogique-numérique 10 bits à 8 voies, SPI</translation>
+    </message>
+    <message id="CIM_MCP3008_uso">
+        <source>Gives a Raspberry Pi the analogue inputs it lacks.</source>
+        <translation>Donne à un Raspberry Pi les entrées analogiques qui lui manquent.</translation>
+    </message>
+    <message id="CIM_DS1307_f">
+        <source>Real-time clock with calendar, I²C bus</source>
+        <translation>Horloge temps réel avec calendrier, bus I²C</translation>
+    </message>
+    <message id="CIM_DS1307_uso">
+        <source>Keeps date and time on a coin cell while the project is off.</source>
+        <translation>Garde la date et l'heure sur une pile bouton quand le montage est éteint.</translation>
+    </message>
+    <message id="CIM_24LC256_f">
+        <source>Serial EEPROM, 256 kbit (32 KB), I²C bus</source>
+        <translation>EEPROM série, 256 kbit (32 Ko), bus I²C</translation>
+    </message>
+    <message id="CIM_24LC256_uso">
+        <source>Stores settings and logged readings that survive a power cut.</source>
+        <translation>Conserve réglages et mesures enregistrées même après une coupure de courant.</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_f">
+        <source>8-bit AVR microcontroller, 32 KB flash</source>
+        <translation>Microcontrôleur AVR 8 bits, 32 Ko de flash</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_uso">
+        <source>The heart of the Arduino Uno, also used alone on a breadboard.</source>
+        <translation>Le cœur de l'Arduino Uno, utilisé aussi seul sur une plaque d'essai.</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_f">
+        <source>8-bit AVR microcontroller, 8 KB flash, 8 pins</source>
+        <translation>Microcontrôleur AVR 8 bits, 8 Ko de flash, 8 broches</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_uso">
+        <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
+        <translation>Petits projets programmés avec l'IDE Arduino : clignotants, capteurs, objets portés.</translation>
+    </message>
+    <message id="CIM_CD4001_f">
+        <source>4 × 2-input NOR gate, CMOS</source>
+        <translation>4 × porte NOR à 2 entrées, CMOS</translation>
+    </message>
+    <message id="CIM_CD4001_uso">
+        <source>Set-reset latches and simple oscillators from 3 to 15 V.</source>
+        <translation>Bascules RS et oscillateurs simples de 3 à 15 V.</translation>
+    </message>
+    <message id="CIM_CD4011_f">
+        <source>4 × 2-input NAND gate, CMOS</source>
+        <translation>4 × porte NAND à 2 entrées, CMOS</translation>
+    </message>
+    <message id="CIM_CD4011_uso">
+        <source>Touch switches, alarms and astable oscillators in starter kits.</source>
+        <translation>Interrupteurs tactiles, alarmes et oscillateurs astables des kits d'initiation.</translation>
+    </message>
+    <message id="CIM_CD4069_f">
+        <source>6 × inverter, CMOS</source>
+        <translation>6 × inverseur, CMOS</translation>
+    </message>
+    <message id="CIM_CD4069_uso">
+        <source>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</source>
+        <translation>Oscillateurs à quartz et RC, et inversion de signaux de 3 à 15 V.</translation>
+    </message>
+    <message id="CIM_CD4013_f">
+        <source>2 × D flip-flop with set and reset, CMOS</source>
+        <translation>2 × bascule D avec mise à 1 et à 0, CMOS</translation>
+    </message>
+    <message id="CIM_CD4013_uso">
+        <source>Push-button on/off toggles and divide-by-two stages.</source>
+        <translation>Télérupteurs à bouton-poussoir et diviseurs par deux.</translation>
+    </message>
+    <message id="CIM_CD4017_f">
+        <source>Decade counter with 10 decoded outputs, CMOS</source>
+        <translation>Compteur décimal à 10 sorties décodées, CMOS</translation>
+    </message>
+    <message id="CIM_CD4017_uso">
+        <source>LED chasers and sequencers clocked by a 555.</source>
+        <translation>Chenillards de LED et séquenceurs cadencés par un 555.</translation>
+    </message>
+    <message id="CIM_CD4040_f">
+        <source>12-stage binary ripple counter, CMOS</source>
+        <translation>Compteur binaire asynchrone à 12 étages, CMOS</translation>
+    </message>
+    <message id="CIM_CD4040_uso">
+        <source>Divides a clock down to slow blinks and long delays.</source>
+        <translation>Divise une horloge jusqu'à des clignotements lents et de longs délais.</translation>
+    </message>
+    <message id="CIM_CD4066_f">
+        <source>4 × bilateral analogue switch, CMOS</source>
+        <translation>4 × commutateur analogique bidirectionnel, CMOS</translation>
+    </message>
+    <message id="CIM_CD4066_uso">
+        <source>Switches audio signals or simulates button presses from logic pins.</source>
+        <translation>Commute des signaux audio ou simule l'appui de boutons depuis des broches logiques.</translation>
+    </message>
+    <message id="CIM_CD4051_f">
+        <source>8-channel analogue multiplexer/demultiplexer, CMOS</source>
+        <translation>Multiplexeur/démultiplexeur analogique à 8 voies, CMOS</translation>
+    </message>
+    <message id="CIM_CD4051_uso">
+        <source>Reads eight potentiometers or sensors through one analogue input.</source>
+        <translation>Lit huit potentiomètres ou capteurs par une seule entrée analogique.</translation>
+    </message>
+    <message id="CIM_CD4511_f">
+        <source>BCD to 7-segment decoder/driver with latch, CMOS</source>
+        <translation>Décodeur/pilote BCD vers 7 segments avec verrou, CMOS</translation>
+    </message>
+    <message id="CIM_CD4511_uso">
+        <source>Shows a counter's digit on a common-cathode display.</source>
+        <translation>Affiche le chiffre d'un compteur sur un afficheur à cathode commune.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,453 @@
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
         <translation>Metti a contatto i due puntali: il display segna 0. Questa prova dello zero mostra che il tester e i cavetti sono a posto.</translation>
     </message>
+    <message id="CI_busca_dica">
+        <source>Number or function</source>
+        <translation>Numero o funzione</translation>
+    </message>
+    <message id="CI_busca_nome">
+        <source>Find a chip</source>
+        <translation>Cerca un chip</translation>
+    </message>
+    <message id="CI_busca_nada">
+        <source>No chip matches that.</source>
+        <translation>Nessun chip corrisponde.</translation>
+    </message>
+    <message id="CI_lista">
+        <source>All chips by family</source>
+        <translation>Tutti i chip per famiglia</translation>
+    </message>
+    <message id="CI_lista_fechar">
+        <source>Close the list</source>
+        <translation>Chiudi l'elenco</translation>
+    </message>
+    <message id="CI_mais_chips">
+        <source>More chips</source>
+        <translation>Altri chip</translation>
+    </message>
+    <message id="CI_serie_74">
+        <source>74 series</source>
+        <translation>Serie 74</translation>
+    </message>
+    <message id="CI_mais_titulo">
+        <source>More chips</source>
+        <translation>Altri chip</translation>
+    </message>
+    <message id="CI_grupo_portas">
+        <source>Logic gates</source>
+        <translation>Porte logiche</translation>
+    </message>
+    <message id="CI_grupo_buffers">
+        <source>Buffers and transceivers</source>
+        <translation>Buffer e transceiver</translation>
+    </message>
+    <message id="CI_grupo_flipflops">
+        <source>Flip-flops and latches</source>
+        <translation>Flip-flop e latch</translation>
+    </message>
+    <message id="CI_grupo_registradores">
+        <source>Registers</source>
+        <translation>Registri</translation>
+    </message>
+    <message id="CI_grupo_contadores">
+        <source>Counters</source>
+        <translation>Contatori</translation>
+    </message>
+    <message id="CI_grupo_decodificadores">
+        <source>Decoders and encoders</source>
+        <translation>Decodificatori e codificatori</translation>
+    </message>
+    <message id="CI_grupo_multiplexadores">
+        <source>Multiplexers</source>
+        <translation>Multiplexer</translation>
+    </message>
+    <message id="CI_grupo_chaves_analogicas">
+        <source>Analogue switches</source>
+        <translation>Interruttori analogici</translation>
+    </message>
+    <message id="CI_grupo_aritmetica">
+        <source>Arithmetic and comparison</source>
+        <translation>Aritmetica e confronto</translation>
+    </message>
+    <message id="CI_grupo_temporizadores">
+        <source>Timers and monostables</source>
+        <translation>Timer e monostabili</translation>
+    </message>
+    <message id="CI_grupo_amp_op">
+        <source>Operational amplifiers</source>
+        <translation>Amplificatori operazionali</translation>
+    </message>
+    <message id="CI_grupo_comparadores">
+        <source>Voltage comparators</source>
+        <translation>Comparatori di tensione</translation>
+    </message>
+    <message id="CI_grupo_audio">
+        <source>Audio amplifiers</source>
+        <translation>Amplificatori audio</translation>
+    </message>
+    <message id="CI_grupo_reguladores">
+        <source>Regulators and references</source>
+        <translation>Regolatori e riferimenti</translation>
+    </message>
+    <message id="CI_grupo_sensores">
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message id="CI_grupo_optoacopladores">
+        <source>Optocouplers</source>
+        <translation>Optoaccoppiatori</translation>
+    </message>
+    <message id="CI_grupo_drivers">
+        <source>Drivers</source>
+        <translation>Driver</translation>
+    </message>
+    <message id="CI_grupo_interface">
+        <source>Interface and conversion</source>
+        <translation>Interfaccia e conversione</translation>
+    </message>
+    <message id="CI_grupo_memorias">
+        <source>Memories</source>
+        <translation>Memorie</translation>
+    </message>
+    <message id="CI_grupo_microcontroladores">
+        <source>Microcontrollers</source>
+        <translation>Microcontrollori</translation>
+    </message>
+    <message id="CIM_NE555_f">
+        <source>Timer: monostable or astable</source>
+        <translation>Timer: monostabile o astabile</translation>
+    </message>
+    <message id="CIM_NE555_uso">
+        <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
+        <translation>Fa lampeggiare LED, genera toni e crea ritardi con un resistore e un condensatore.</translation>
+    </message>
+    <message id="CIM_NE556_f">
+        <source>2 × timer: two 555s in one package</source>
+        <translation>2 × timer: due 555 in un solo contenitore</translation>
+    </message>
+    <message id="CIM_NE556_uso">
+        <source>One timer gates another: a tone that beeps on and off.</source>
+        <translation>Un timer comanda l'altro: un tono che si accende e si spegne.</translation>
+    </message>
+    <message id="CIM_LM741_f">
+        <source>Operational amplifier, single</source>
+        <translation>Amplificatore operazionale singolo</translation>
+    </message>
+    <message id="CIM_LM741_uso">
+        <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
+        <translation>L'operazionale classico dei libri: amplificatori, comparatori, filtri.</translation>
+    </message>
+    <message id="CIM_LM358_f">
+        <source>2 × operational amplifier, single supply</source>
+        <translation>2 × amplificatore operazionale, alimentazione singola</translation>
+    </message>
+    <message id="CIM_LM358_uso">
+        <source>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</source>
+        <translation>Amplifica i segnali dei sensori con una sola alimentazione a 5 V, come su un Arduino.</translation>
+    </message>
+    <message id="CIM_LM324_f">
+        <source>4 × operational amplifier, single supply</source>
+        <translation>4 × amplificatore operazionale, alimentazione singola</translation>
+    </message>
+    <message id="CIM_LM324_uso">
+        <source>Four amplifiers or comparators for filters and level detectors.</source>
+        <translation>Quattro amplificatori o comparatori per filtri e rivelatori di livello.</translation>
+    </message>
+    <message id="CIM_TL072_f">
+        <source>2 × low-noise JFET-input operational amplifier</source>
+        <translation>2 × amplificatore operazionale a basso rumore con ingressi JFET</translation>
+    </message>
+    <message id="CIM_TL072_uso">
+        <source>Audio preamplifiers, tone controls and guitar effects.</source>
+        <translation>Preamplificatori audio, controlli di tono ed effetti per chitarra.</translation>
+    </message>
+    <message id="CIM_TL074_f">
+        <source>4 × low-noise JFET-input operational amplifier</source>
+        <translation>4 × amplificatore operazionale a basso rumore con ingressi JFET</translation>
+    </message>
+    <message id="CIM_TL074_uso">
+        <source>Active audio filters and mixers with four stages in one chip.</source>
+        <translation>Filtri attivi e mixer audio con quattro stadi in un chip.</translation>
+    </message>
+    <message id="CIM_NE5532_f">
+        <source>2 × low-noise audio operational amplifier</source>
+        <translation>2 × amplificatore operazionale audio a basso rumore</translation>
+    </message>
+    <message id="CIM_NE5532_uso">
+        <source>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</source>
+        <translation>Preamplificatori microfonici e uscite cuffia negli apparecchi hi-fi e da studio.</translation>
+    </message>
+    <message id="CIM_LM393_f">
+        <source>2 × voltage comparator, open-collector outputs</source>
+        <translation>2 × comparatore di tensione, uscite a collettore aperto</translation>
+    </message>
+    <message id="CIM_LM393_uso">
+        <source>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</source>
+        <translation>Trasforma un sensore di luce o umidità in un segnale acceso/spento, come nei moduli.</translation>
+    </message>
+    <message id="CIM_LM339_f">
+        <source>4 × voltage comparator, open-collector outputs</source>
+        <translation>4 × comparatore di tensione, uscite a collettore aperto</translation>
+    </message>
+    <message id="CIM_LM339_uso">
+        <source>Battery level indicators and window detectors with several thresholds.</source>
+        <translation>Indicatori di carica della batteria e rivelatori a finestra con più soglie.</translation>
+    </message>
+    <message id="CIM_LM386_f">
+        <source>Low-voltage audio power amplifier</source>
+        <translation>Amplificatore audio di potenza a bassa tensione</translation>
+    </message>
+    <message id="CIM_LM386_uso">
+        <source>Drives a small loudspeaker from a 9 V battery.</source>
+        <translation>Pilota un piccolo altoparlante con una batteria da 9 V.</translation>
+    </message>
+    <message id="CIM_L7805_f">
+        <source>Fixed voltage regulator, +5 V, 1.5 A</source>
+        <translation>Regolatore di tensione fisso, +5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7805_uso">
+        <source>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</source>
+        <translation>Ricava 5 V stabili per logica e microcontrollori da 7 a 25 V.</translation>
+    </message>
+    <message id="CIM_L7812_f">
+        <source>Fixed voltage regulator, +12 V, 1.5 A</source>
+        <translation>Regolatore di tensione fisso, +12 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7812_uso">
+        <source>Steady 12 V for relays, fans and amplifiers from a higher supply.</source>
+        <translation>12 V stabili per relè, ventole e amplificatori da un'alimentazione più alta.</translation>
+    </message>
+    <message id="CIM_L7905_f">
+        <source>Fixed voltage regulator, −5 V, 1.5 A</source>
+        <translation>Regolatore di tensione fisso, −5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7905_uso">
+        <source>The negative rail of a symmetric supply for op-amps.</source>
+        <translation>Il ramo negativo di un'alimentazione duale per operazionali.</translation>
+    </message>
+    <message id="CIM_LM317_f">
+        <source>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</source>
+        <translation>Regolatore di tensione regolabile, da 1,25 a 37 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_LM317_uso">
+        <source>A bench supply whose voltage two resistors or a potentiometer set.</source>
+        <translation>Un alimentatore da banco la cui tensione è fissata da due resistori o un potenziometro.</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_f">
+        <source>Low-dropout regulator, 3.3 V, 1 A</source>
+        <translation>Regolatore a bassa caduta, 3,3 V, 1 A</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_uso">
+        <source>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</source>
+        <translation>Alimenta schede ESP8266/ESP32 e sensori a 3,3 V dai 5 V dell'USB.</translation>
+    </message>
+    <message id="CIM_TL431_f">
+        <source>Adjustable shunt voltage reference, 2.5 to 36 V</source>
+        <translation>Riferimento di tensione shunt regolabile, da 2,5 a 36 V</translation>
+    </message>
+    <message id="CIM_TL431_uso">
+        <source>Sets the output voltage in phone chargers and precise references.</source>
+        <translation>Fissa la tensione d'uscita nei caricabatterie e nei riferimenti precisi.</translation>
+    </message>
+    <message id="CIM_LM35_f">
+        <source>Temperature sensor, 10 mV per °C</source>
+        <translation>Sensore di temperatura, 10 mV per °C</translation>
+    </message>
+    <message id="CIM_LM35_uso">
+        <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
+        <translation>Letto da un ingresso analogico di Arduino: 250 mV sono 25 °C.</translation>
+    </message>
+    <message id="CIM_DS18B20_f">
+        <source>Digital temperature sensor, 1-Wire bus</source>
+        <translation>Sensore di temperatura digitale, bus 1-Wire</translation>
+    </message>
+    <message id="CIM_DS18B20_uso">
+        <source>Many waterproof probes on one Arduino pin.</source>
+        <translation>Più sonde impermeabili su un solo pin di Arduino.</translation>
+    </message>
+    <message id="CIM_PC817_f">
+        <source>Optocoupler, phototransistor output</source>
+        <translation>Optoaccoppiatore, uscita a fototransistor</translation>
+    </message>
+    <message id="CIM_PC817_uso">
+        <source>Carries a signal across an isolation gap, as in switching power supplies.</source>
+        <translation>Trasmette un segnale attraverso un isolamento, come negli alimentatori switching.</translation>
+    </message>
+    <message id="CIM_4N35_f">
+        <source>Optocoupler, phototransistor output with base pin</source>
+        <translation>Optoaccoppiatore, uscita a fototransistor con pin di base</translation>
+    </message>
+    <message id="CIM_4N35_uso">
+        <source>Lets a microcontroller switch a circuit it must not touch electrically.</source>
+        <translation>Permette a un microcontrollore di comandare un circuito senza collegamento elettrico.</translation>
+    </message>
+    <message id="CIM_MOC3021_f">
+        <source>Optocoupler, triac driver output</source>
+        <translation>Optoaccoppiatore, uscita di pilotaggio per triac</translation>
+    </message>
+    <message id="CIM_MOC3021_uso">
+        <source>Triggers a triac to switch mains lamps and heaters safely.</source>
+        <translation>Innesca un triac per commutare lampade e stufe di rete in sicurezza.</translation>
+    </message>
+    <message id="CIM_ULN2003A_f">
+        <source>7 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>7 × driver Darlington, 500 mA, con diodi di protezione</translation>
+    </message>
+    <message id="CIM_ULN2003A_uso">
+        <source>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</source>
+        <translation>Pilota il motore passo-passo 28BYJ-48, relè e lampade dai pin logici.</translation>
+    </message>
+    <message id="CIM_ULN2803A_f">
+        <source>8 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>8 × driver Darlington, 500 mA, con diodi di protezione</translation>
+    </message>
+    <message id="CIM_ULN2803A_uso">
+        <source>Eight relays or LED strips from one 8-bit port.</source>
+        <translation>Otto relè o strisce LED da una porta a 8 bit.</translation>
+    </message>
+    <message id="CIM_L293D_f">
+        <source>4 × half-H driver, 600 mA, with clamp diodes</source>
+        <translation>4 × driver a mezzo ponte H, 600 mA, con diodi di protezione</translation>
+    </message>
+    <message id="CIM_L293D_uso">
+        <source>Runs two DC motors forwards and backwards in robot cars.</source>
+        <translation>Fa girare due motori in corrente continua nei due sensi nelle auto robot.</translation>
+    </message>
+    <message id="CIM_MAX7219_f">
+        <source>8-digit LED display driver, serial input</source>
+        <translation>Driver per display LED a 8 cifre, ingresso seriale</translation>
+    </message>
+    <message id="CIM_MAX7219_uso">
+        <source>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</source>
+        <translation>Pilota matrici LED 8 × 8 e display a 7 segmenti con tre fili.</translation>
+    </message>
+    <message id="CIM_MAX232_f">
+        <source>2 × RS-232 driver and receiver, 5 V supply</source>
+        <translation>2 × trasmettitore e ricevitore RS-232, alimentazione a 5 V</translation>
+    </message>
+    <message id="CIM_MAX232_uso">
+        <source>Connects a microcontroller's serial port to a computer's COM port.</source>
+        <translation>Collega la porta seriale di un microcontrollore alla porta COM di un computer.</translation>
+    </message>
+    <message id="CIM_PCF8574_f">
+        <source>8-bit I/O expander, I²C bus</source>
+        <translation>Espansore di I/O a 8 bit, bus I²C</translation>
+    </message>
+    <message id="CIM_PCF8574_uso">
+        <source>The backpack that drives a 16 × 2 LCD with two wires.</source>
+        <translation>Il modulo che pilota un LCD 16 × 2 con due fili.</translation>
+    </message>
+    <message id="CIM_MCP3008_f">
+        <source>8-channel 10-bit analogue-to-digital converter, SPI</source>
+        <translation>Convertitore analogico-digitale a 10 bit e 8 canali, SPI</translation>
+    </message>
+    <message id="CIM_MCP3008_uso">
+        <source>Gives a Raspberry Pi the analogue inputs it lacks.</source>
+        <translation>Dà a un Raspberry Pi gli ingressi analogici che gli mancano.</translation>
+    </message>
+    <message id="CIM_DS1307_f">
+        <source>Real-time clock with calendar, I²C bus</source>
+        <translation>Orologio in tempo reale con calendario, bus I²C</translation>
+    </message>
+    <message id="CIM_DS1307_uso">
+        <source>Keeps date and time on a coin cell while the project is off.</source>
+        <translation>Conserva data e ora con una batteria a bottone a progetto spento.</translation>
+    </message>
+    <message id="CIM_24LC256_f">
+        <source>Serial EEPROM, 256 kbit (32 KB), I²C bus</source>
+        <translation>EEPROM seriale, 256 kbit (32 KB), bus I²C</translation>
+    </message>
+    <message id="CIM_24LC256_uso">
+        <source>Stores settings and logged readings that survive a power cut.</source>
+        <translation>Conserva impostazioni e misure registrate anche senza alimentazione.</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_f">
+        <source>8-bit AVR microcontroller, 32 KB flash</source>
+        <translation>Microcontrollore AVR a 8 bit, 32 KB di flash</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_uso">
+        <source>The heart of the Arduino Uno, also used alone on a breadboard.</source>
+        <translation>Il cuore dell'Arduino Uno, usato anche da solo sulla breadboard.</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_f">
+        <source>8-bit AVR microcontroller, 8 KB flash, 8 pins</source>
+        <translation>Microcontrollore AVR a 8 bit, 8 KB di flash, 8 pin</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_uso">
+        <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
+        <translation>Piccoli progetti programmati con l'IDE di Arduino: lampeggiatori, sensori, indossabili.</translation>
+    </message>
+    <message id="CIM_CD4001_f">
+        <source>4 × 2-input NOR gate, CMOS</source>
+        <translation>4 × porta NOR a 2 ingressi, CMOS</translation>
+    </message>
+    <message id="CIM_CD4001_uso">
+        <source>Set-reset latches and simple oscillators from 3 to 15 V.</source>
+        <translation>Latch set-reset e oscillatori semplici da 3 a 15 V.</translation>
+    </message>
+    <message id="CIM_CD4011_f">
+        <source>4 × 2-input NAND gate, CMOS</source>
+        <translation>4 × porta NAND a 2 ingressi, CMOS</translation>
+    </message>
+    <message id="CIM_CD4011_uso">
+        <source>Touch switches, alarms and astable oscillators in starter kits.</source>
+        <translation>Interruttori a sfioramento, allarmi e oscillatori astabili nei kit per principianti.</translation>
+    </message>
+    <message id="CIM_CD4069_f">
+        <source>6 × inverter, CMOS</source>
+        <translation>6 × invertitore, CMOS</translation>
+    </message>
+    <message id="CIM_CD4069_uso">
+        <source>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</source>
+        <translation>Oscillatori al quarzo e RC, e inversione di segnali da 3 a 15 V.</translation>
+    </message>
+    <message id="CIM_CD4013_f">
+        <source>2 × D flip-flop with set and reset, CMOS</source>
+        <translation>2 × flip-flop D con set e reset, CMOS</translation>
+    </message>
+    <message id="CIM_CD4013_uso">
+        <source>Push-button on/off toggles and divide-by-two stages.</source>
+        <translation>Interruttori a pulsante acceso/spento e divisori per due.</translation>
+    </message>
+    <message id="CIM_CD4017_f">
+        <source>Decade counter with 10 decoded outputs, CMOS</source>
+        <translation>Contatore decimale con 10 uscite decodificate, CMOS</translation>
+    </message>
+    <message id="CIM_CD4017_uso">
+        <source>LED chasers and sequencers clocked by a 555.</source>
+        <translation>Luci sequenziali e sequenziatori pilotati da un 555.</translation>
+    </message>
+    <message id="CIM_CD4040_f">
+        <source>12-stage binary ripple counter, CMOS</source>
+        <translation>Contatore binario asincrono a 12 stadi, CMOS</translation>
+    </message>
+    <message id="CIM_CD4040_uso">
+        <source>Divides a clock down to slow blinks and long delays.</source>
+        <translation>Divide un clock fino a lampeggi lenti e lunghi ritardi.</translation>
+    </message>
+    <message id="CIM_CD4066_f">
+        <source>4 × bilateral analogue switch, CMOS</source>
+        <translation>4 × interruttore analogico bidirezionale, CMOS</translation>
+    </message>
+    <message id="CIM_CD4066_uso">
+        <source>Switches audio signals or simulates button presses from logic pins.</source>
+        <translation>Commuta segnali audio o simula la pressione di pulsanti dai pin logici.</translation>
+    </message>
+    <message id="CIM_CD4051_f">
+        <source>8-channel analogue multiplexer/demultiplexer, CMOS</source>
+        <translation>Multiplexer/demultiplexer analogico a 8 canali, CMOS</translation>
+    </message>
+    <message id="CIM_CD4051_uso">
+        <source>Reads eight potentiometers or sensors through one analogue input.</source>
+        <translation>Legge otto potenziometri o sensori con un solo ingresso analogico.</translation>
+    </message>
+    <message id="CIM_CD4511_f">
+        <source>BCD to 7-segment decoder/driver with latch, CMOS</source>
+        <translation>Decodificatore/driver da BCD a 7 segmenti con latch, CMOS</translation>
+    </message>
+    <message id="CIM_CD4511_uso">
+        <source>Shows a counter's digit on a common-cathode display.</source>
+        <translation>Mostra la cifra di un contatore su un display a catodo comune.</translation>
+    </message>
 </context>
 </TS>

@@ -2559,5 +2559,453 @@
         <source>Touch the two tips together: the display reads 0. This zero check shows the meter and its leads are good.</source>
         <translation>Zetknij ze sobą obie sondy: wyświetlacz pokazuje 0. Ta próba zera pokazuje, że miernik i przewody są sprawne.</translation>
     </message>
+    <message id="CI_busca_dica">
+        <source>Number or function</source>
+        <translation>Numer lub funkcja</translation>
+    </message>
+    <message id="CI_busca_nome">
+        <source>Find a chip</source>
+        <translation>Szukaj układu</translation>
+    </message>
+    <message id="CI_busca_nada">
+        <source>No chip matches that.</source>
+        <translation>Żaden układ nie pasuje.</translation>
+    </message>
+    <message id="CI_lista">
+        <source>All chips by family</source>
+        <translation>Wszystkie układy według rodzin</translation>
+    </message>
+    <message id="CI_lista_fechar">
+        <source>Close the list</source>
+        <translation>Zamknij listę</translation>
+    </message>
+    <message id="CI_mais_chips">
+        <source>More chips</source>
+        <translation>Więcej układów</translation>
+    </message>
+    <message id="CI_serie_74">
+        <source>74 series</source>
+        <translation>Seria 74</translation>
+    </message>
+    <message id="CI_mais_titulo">
+        <source>More chips</source>
+        <translation>Więcej układów</translation>
+    </message>
+    <message id="CI_grupo_portas">
+        <source>Logic gates</source>
+        <translation>Bramki logiczne</translation>
+    </message>
+    <message id="CI_grupo_buffers">
+        <source>Buffers and transceivers</source>
+        <translation>Bufory i nadajniki-odbiorniki</translation>
+    </message>
+    <message id="CI_grupo_flipflops">
+        <source>Flip-flops and latches</source>
+        <translation>Przerzutniki i zatrzaski</translation>
+    </message>
+    <message id="CI_grupo_registradores">
+        <source>Registers</source>
+        <translation>Rejestry</translation>
+    </message>
+    <message id="CI_grupo_contadores">
+        <source>Counters</source>
+        <translation>Liczniki</translation>
+    </message>
+    <message id="CI_grupo_decodificadores">
+        <source>Decoders and encoders</source>
+        <translation>Dekodery i kodery</translation>
+    </message>
+    <message id="CI_grupo_multiplexadores">
+        <source>Multiplexers</source>
+        <translation>Multipleksery</translation>
+    </message>
+    <message id="CI_grupo_chaves_analogicas">
+        <source>Analogue switches</source>
+        <translation>Klucze analogowe</translation>
+    </message>
+    <message id="CI_grupo_aritmetica">
+        <source>Arithmetic and comparison</source>
+        <translation>Arytmetyka i porównywanie</translation>
+    </message>
+    <message id="CI_grupo_temporizadores">
+        <source>Timers and monostables</source>
+        <translation>Układy czasowe i przerzutniki monostabilne</translation>
+    </message>
+    <message id="CI_grupo_amp_op">
+        <source>Operational amplifiers</source>
+        <translation>Wzmacniacze operacyjne</translation>
+    </message>
+    <message id="CI_grupo_comparadores">
+        <source>Voltage comparators</source>
+        <translation>Komparatory napięcia</translation>
+    </message>
+    <message id="CI_grupo_audio">
+        <source>Audio amplifiers</source>
+        <translation>Wzmacniacze audio</translation>
+    </message>
+    <message id="CI_grupo_reguladores">
+        <source>Regulators and references</source>
+        <translation>Stabilizatory i źródła odniesienia</translation>
+    </message>
+    <message id="CI_grupo_sensores">
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message id="CI_grupo_optoacopladores">
+        <source>Optocouplers</source>
+        <translation>Transoptory</translation>
+    </message>
+    <message id="CI_grupo_drivers">
+        <source>Drivers</source>
+        <translation>Sterowniki</translation>
+    </message>
+    <message id="CI_grupo_interface">
+        <source>Interface and conversion</source>
+        <translation>Interfejsy i przetworniki</translation>
+    </message>
+    <message id="CI_grupo_memorias">
+        <source>Memories</source>
+        <translation>Pamięci</translation>
+    </message>
+    <message id="CI_grupo_microcontroladores">
+        <source>Microcontrollers</source>
+        <translation>Mikrokontrolery</translation>
+    </message>
+    <message id="CIM_NE555_f">
+        <source>Timer: monostable or astable</source>
+        <translation>Układ czasowy: monostabilny lub astabilny</translation>
+    </message>
+    <message id="CIM_NE555_uso">
+        <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
+        <translation>Miga diodami, wytwarza dźwięki i odmierza czas za pomocą rezystora i kondensatora.</translation>
+    </message>
+    <message id="CIM_NE556_f">
+        <source>2 × timer: two 555s in one package</source>
+        <translation>2 × układ czasowy: dwa 555 w jednej obudowie</translation>
+    </message>
+    <message id="CIM_NE556_uso">
+        <source>One timer gates another: a tone that beeps on and off.</source>
+        <translation>Jeden układ czasowy steruje drugim: przerywany sygnał dźwiękowy.</translation>
+    </message>
+    <message id="CIM_LM741_f">
+        <source>Operational amplifier, single</source>
+        <translation>Pojedynczy wzmacniacz operacyjny</translation>
+    </message>
+    <message id="CIM_LM741_uso">
+        <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
+        <translation>Klasyczny wzmacniacz operacyjny z podręczników: wzmacniacze, komparatory, filtry.</translation>
+    </message>
+    <message id="CIM_LM358_f">
+        <source>2 × operational amplifier, single supply</source>
+        <translation>2 × wzmacniacz operacyjny, zasilanie pojedyncze</translation>
+    </message>
+    <message id="CIM_LM358_uso">
+        <source>Amplifies sensor signals from a single 5 V supply, as on an Arduino.</source>
+        <translation>Wzmacnia sygnały czujników przy jednym zasilaniu 5 V, jak w Arduino.</translation>
+    </message>
+    <message id="CIM_LM324_f">
+        <source>4 × operational amplifier, single supply</source>
+        <translation>4 × wzmacniacz operacyjny, zasilanie pojedyncze</translation>
+    </message>
+    <message id="CIM_LM324_uso">
+        <source>Four amplifiers or comparators for filters and level detectors.</source>
+        <translation>Cztery wzmacniacze lub komparatory do filtrów i detektorów poziomu.</translation>
+    </message>
+    <message id="CIM_TL072_f">
+        <source>2 × low-noise JFET-input operational amplifier</source>
+        <translation>2 × niskoszumowy wzmacniacz operacyjny z wejściem JFET</translation>
+    </message>
+    <message id="CIM_TL072_uso">
+        <source>Audio preamplifiers, tone controls and guitar effects.</source>
+        <translation>Przedwzmacniacze audio, regulacja barwy i efekty gitarowe.</translation>
+    </message>
+    <message id="CIM_TL074_f">
+        <source>4 × low-noise JFET-input operational amplifier</source>
+        <translation>4 × niskoszumowy wzmacniacz operacyjny z wejściem JFET</translation>
+    </message>
+    <message id="CIM_TL074_uso">
+        <source>Active audio filters and mixers with four stages in one chip.</source>
+        <translation>Aktywne filtry i miksery audio: cztery stopnie w jednym układzie.</translation>
+    </message>
+    <message id="CIM_NE5532_f">
+        <source>2 × low-noise audio operational amplifier</source>
+        <translation>2 × niskoszumowy wzmacniacz operacyjny audio</translation>
+    </message>
+    <message id="CIM_NE5532_uso">
+        <source>Microphone preamplifiers and headphone stages in hi-fi and studio gear.</source>
+        <translation>Przedwzmacniacze mikrofonowe i wzmacniacze słuchawkowe w sprzęcie hi-fi i studyjnym.</translation>
+    </message>
+    <message id="CIM_LM393_f">
+        <source>2 × voltage comparator, open-collector outputs</source>
+        <translation>2 × komparator napięcia, wyjścia z otwartym kolektorem</translation>
+    </message>
+    <message id="CIM_LM393_uso">
+        <source>Turns a light or moisture sensor into an on/off signal, as on sensor modules.</source>
+        <translation>Zamienia czujnik światła lub wilgoci w sygnał włącz/wyłącz, jak w modułach czujników.</translation>
+    </message>
+    <message id="CIM_LM339_f">
+        <source>4 × voltage comparator, open-collector outputs</source>
+        <translation>4 × komparator napięcia, wyjścia z otwartym kolektorem</translation>
+    </message>
+    <message id="CIM_LM339_uso">
+        <source>Battery level indicators and window detectors with several thresholds.</source>
+        <translation>Wskaźniki naładowania akumulatora i detektory okienkowe z kilkoma progami.</translation>
+    </message>
+    <message id="CIM_LM386_f">
+        <source>Low-voltage audio power amplifier</source>
+        <translation>Niskonapięciowy wzmacniacz mocy audio</translation>
+    </message>
+    <message id="CIM_LM386_uso">
+        <source>Drives a small loudspeaker from a 9 V battery.</source>
+        <translation>Zasila mały głośnik z baterii 9 V.</translation>
+    </message>
+    <message id="CIM_L7805_f">
+        <source>Fixed voltage regulator, +5 V, 1.5 A</source>
+        <translation>Stabilizator napięcia stałego, +5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7805_uso">
+        <source>Makes a steady 5 V for logic and microcontrollers from 7 to 25 V.</source>
+        <translation>Daje stabilne 5 V dla logiki i mikrokontrolerów z napięcia od 7 do 25 V.</translation>
+    </message>
+    <message id="CIM_L7812_f">
+        <source>Fixed voltage regulator, +12 V, 1.5 A</source>
+        <translation>Stabilizator napięcia stałego, +12 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7812_uso">
+        <source>Steady 12 V for relays, fans and amplifiers from a higher supply.</source>
+        <translation>Stabilne 12 V dla przekaźników, wentylatorów i wzmacniaczy z wyższego napięcia.</translation>
+    </message>
+    <message id="CIM_L7905_f">
+        <source>Fixed voltage regulator, −5 V, 1.5 A</source>
+        <translation>Stabilizator napięcia stałego, −5 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_L7905_uso">
+        <source>The negative rail of a symmetric supply for op-amps.</source>
+        <translation>Ujemna gałąź zasilacza symetrycznego dla wzmacniaczy operacyjnych.</translation>
+    </message>
+    <message id="CIM_LM317_f">
+        <source>Adjustable voltage regulator, 1.25 to 37 V, 1.5 A</source>
+        <translation>Stabilizator napięcia regulowany, od 1,25 do 37 V, 1,5 A</translation>
+    </message>
+    <message id="CIM_LM317_uso">
+        <source>A bench supply whose voltage two resistors or a potentiometer set.</source>
+        <translation>Zasilacz warsztatowy, którego napięcie ustalają dwa rezystory lub potencjometr.</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_f">
+        <source>Low-dropout regulator, 3.3 V, 1 A</source>
+        <translation>Stabilizator LDO, 3,3 V, 1 A</translation>
+    </message>
+    <message id="CIM_AMS1117_3_3_uso">
+        <source>Powers ESP8266/ESP32 boards and 3.3 V sensors from 5 V USB.</source>
+        <translation>Zasila płytki ESP8266/ESP32 i czujniki 3,3 V z 5 V portu USB.</translation>
+    </message>
+    <message id="CIM_TL431_f">
+        <source>Adjustable shunt voltage reference, 2.5 to 36 V</source>
+        <translation>Regulowane równoległe źródło napięcia odniesienia, od 2,5 do 36 V</translation>
+    </message>
+    <message id="CIM_TL431_uso">
+        <source>Sets the output voltage in phone chargers and precise references.</source>
+        <translation>Ustala napięcie wyjściowe w ładowarkach telefonów i precyzyjnych źródłach odniesienia.</translation>
+    </message>
+    <message id="CIM_LM35_f">
+        <source>Temperature sensor, 10 mV per °C</source>
+        <translation>Czujnik temperatury, 10 mV na °C</translation>
+    </message>
+    <message id="CIM_LM35_uso">
+        <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
+        <translation>Odczytywany wejściem analogowym Arduino: 250 mV to 25 °C.</translation>
+    </message>
+    <message id="CIM_DS18B20_f">
+        <source>Digital temperature sensor, 1-Wire bus</source>
+        <translation>Cyfrowy czujnik temperatury, magistrala 1-Wire</translation>
+    </message>
+    <message id="CIM_DS18B20_uso">
+        <source>Many waterproof probes on one Arduino pin.</source>
+        <translation>Wiele wodoszczelnych sond na jednym pinie Arduino.</translation>
+    </message>
+    <message id="CIM_PC817_f">
+        <source>Optocoupler, phototransistor output</source>
+        <translation>Transoptor, wyjście fototranzystorowe</translation>
+    </message>
+    <message id="CIM_PC817_uso">
+        <source>Carries a signal across an isolation gap, as in switching power supplies.</source>
+        <translation>Przenosi sygnał przez barierę izolacyjną, jak w zasilaczach impulsowych.</translation>
+    </message>
+    <message id="CIM_4N35_f">
+        <source>Optocoupler, phototransistor output with base pin</source>
+        <translation>Transoptor, wyjście fototranzystorowe z wyprowadzoną bazą</translation>
+    </message>
+    <message id="CIM_4N35_uso">
+        <source>Lets a microcontroller switch a circuit it must not touch electrically.</source>
+        <translation>Pozwala mikrokontrolerowi sterować obwodem bez połączenia elektrycznego.</translation>
+    </message>
+    <message id="CIM_MOC3021_f">
+        <source>Optocoupler, triac driver output</source>
+        <translation>Transoptor, wyjście sterujące triakiem</translation>
+    </message>
+    <message id="CIM_MOC3021_uso">
+        <source>Triggers a triac to switch mains lamps and heaters safely.</source>
+        <translation>Wyzwala triak, aby bezpiecznie załączać lampy i grzałki sieciowe.</translation>
+    </message>
+    <message id="CIM_ULN2003A_f">
+        <source>7 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>7 × sterownik Darlingtona, 500 mA, z diodami zabezpieczającymi</translation>
+    </message>
+    <message id="CIM_ULN2003A_uso">
+        <source>Drives the 28BYJ-48 stepper motor, relays and lamps from logic pins.</source>
+        <translation>Steruje silnikiem krokowym 28BYJ-48, przekaźnikami i lampkami z pinów logicznych.</translation>
+    </message>
+    <message id="CIM_ULN2803A_f">
+        <source>8 × Darlington driver, 500 mA, with clamp diodes</source>
+        <translation>8 × sterownik Darlingtona, 500 mA, z diodami zabezpieczającymi</translation>
+    </message>
+    <message id="CIM_ULN2803A_uso">
+        <source>Eight relays or LED strips from one 8-bit port.</source>
+        <translation>Osiem przekaźników lub taśm LED z jednego 8-bitowego portu.</translation>
+    </message>
+    <message id="CIM_L293D_f">
+        <source>4 × half-H driver, 600 mA, with clamp diodes</source>
+        <translation>4 × półmostek H, 600 mA, z diodami zabezpieczającymi</translation>
+    </message>
+    <message id="CIM_L293D_uso">
+        <source>Runs two DC motors forwards and backwards in robot cars.</source>
+        <translation>Napędza dwa silniki prądu stałego w obu kierunkach w robotach jeżdżących.</translation>
+    </message>
+    <message id="CIM_MAX7219_f">
+        <source>8-digit LED display driver, serial input</source>
+        <translation>Sterownik 8-cyfrowego wyświetlacza LED, wejście szeregowe</translation>
+    </message>
+    <message id="CIM_MAX7219_uso">
+        <source>Drives 8 × 8 LED matrices and 7-segment displays with three wires.</source>
+        <translation>Steruje matrycami LED 8 × 8 i wyświetlaczami 7-segmentowymi za pomocą trzech przewodów.</translation>
+    </message>
+    <message id="CIM_MAX232_f">
+        <source>2 × RS-232 driver and receiver, 5 V supply</source>
+        <translation>2 × nadajnik i odbiornik RS-232, zasilanie 5 V</translation>
+    </message>
+    <message id="CIM_MAX232_uso">
+        <source>Connects a microcontroller's serial port to a computer's COM port.</source>
+        <translation>Łączy port szeregowy mikrokontrolera z portem COM komputera.</translation>
+    </message>
+    <message id="CIM_PCF8574_f">
+        <source>8-bit I/O expander, I²C bus</source>
+        <translation>8-bitowy ekspander wejść/wyjść, magistrala I²C</translation>
+    </message>
+    <message id="CIM_PCF8574_uso">
+        <source>The backpack that drives a 16 × 2 LCD with two wires.</source>
+        <translation>Moduł, który steruje wyświetlaczem LCD 16 × 2 za pomocą dwóch przewodów.</translation>
+    </message>
+    <message id="CIM_MCP3008_f">
+        <source>8-channel 10-bit analogue-to-digital converter, SPI</source>
+        <translation>8-kanałowy 10-bitowy przetwornik analogowo-cyfrowy, SPI</translation>
+    </message>
+    <message id="CIM_MCP3008_uso">
+        <source>Gives a Raspberry Pi the analogue inputs it lacks.</source>
+        <translation>Daje Raspberry Pi wejścia analogowe, których nie ma.</translation>
+    </message>
+    <message id="CIM_DS1307_f">
+        <source>Real-time clock with calendar, I²C bus</source>
+        <translation>Zegar czasu rzeczywistego z kalendarzem, magistrala I²C</translation>
+    </message>
+    <message id="CIM_DS1307_uso">
+        <source>Keeps date and time on a coin cell while the project is off.</source>
+        <translation>Przechowuje datę i godzinę na baterii pastylkowej, gdy układ jest wyłączony.</translation>
+    </message>
+    <message id="CIM_24LC256_f">
+        <source>Serial EEPROM, 256 kbit (32 KB), I²C bus</source>
+        <translation>Szeregowa pamięć EEPROM, 256 kbit (32 KB), magistrala I²C</translation>
+    </message>
+    <message id="CIM_24LC256_uso">
+        <source>Stores settings and logged readings that survive a power cut.</source>
+        <translation>Przechowuje ustawienia i zapisane pomiary, które przetrwają zanik zasilania.</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_f">
+        <source>8-bit AVR microcontroller, 32 KB flash</source>
+        <translation>8-bitowy mikrokontroler AVR, 32 KB pamięci flash</translation>
+    </message>
+    <message id="CIM_ATmega328P_P_uso">
+        <source>The heart of the Arduino Uno, also used alone on a breadboard.</source>
+        <translation>Serce Arduino Uno, używane też samodzielnie na płytce stykowej.</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_f">
+        <source>8-bit AVR microcontroller, 8 KB flash, 8 pins</source>
+        <translation>8-bitowy mikrokontroler AVR, 8 KB pamięci flash, 8 wyprowadzeń</translation>
+    </message>
+    <message id="CIM_ATtiny85_20P_uso">
+        <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
+        <translation>Małe projekty programowane w Arduino IDE: migacze, czujniki, elektronika ubieralna.</translation>
+    </message>
+    <message id="CIM_CD4001_f">
+        <source>4 × 2-input NOR gate, CMOS</source>
+        <translation>4 × bramka NOR o 2 wejściach, CMOS</translation>
+    </message>
+    <message id="CIM_CD4001_uso">
+        <source>Set-reset latches and simple oscillators from 3 to 15 V.</source>
+        <translation>Przerzutniki RS i proste generatory od 3 do 15 V.</translation>
+    </message>
+    <message id="CIM_CD4011_f">
+        <source>4 × 2-input NAND gate, CMOS</source>
+        <translation>4 × bramka NAND o 2 wejściach, CMOS</translation>
+    </message>
+    <message id="CIM_CD4011_uso">
+        <source>Touch switches, alarms and astable oscillators in starter kits.</source>
+        <translation>Włączniki dotykowe, alarmy i generatory astabilne w zestawach dla początkujących.</translation>
+    </message>
+    <message id="CIM_CD4069_f">
+        <source>6 × inverter, CMOS</source>
+        <translation>6 × inwerter, CMOS</translation>
+    </message>
+    <message id="CIM_CD4069_uso">
+        <source>Crystal and RC oscillators, and signal inversion from 3 to 15 V.</source>
+        <translation>Generatory kwarcowe i RC oraz odwracanie sygnałów od 3 do 15 V.</translation>
+    </message>
+    <message id="CIM_CD4013_f">
+        <source>2 × D flip-flop with set and reset, CMOS</source>
+        <translation>2 × przerzutnik D z wejściami ustawiania i zerowania, CMOS</translation>
+    </message>
+    <message id="CIM_CD4013_uso">
+        <source>Push-button on/off toggles and divide-by-two stages.</source>
+        <translation>Włączniki przyciskowe typu włącz/wyłącz i dzielniki przez dwa.</translation>
+    </message>
+    <message id="CIM_CD4017_f">
+        <source>Decade counter with 10 decoded outputs, CMOS</source>
+        <translation>Licznik dziesiętny z 10 zdekodowanymi wyjściami, CMOS</translation>
+    </message>
+    <message id="CIM_CD4017_uso">
+        <source>LED chasers and sequencers clocked by a 555.</source>
+        <translation>Węże świetlne LED i sekwencery taktowane przez 555.</translation>
+    </message>
+    <message id="CIM_CD4040_f">
+        <source>12-stage binary ripple counter, CMOS</source>
+        <translation>12-stopniowy asynchroniczny licznik binarny, CMOS</translation>
+    </message>
+    <message id="CIM_CD4040_uso">
+        <source>Divides a clock down to slow blinks and long delays.</source>
+        <translation>Dzieli sygnał zegarowy aż do wolnego migania i długich opóźnień.</translation>
+    </message>
+    <message id="CIM_CD4066_f">
+        <source>4 × bilateral analogue switch, CMOS</source>
+        <translation>4 × dwukierunkowy klucz analogowy, CMOS</translation>
+    </message>
+    <message id="CIM_CD4066_uso">
+        <source>Switches audio signals or simulates button presses from logic pins.</source>
+        <translation>Przełącza sygnały audio lub symuluje naciśnięcie przycisków z pinów logicznych.</translation>
+    </message>
+    <message id="CIM_CD4051_f">
+        <source>8-channel analogue multiplexer/demultiplexer, CMOS</source>
+        <translation>8-kanałowy analogowy multiplekser/demultiplekser, CMOS</translation>
+    </message>
+    <message id="CIM_CD4051_uso">
+        <source>Reads eight potentiometers or sensors through one analogue input.</source>
+        <translation>Odczytuje osiem potencjometrów lub czujników przez jedno wejście analogowe.</translation>
+    </message>
+    <message id="CIM_CD4511_f">
+        <source>BCD to 7-segment decoder/driver with latch, CMOS</source>
+        <translation>Dekoder/sterownik BCD na 7 segmentów z zatrzaskiem, CMOS</translation>
+    </message>
+    <message id="CIM_CD4511_uso">
+        <source>Shows a counter's digit on a common-cathode display.</source>
+        <translation>Wyświetla cyfrę licznika na wyświetlaczu ze wspólną katodą.</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "lessons/Diac.h"
 #include "lessons/capacitor_variavel.h"
 #include "lessons/circuitos_integ.h"
+#include "lessons/circuitos_integ_mais.h"
 #include "lessons/circuitos_integ_smd.h"
 #include "lessons/conceitos.h"
 #include "lessons/fontes.h"
@@ -106,6 +107,7 @@ const Row rows[] = {
     {"indutores",            logic<indutores>(),            "src/lessons/Licao.qml",               "Menu_princ"},
     {"circuitos_integ",     logic<circuitos_integ>(),     "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"circuitos_integ_smd", logic<circuitos_integ_smd>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
+    {"circuitos_integ_mais", logic<circuitos_integ_mais>(), "src/lessons/circuitos_integ.qml", "Menu_princ"},
     {"diodos_zener",         logic<diodo_zener>(),          "src/lessons/Licao.qml",               "Menu_2"},
     {"Triacs",               logic<triacs>(),               "src/lessons/Licao.qml",               "Menu_2"},
     {"fet",                  logic<fet>(),                  "src/lessons/Licao.qml",               "Menu_2"},

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -9,32 +10,32 @@ namespace {
 
 // A gate's kind (NAND, NOR ...) is a symbol, never translated; every other word is.
 const std::vector<Palavra_ci> funcoes = {
-    {"porta", "CI_f_porta", 2},  // inputs, kind
-    {"inversor", "CI_f_inversor", 0},
-    {"buffer", "CI_f_buffer", 0},
-    {"transceptor", "CI_f_transceptor", 1},
-    {"decodificador", "CI_f_decodificador", 2},
-    {"decodificador_bcd_decimal", "CI_f_decodificador_bcd_decimal", 0},
-    {"decodificador_7seg", "CI_f_decodificador_7seg", 0},
-    {"codificador_prioridade", "CI_f_codificador_prioridade", 2},
-    {"multiplexador", "CI_f_multiplexador", 1},
-    {"mux_analogico", "CI_f_mux_analogico", 1},
-    {"ff_jk", "CI_f_ff_jk", 0},
-    {"ff_d", "CI_f_ff_d", 0},
-    {"latch", "CI_f_latch", 1},
-    {"registrador", "CI_f_registrador", 1},
-    {"banco_registradores", "CI_f_banco_registradores", 2},
-    {"registrador_deslocamento", "CI_f_registrador_deslocamento", 1},
-    {"contador_decada", "CI_f_contador_decada", 0},
-    {"contador_binario", "CI_f_contador_binario", 1},
-    {"contador_divisor", "CI_f_contador_divisor", 1},
-    {"somador", "CI_f_somador", 1},
-    {"comparador", "CI_f_comparador", 1},
-    {"comparador_identidade", "CI_f_comparador_identidade", 1},
-    {"ula", "CI_f_ula", 1},
-    {"gerador_carry", "CI_f_gerador_carry", 0},
-    {"paridade", "CI_f_paridade", 1},
-    {"monoestavel", "CI_f_monoestavel", 0},
+    {"porta", "CI_f_porta", 2, "portas"},  // inputs, kind
+    {"inversor", "CI_f_inversor", 0, "portas"},
+    {"buffer", "CI_f_buffer", 0, "buffers"},
+    {"transceptor", "CI_f_transceptor", 1, "buffers"},
+    {"decodificador", "CI_f_decodificador", 2, "decodificadores"},
+    {"decodificador_bcd_decimal", "CI_f_decodificador_bcd_decimal", 0, "decodificadores"},
+    {"decodificador_7seg", "CI_f_decodificador_7seg", 0, "decodificadores"},
+    {"codificador_prioridade", "CI_f_codificador_prioridade", 2, "decodificadores"},
+    {"multiplexador", "CI_f_multiplexador", 1, "multiplexadores"},
+    {"mux_analogico", "CI_f_mux_analogico", 1, "multiplexadores"},
+    {"ff_jk", "CI_f_ff_jk", 0, "flipflops"},
+    {"ff_d", "CI_f_ff_d", 0, "flipflops"},
+    {"latch", "CI_f_latch", 1, "flipflops"},
+    {"registrador", "CI_f_registrador", 1, "registradores"},
+    {"banco_registradores", "CI_f_banco_registradores", 2, "registradores"},
+    {"registrador_deslocamento", "CI_f_registrador_deslocamento", 1, "registradores"},
+    {"contador_decada", "CI_f_contador_decada", 0, "contadores"},
+    {"contador_binario", "CI_f_contador_binario", 1, "contadores"},
+    {"contador_divisor", "CI_f_contador_divisor", 1, "contadores"},
+    {"somador", "CI_f_somador", 1, "aritmetica"},
+    {"comparador", "CI_f_comparador", 1, "aritmetica"},
+    {"comparador_identidade", "CI_f_comparador_identidade", 1, "aritmetica"},
+    {"ula", "CI_f_ula", 1, "aritmetica"},
+    {"gerador_carry", "CI_f_gerador_carry", 0, "aritmetica"},
+    {"paridade", "CI_f_paridade", 1, "aritmetica"},
+    {"monoestavel", "CI_f_monoestavel", 0, "temporizadores"},
 };
 
 const std::vector<Palavra_ci> caracteristicas = {
@@ -105,13 +106,25 @@ Partes separa(const QString& descricao) {
     return p;
 }
 
-QString com_numeros(const char* chave, const QStringList& numeros) {
-    QString texto = qtTrId(chave);
+QString no_idioma_ativo(const char* chave) { return qtTrId(chave); }
+
+QString com_numeros(Texto_ci ler, const char* chave, const QStringList& numeros) {
+    QString texto = ler(chave);
     for (const QString& n : numeros) texto = texto.arg(n);
     return texto;
 }
 
 }  // namespace
+
+static const QStringList grupos = {
+    QStringLiteral("portas"),          QStringLiteral("buffers"),          QStringLiteral("flipflops"),
+    QStringLiteral("registradores"),   QStringLiteral("contadores"),       QStringLiteral("decodificadores"),
+    QStringLiteral("multiplexadores"), QStringLiteral("chaves_analogicas"), QStringLiteral("aritmetica"),
+    QStringLiteral("temporizadores"),  QStringLiteral("amp_op"),           QStringLiteral("comparadores"),
+    QStringLiteral("audio"),           QStringLiteral("reguladores"),      QStringLiteral("sensores"),
+    QStringLiteral("optoacopladores"), QStringLiteral("drivers"),          QStringLiteral("interface"),
+    QStringLiteral("memorias"),        QStringLiteral("microcontroladores"),
+};
 
 const std::vector<Palavra_ci>& funcoes_ci() { return funcoes; }
 const std::vector<Palavra_ci>& caracteristicas_ci() { return caracteristicas; }
@@ -163,16 +176,78 @@ QStringList confere_descricao(const QString& descricao) {
     return erros;
 }
 
-QString funcao_do_chip(const QString& descricao) {
+QString em_ingles(const char* chave) {
+    static const QTranslator* ingles = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral(":/i18n/app_en.qm"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return t;
+    }();
+    return ingles ? ingles->translate(nullptr, chave) : QString();
+}
+
+QString funcao_do_chip(const QString& descricao) { return funcao_do_chip(descricao, no_idioma_ativo); }
+
+QString funcao_do_chip(const QString& descricao, Texto_ci ler) {
     const Partes p = separa(descricao);
     const Palavra_ci* f = procura(funcoes, p.funcao);
     if (!f) return {};
-    QString texto = com_numeros(f->chave, p.argumentos);
-    if (p.vezes > 1) texto = qtTrId("CI_vezes").arg(QString::number(p.vezes), texto);
+    // Without a text the function has no wording (no English catalogue built in).
+    const QString base = ler(f->chave);
+    if (base.isEmpty()) return {};
+    QString texto = com_numeros(ler, f->chave, p.argumentos);
+    if (p.vezes > 1) texto = ler("CI_vezes").arg(QString::number(p.vezes), texto);
     for (const auto& [nome, numeros] : p.caracteristicas)
         if (const Palavra_ci* c = procura(caracteristicas, nome))
-            texto = qtTrId("CI_junta").arg(texto, com_numeros(c->chave, numeros));
+            texto = ler("CI_junta").arg(texto, com_numeros(ler, c->chave, numeros));
     return texto;
+}
+
+QString grupo_da_descricao(const QString& descricao) {
+    const Palavra_ci* f = procura(funcoes, separa(descricao).funcao);
+    return f && f->grupo ? QString::fromLatin1(f->grupo) : QString();
+}
+
+const QStringList& grupos_ci() { return grupos; }
+
+QString chave_do_grupo(const QString& grupo) { return QStringLiteral("CI_grupo_") + grupo; }
+
+std::vector<Chip_mais> ler_chips_mais(const QString& texto, QStringList* erros) {
+    std::vector<Chip_mais> chips;
+    static const QRegularExpression espaco(QStringLiteral("\\s+"));
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#'))) continue;
+        // part, library, symbol, package, family, pin names: the app needs the first and the fifth.
+        const QStringList partes = linha.split(espaco);
+        if (partes.size() < 5) {
+            if (erros) *erros << QStringLiteral("line %1: %2 has no family").arg(i + 1).arg(partes.first());
+            continue;
+        }
+        if (!grupos.contains(partes[4]) && erros)
+            *erros << QStringLiteral("line %1: no family \"%2\"").arg(i + 1).arg(partes[4]);
+        chips.push_back({partes[0], partes[4]});
+    }
+    return chips;
+}
+
+const std::vector<Chip_mais>& chips_mais() {
+    static const std::vector<Chip_mais> lista = [] {
+        QFile f(QStringLiteral(":/lessons/chips_mais.txt"));
+        if (!f.open(QIODevice::ReadOnly)) qFatal("The \"More chips\" list is not built in");
+        return ler_chips_mais(QString::fromUtf8(f.readAll()), nullptr);
+    }();
+    return lista;
+}
+
+QString chave_mais(const QString& nome, const char* parte) {
+    QString id = nome;
+    for (QChar& c : id)
+        if (!c.isLetterOrNumber()) c = QLatin1Char('_');
+    return QStringLiteral("CIM_%1_%2").arg(id, QLatin1String(parte));
 }
 
 Legenda_ci ler_legenda(const QString& texto, QStringList* erros) {
@@ -208,12 +283,21 @@ Legenda_ci ler_legenda(const QString& texto, QStringList* erros) {
     return legenda;
 }
 
+namespace {
+Legenda_ci legenda_do_arquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return Legenda_ci{};
+    return ler_legenda(QString::fromUtf8(f.readAll()), nullptr);
+}
+}  // namespace
+
 const Legenda_ci& legenda_ci() {
-    static const Legenda_ci legenda = [] {
-        QFile f(QStringLiteral(":/assets/CI/legenda.txt"));
-        if (!f.open(QIODevice::ReadOnly)) return Legenda_ci{};
-        return ler_legenda(QString::fromUtf8(f.readAll()), nullptr);
-    }();
+    static const Legenda_ci legenda = legenda_do_arquivo(QStringLiteral(":/assets/CI/legenda.txt"));
+    return legenda;
+}
+
+const Legenda_ci& legenda_mais() {
+    static const Legenda_ci legenda = legenda_do_arquivo(QStringLiteral(":/assets/CI/mais_legenda.txt"));
     return legenda;
 }
 

@@ -2,7 +2,9 @@
 // the limit tests, the page's limits, and the chips' names and functions in every language.
 #include "chip_list.h"
 #include "lessons/chips_ci.h"
+#include "lessons/busca_ci.h"
 #include "lessons/circuitos_integ.h"
+#include "lessons/circuitos_integ_mais.h"
 #include "lessons/swip_cam.h"
 #include "support/fixture.h"
 
@@ -133,7 +135,7 @@ private slots:
     void ways_back_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("how");
-        for (const char* id : {"circuitos_integ", "circuitos_integ_smd"})
+        for (const char* id : {"circuitos_integ", "circuitos_integ_smd", "circuitos_integ_mais"})
             for (const char* how : {"voltar", "menu", "back key"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(id, how))) << id << how;
     }
@@ -145,6 +147,30 @@ private slots:
         if (how == "voltar") s->voltar_released();
         else if (how == "menu") s->menu_released();
         else f.nav.back_key();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QString("Menu_princ"));
+    }
+
+    // Over an open list or a search, the back key first puts the page back in view.
+    void back_key_closes_list_then_search() {
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(QStringLiteral("circuitos_integ_mais"));
+        s->direita_released();
+        s->busca_text_changed(QStringLiteral("timer"));
+        s->lista_released();
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QVERIFY(!s->lista_aberta());
+        QCOMPARE(s->busca(), QString("timer"));
+        f.nav.back_key();
+        f.nav.apply_pending();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(s->busca(), QString());
+        QVERIFY(s->resultados().isEmpty());
+        QCOMPARE(s->pagina(), 2);
+        QCOMPARE(f.nav.current_id(), QString("circuitos_integ_mais"));
+        f.nav.back_key();
         f.nav.apply_pending();
         QCOMPARE(f.nav.current_id(), QString("Menu_princ"));
     }
@@ -327,6 +353,314 @@ private slots:
                                  (std::fabs(r.top() - c.canto.y()) < 1e-9 || std::fabs(r.bottom() - c.canto.y()) < 1e-9);
             QVERIFY2(alcanca, qPrintable(QStringLiteral("corner (%1, %2) not reached").arg(c.canto.x()).arg(c.canto.y())));
         }
+    }
+
+    // The finder's part numbers: family letters and prefixes are forgiven, the number stays.
+    void part_number_data() {
+        QTest::addColumn<QString>("parte");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("74HC595") << "74HC595" << "595";
+        QTest::newRow("74LS00") << "74LS00" << "00";
+        QTest::newRow("LS00") << "LS00" << "00";
+        QTest::newRow("hc00") << "hc00" << "00";
+        QTest::newRow("7400") << "7400" << "00";
+        QTest::newRow("74 alone is the 7474's") << "74" << "74";
+        QTest::newRow("CD74HC4067M") << "CD74HC4067M" << "4067";
+        QTest::newRow("CD4011B") << "CD4011B" << "4011";
+        QTest::newRow("NE555P") << "NE555P" << "555";
+        QTest::newRow("ATtiny85-20P stops at the dash") << "ATtiny85-20P" << "85";
+        QTest::newRow("AMS1117-3.3") << "AMS1117-3.3" << "1117";
+        QTest::newRow("24LC256 starts with its size") << "24LC256" << "24";
+        QTest::newRow("no number") << "shift" << "";
+    }
+    void part_number() {
+        QFETCH(QString, parte);
+        QFETCH(QString, numero);
+        QCOMPARE(Busca_ci::numero(parte), numero);
+    }
+
+    // Queries through the screens' real catalogues and texts, in the learner's language.
+    void finder_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("primeiros");  // the first results, in order; none for no match
+        const QString ci = "circuitos_integ", mais = "circuitos_integ_mais";
+        QTest::newRow("number alone") << ci << "en" << "595" << QStringList{"74HC595"};
+        QTest::newRow("whole part") << ci << "en" << "74HC595" << QStringList{"74HC595"};
+        QTest::newRow("other family's letters") << ci << "en" << "LS595" << QStringList{"74HC595"};
+        QTest::newRow("family letters only") << ci << "en" << "LS00" << QStringList{"74LS00"};
+        QTest::newRow("lower case family") << ci << "pt" << "hc00" << QStringList{"74LS00"};
+        QTest::newRow("74 prefix and number") << ci << "en" << "7400" << QStringList{"74LS00"};
+        QTest::newRow("74 is a number too") << ci << "en" << "74" << QStringList{"74LS74"};
+        QTest::newRow("start of a number") << ci << "en" << "59" << QStringList{"74HC590", "74HC595"};
+        QTest::newRow("CD prefix") << ci << "en" << "cd4067" << QStringList{"CD74HC4067M"};
+        QTest::newRow("en shift") << ci << "en" << "shift" << QStringList{"74LS95", "74HC164", "74LS165"};
+        QTest::newRow("en words in any order") << ci << "en" << "register 8-bit shift" << QStringList{"74HC164", "74LS165", "74LS166"};
+        QTest::newRow("pt registrador") << ci << "pt" << "registrador" << QStringList{"74LS95", "74HC164"};
+        QTest::newRow("pt accents forgiven") << ci << "pt" << "decada" << QStringList{"74LS90", "74LS160"};
+        QTest::newRow("en NAND") << ci << "en" << "NAND" << QStringList{"74LS00", "74LS01", "74LS03"};
+        QTest::newRow("es contador") << ci << "es_MX" << "contador" << QStringList{"74LS90", "74LS92"};
+        QTest::newRow("fr compteur") << ci << "fr_FR" << "compteur" << QStringList{"74LS90", "74LS92"};
+        QTest::newRow("it contatore") << ci << "it_IT" << "contatore" << QStringList{"74LS90", "74LS92"};
+        QTest::newRow("pl licznik") << ci << "pl_PL" << "licznik" << QStringList{"74LS90", "74LS92"};
+        QTest::newRow("pl rejestr przesuwny") << ci << "pl_PL" << "rejestr przesuwny" << QStringList{"74LS95"};
+        QTest::newRow("English words in any language") << ci << "pt" << "shift" << QStringList{"74LS95", "74HC164"};
+        // This screen's drivers, then the 74 series' ones: a screen's own chips first on equal terms.
+        QTest::newRow("own catalogue first") << mais << "pt" << "driver"
+            << QStringList{"ULN2003A", "ULN2803A", "L293D", "MAX7219", "CD4511", "74LS46", "74LS47", "74LS48"};
+        QTest::newRow("the other catalogue's number") << ci << "en" << "555" << QStringList{"NE555"};
+        QTest::newRow("the other catalogue's word") << ci << "fr_FR" << "optocoupleur" << QStringList{"PC817", "4N35", "MOC3021"};
+        QTest::newRow("pt timer in English") << mais << "pt" << "timer" << QStringList{"NE555", "NE556"};
+        QTest::newRow("a word of a third language") << ci << "pt" << "licznik" << QStringList{};
+        QTest::newRow("en timer") << mais << "en" << "timer" << QStringList{"NE555", "NE556"};
+        QTest::newRow("pt temporizador") << mais << "pt" << "temporizador" << QStringList{"NE555", "NE556"};
+        QTest::newRow("fr temporisateur") << mais << "fr_FR" << "temporisateur" << QStringList{"NE555", "NE556"};
+        QTest::newRow("pl czasowy") << mais << "pl_PL" << "czasowy" << QStringList{"NE555", "NE556"};
+        QTest::newRow("it regolatore") << mais << "it_IT" << "regolatore" << QStringList{"L7805", "L7812", "L7905", "LM317"};
+        QTest::newRow("es optoacoplador") << mais << "es_MX" << "optoacoplador" << QStringList{"PC817", "4N35", "MOC3021"};
+        QTest::newRow("555") << mais << "en" << "555" << QStringList{"NE555"};
+        QTest::newRow("CD4011B") << mais << "en" << "CD4011B" << QStringList{"CD4011"};
+        QTest::newRow("LM7805 finds L7805") << mais << "en" << "LM7805" << QStringList{"L7805"};
+        QTest::newRow("name part") << mais << "en" << "atmega" << QStringList{"ATmega328P-P"};
+        QTest::newRow("start of a number, in page order") << mais << "en" << "40" << QStringList{"CD4001", "CD4011"};
+        QTest::newRow("no match") << ci << "en" << "xyzzy" << QStringList{};
+        QTest::newRow("one letter") << ci << "en" << "a" << QStringList{};
+        QTest::newRow("one digit") << mais << "en" << "5" << QStringList{};
+        QTest::newRow("very long nonsense") << ci << "en" << QString(500, QLatin1Char('q')) << QStringList{};
+        QTest::newRow("very long words") << ci << "en" << QString("shift ").repeated(40) << QStringList{"74LS95"};
+    }
+    void finder() {
+        QFETCH(QString, id);
+        QFETCH(QString, locale);
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, primeiros);
+        Catalogo_tradutor tradutor(catalogo(locale));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(id);
+        s->busca_text_changed(consulta);
+        const QVariantList r = s->resultados();
+        QCoreApplication::removeTranslator(&tradutor);
+        QStringList nomes;
+        for (const QVariant& v : r) nomes << v.toMap().value("nome").toString();
+        QVERIFY2(nomes.size() <= Busca_ci::limite, qPrintable(nomes.join(", ")));
+        if (primeiros.isEmpty()) QVERIFY2(nomes.isEmpty(), qPrintable(nomes.join(", ")));
+        QCOMPARE(nomes.mid(0, primeiros.size()), primeiros);
+    }
+
+    // The order of the finder's matches, on a catalogue of its own.
+    void ranking_data() {
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("ordem");
+        QTest::newRow("whole name, number, start of a number, part of the name")
+            << "7410" << QStringList{"7410", "LS10", "X107", "Q97410"};
+        QTest::newRow("function before its English wording") << "driver" << QStringList{"B2", "C3", "A1"};
+        QTest::newRow("every word must match") << "driver rele" << QStringList{"C3"};
+    }
+    void ranking() {
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, ordem);
+        // Listed out of order, so that page order alone cannot give the answer.
+        const std::vector<Busca_ci::Item> itens = {
+            {"A1", "amplificador", "audio driver"}, {"Q97410", "", ""}, {"X107", "", ""},
+            {"B2", "driver de motor", "motor driver"}, {"LS10", "", ""}, {"7410", "", ""},
+            {"C3", "driver de relé", "relay driver"}, {"D4", "nada", "nothing"},
+        };
+        QStringList achados;
+        for (const int i : Busca_ci(itens).procura(consulta)) achados << itens[std::size_t(i)].nome;
+        QCOMPARE(achados, ordem);
+    }
+
+    // A result opens its chip's page and clears the field; clearing the field alone keeps the page.
+    void result_opens_its_page_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("imagem");
+        QTest::newRow("74xx") << "circuitos_integ" << "595" << "74HC595" << "74xx (129).jpg";
+        QTest::newRow("smd") << "circuitos_integ_smd" << "hc00" << "74LS00" << "74xx (1).jpg";
+        QTest::newRow("more chips") << "circuitos_integ_mais" << "7805" << "L7805" << "mais (12).jpg";
+    }
+    void result_opens_its_page() {
+        QFETCH(QString, id);
+        QFETCH(QString, consulta);
+        QFETCH(QString, nome);
+        QFETCH(QString, imagem);
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(id);
+        for (int i = 0; i < 4; ++i) s->direita_released();
+        const QString antes = s->image();
+        s->busca_text_changed(consulta);
+        QVERIFY(!s->resultados().isEmpty());
+        s->busca_text_changed(QString());
+        QVERIFY(s->resultados().isEmpty());
+        QCOMPARE(s->image(), antes);
+
+        s->busca_text_changed(consulta);
+        QSignalSpy limpa(s, &circuitos_integ::busca_changed);
+        s->resultado_released(nome);
+        QCOMPARE(s->chip(), nome);
+        QCOMPARE(s->image(), imagem);
+        QCOMPARE(s->busca(), QString());
+        QVERIFY(s->resultados().isEmpty());
+        QCOMPARE(limpa.count(), 1);
+        // The pager goes on from the page found.
+        const int p = s->pagina();
+        s->direita_released();
+        QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
+        // Enter opens the best match; with nothing found it changes nothing.
+        s->busca_text_changed(consulta);
+        s->busca_accepted();
+        QCOMPARE(s->chip(), nome);
+        s->direita_released();
+        s->busca_text_changed(QStringLiteral("xyzzy"));
+        s->busca_accepted();
+        QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
+        // A name that is no chip of the catalogue changes nothing.
+        s->resultado_released(QStringLiteral("74XX9999"));
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(s->pagina(), std::min(p + 1, s->paginas()));
+    }
+
+    // A chip of the other catalogue opens on that catalogue's screen, at its page, once.
+    void result_of_the_other_catalogue_data() {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("para");
+        QTest::addColumn<QString>("imagem");
+        QTest::newRow("74xx to More chips") << "circuitos_integ" << "7805" << "L7805" << "circuitos_integ_mais" << "mais (12).jpg";
+        QTest::newRow("smd to More chips") << "circuitos_integ_smd" << "LM35" << "LM35" << "circuitos_integ_mais" << "mais (18).jpg";
+        QTest::newRow("More chips to 74xx") << "circuitos_integ_mais" << "74HC595" << "74HC595" << "circuitos_integ" << "74xx (129).jpg";
+    }
+    void result_of_the_other_catalogue() {
+        QFETCH(QString, de);
+        QFETCH(QString, consulta);
+        QFETCH(QString, nome);
+        QFETCH(QString, para);
+        QFETCH(QString, imagem);
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(de);
+        s->busca_text_changed(consulta);
+        const QVariantMap primeiro = s->resultados().value(0).toMap();
+        QCOMPARE(primeiro.value("nome").toString(), nome);
+        QCOMPARE(primeiro.value("catalogo").toString(), para == "circuitos_integ" ? QString("74 series") : QString("More chips"));
+        s->resultado_released(nome);
+        f.nav.apply_pending();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(f.nav.current_id(), para);
+        s = f.screen<circuitos_integ>();
+        QCOMPARE(s->chip(), nome);
+        QCOMPARE(s->image(), imagem);
+        // Opened again the usual way, it starts on page 1.
+        QCOMPARE(abre(para)->pagina(), 1);
+    }
+
+    // The list holds every chip of its catalogue once, each family where the pages first reach it, and a
+    // row opens its page.
+    void list_by_family_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("paginas");
+        QTest::addColumn<QString>("primeiro_grupo");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("grupo_do_item");
+        QTest::newRow("74xx") << "circuitos_integ" << 135 << "Logic gates" << "74LS90" << "Counters";
+        QTest::newRow("more chips") << "circuitos_integ_mais" << 42 << "Timers and monostables" << "CD4017" << "Counters";
+    }
+    void list_by_family() {
+        QFETCH(QString, id);
+        QFETCH(int, paginas);
+        QFETCH(QString, primeiro_grupo);
+        QFETCH(QString, item);
+        QFETCH(QString, grupo_do_item);
+        Catalogo_tradutor tradutor(catalogo("en"));
+        QCoreApplication::installTranslator(&tradutor);
+        circuitos_integ* s = abre(id);
+        QVERIFY(!s->lista_aberta());
+        QVERIFY(s->grupos().isEmpty());
+        s->lista_released();
+        QVERIFY(s->lista_aberta());
+        const QVariantList grupos = s->grupos();
+        QCoreApplication::removeTranslator(&tradutor);
+        QCOMPARE(s->paginas(), paginas);
+        QStringList nomes;
+        QString grupo_achado;
+        for (const QVariant& g : grupos) {
+            // Every chip has a family the list can name.
+            const QString titulo = g.toMap().value("titulo").toString();
+            QVERIFY2(!titulo.isEmpty() && !titulo.startsWith("CI_grupo"), qPrintable(titulo));
+            for (const QVariant& c : g.toMap().value("chips").toList()) {
+                nomes << c.toMap().value("nome").toString();
+                if (nomes.last() == item) grupo_achado = titulo;
+            }
+        }
+        QCOMPARE(grupos.first().toMap().value("titulo").toString(), primeiro_grupo);
+        QCOMPARE(grupo_achado, grupo_do_item);
+        QCOMPARE(int(nomes.size()), paginas);
+        QCOMPARE(int(QSet<QString>(nomes.begin(), nomes.end()).size()), paginas);
+        s->resultado_released(item);
+        QVERIFY(!s->lista_aberta());
+        QCOMPARE(s->chip(), item);
+    }
+
+    void more_chips_pages() {
+        circuitos_integ* s = abre(QStringLiteral("circuitos_integ_mais"));
+        QCOMPARE(s->paginas(), circuitos_integ_mais::num_paginas);
+        QCOMPARE(s->image(), QString("mais (1).jpg"));
+        QCOMPARE(s->chip(), QString("NE555"));
+        for (int i = 0; i < 60; ++i) s->direita_released();
+        QCOMPARE(s->pagina(), circuitos_integ_mais::num_paginas);
+        QCOMPARE(s->image(), QStringLiteral("mais (%1).jpg").arg(circuitos_integ_mais::num_paginas));
+        for (int i = 1; i <= circuitos_integ_mais::num_paginas; ++i) {
+            QImageReader leitor(QStringLiteral(PICTURES_DIR "/") + circuitos_integ_mais::imagem_da_pagina(i));
+            QCOMPARE(leitor.size(), QSize(int(circuitos_integ::largura_imagem), int(circuitos_integ::altura_imagem)));
+        }
+        QCOMPARE(int(legenda_mais().paginas.size()), circuitos_integ_mais::num_paginas);
+        // Each catalogue's button leads to the other.
+        s->outro_catalogo_released();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QString("circuitos_integ"));
+        abre()->outro_catalogo_released();
+        f.nav.apply_pending();
+        QCOMPARE(f.nav.current_id(), QString("circuitos_integ_mais"));
+    }
+
+    // Every "More chips" page has its function and typical use in every language, and a family the list knows.
+    void more_chips_worded_in_every_language() {
+        QStringList erros;
+        QFile lista(QStringLiteral(PICTURES_SOURCE_DIR "/chips_mais.txt"));
+        QVERIFY(lista.open(QIODevice::ReadOnly));
+        const auto chips = ler_chips_mais(QString::fromUtf8(lista.readAll()), &erros);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join("; ")));
+        QCOMPARE(int(chips.size()), circuitos_integ_mais::num_paginas);
+        QCOMPARE(int(chips_mais().size()), int(chips.size()));
+        for (const QString& locale : locales) {
+            const auto textos = catalogo(locale);
+            QSet<QString> vistos;
+            for (const Chip_mais& c : chips) {
+                for (const char* parte : {"f", "uso"}) {
+                    const QString texto = textos.value(chave_mais(c.nome, parte));
+                    QVERIFY2(!texto.trimmed().isEmpty(), qPrintable(locale + ": " + chave_mais(c.nome, parte)));
+                    // No two chips share a wording.
+                    QVERIFY2(!vistos.contains(texto) || QLatin1String(parte) == QLatin1String("f"), qPrintable(locale + ": " + texto));
+                    vistos << texto;
+                }
+            }
+            for (const QString& g : grupos_ci())
+                QVERIFY2(!textos.value(chave_do_grupo(g)).trimmed().isEmpty(), qPrintable(locale + ": " + g));
+        }
+    }
+
+    void more_chips_list_faults() {
+        QStringList erros;
+        const auto chips = ler_chips_mais(QStringLiteral("# note\nNE555 Timer NE555P DIP temporizadores\nLM358 Amplifier_Operational LM358 DIP\n"
+                                                         "X1 Timer X1 DIP familia_nova\n"),
+                                          &erros);
+        QCOMPARE(int(chips.size()), 2);
+        QCOMPARE(chips[0].grupo, QString("temporizadores"));
+        QCOMPARE(erros, (QStringList{"line 3: LM358 has no family", "line 4: no family \"familia_nova\""}));
     }
 
     // The limits are the picture's edges: every picture the build draws has the size they assume.

@@ -1,7 +1,11 @@
 // The pin tables and sources the pictures are drawn from, checked against datasheet facts.
 #include "chip_list.h"
 #include "formula_source.h"
+#include "more_chips.h"
 #include "symbol_library.h"
+
+#include <QDir>
+#include <QImageReader>
 
 #include <QFile>
 #include <QImage>
@@ -34,6 +38,35 @@ QString what_it_says(const Sheet &sheet)
         for (const SheetLine &line : *lines)
             parts << line.text << line.cells.join(u'|');
     return parts.join(u'\n');
+}
+
+// One page of the table the drawing step writes with the "More chips" pictures.
+struct DrawnPage {
+    QString part, package;
+    QList<int> legs;
+    QMap<int, QString> pins;
+};
+
+QMap<QString, DrawnPage> read_pin_table(const QString &path)
+{
+    QMap<QString, DrawnPage> pages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u'\t');
+        if (f.size() != 5)
+            continue;
+        DrawnPage page{f[1], f[2], {}, {}};
+        for (const QString &n : f[3].split(u','))
+            page.legs << n.toInt();
+        for (const QString &pin : f[4].split(u';'))
+            page.pins.insert(pin.section(u'=', 0, 0).toInt(), pin.section(u'=', 1));
+        pages.insert(page.part, page);
+    }
+    return pages;
 }
 
 } // namespace
@@ -120,6 +153,115 @@ private slots:
             QVERIFY2(QList<int>({14, 16, 20, 24}).contains(chip.pin_count), qPrintable(entry.name));
             QVERIFY2(!entry.app_function.isEmpty(), qPrintable(entry.name));
         }
+    }
+
+    // What each "More chips" picture draws, against the KiCad symbol it names: as many pins, every
+    // number, and the library's own name wherever the library names the pin.
+    void more_chips_against_their_symbols()
+    {
+        const QString list = QStringLiteral(PICTURES_SOURCE_DIR "/chips_mais.txt");
+        const std::vector<MoreChipEntry> entries = read_more_chips(list);
+        QCOMPARE(int(entries.size()), MORE_CHIP_PAGES);
+        const QMap<QString, DrawnPage> drawn = read_pin_table(QStringLiteral(PICTURES_OUT "/CI/mais_pinos.txt"));
+        QCOMPARE(int(drawn.size()), MORE_CHIP_PAGES);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const MoreChipEntry &e = entries[i];
+            const QString where = e.part + QStringLiteral(" (") + e.library + u':' + e.symbol + u')';
+            QVERIFY2(drawn.contains(e.part), qPrintable(where));
+            const DrawnPage &page = drawn[e.part];
+            QCOMPARE(page.package, package_name(e.package));
+            QImageReader picture(QStringLiteral(PICTURES_OUT "/CI/mais (%1).jpg").arg(i + 1));
+            QCOMPARE(picture.size(), QSize(720, 960));
+            // The library's own reading of the symbol, with no names given.
+            const SymbolLibrary lib = SymbolLibrary::load(QStringLiteral(KICAD_SYMBOL_DIR "/%1.kicad_sym").arg(e.library));
+            QStringList numbers_in_library;
+            int highest = 0;
+            for (const SymbolLibrary::RawPin &raw : lib.raw_pins(e.symbol)) {
+                numbers_in_library << raw.number;
+                highest = std::max(highest, raw.number.toInt());
+            }
+            const int count = e.package == Package::Dip ? highest + highest % 2 : 3;
+            QVERIFY2(page.pins.size() == count, qPrintable(where + QStringLiteral(": %1 pins drawn").arg(page.pins.size())));
+            QCOMPARE(page.pins.firstKey(), 1);
+            QCOMPARE(page.pins.lastKey(), count);
+            for (const SymbolLibrary::RawPin &raw : lib.raw_pins(e.symbol)) {
+                const QString shown = page.pins.value(raw.number.toInt());
+                if (SymbolLibrary::symbolic_name(raw.name)) {
+                    // Unnamed in the library: the list's datasheet name, or a gate's derived one.
+                    if (e.names.contains(raw.number.toInt()))
+                        QCOMPARE(shown, e.names.value(raw.number.toInt()));
+                    else
+                        QVERIFY2(!shown.isEmpty() && !SymbolLibrary::symbolic_name(shown), qPrintable(where + u' ' + raw.number));
+                } else {
+                    // The library's name, bar markup and alternates allowed around it.
+                    const QString bare = QString(shown).remove(QStringLiteral("~{")).remove(u'}');
+                    const QString library_bare = QString(raw.name).remove(QStringLiteral("~{")).remove(u'}');
+                    QVERIFY2(bare.section(u'/', 0, library_bare.count(u'/')).endsWith(library_bare),
+                             qPrintable(where + QStringLiteral(" pin %1: \"%2\" drawn, \"%3\" in the library").arg(raw.number, shown, raw.name)));
+                }
+            }
+            // A pin number the library lacks is drawn as not connected.
+            for (int n = 1; n <= count; ++n)
+                if (!numbers_in_library.contains(QString::number(n)))
+                    QCOMPARE(page.pins.value(n), QStringLiteral("NC"));
+        }
+    }
+
+    // Legs left to right as the part is seen from the front, pins as their datasheets name them.
+    void more_chips_datasheet_facts_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QStringList>("legs");  // TO and SOT: drawn left to right; DIP: pins 1, 2 ...
+        QTest::newRow("7805 input, ground, output") << "L7805" << QStringList{"IN", "GND", "OUT"};
+        QTest::newRow("7812 input, ground, output") << "L7812" << QStringList{"IN", "GND", "OUT"};
+        QTest::newRow("7905 ground, input, output") << "L7905" << QStringList{"GND", "VI", "VO"};
+        QTest::newRow("LM317 adjust, output, input") << "LM317" << QStringList{"ADJ", "VO", "VI"};
+        QTest::newRow("TL431 reference, anode, cathode") << "TL431" << QStringList{"REF", "A", "K"};
+        QTest::newRow("LM35 supply, output, ground") << "LM35" << QStringList{"+VS", "Vout", "GND"};
+        QTest::newRow("DS18B20 ground, data, supply") << "DS18B20" << QStringList{"GND", "DQ", "VDD"};
+        QTest::newRow("AMS1117 ground, output, input") << "AMS1117-3.3" << QStringList{"GND", "VO", "VI"};
+        QTest::newRow("555") << "NE555" << QStringList{"GND", "TR", "Q", "~{R}", "CV", "THR", "DIS", "VCC"};
+        QTest::newRow("LM358") << "LM358" << QStringList{"1OUT", "1IN-", "1IN+", "V-", "2IN+", "2IN-", "2OUT", "V+"};
+        QTest::newRow("PC817") << "PC817" << QStringList{"A", "K", "E", "C"};
+        QTest::newRow("MOC3021") << "MOC3021" << QStringList{"A", "K", "NC", "MT1", "NC", "MT2"};
+        QTest::newRow("24LC256") << "24LC256" << QStringList{"A0", "A1", "A2", "GND", "SDA", "SCL", "WP", "VCC"};
+    }
+    void more_chips_datasheet_facts()
+    {
+        QFETCH(QString, part);
+        QFETCH(QStringList, legs);
+        const DrawnPage page = read_pin_table(QStringLiteral(PICTURES_OUT "/CI/mais_pinos.txt")).value(part);
+        QStringList drawn;
+        for (const int n : page.legs)
+            drawn << page.pins.value(n);
+        QCOMPARE(drawn, legs);
+    }
+
+    void more_chips_list_faults_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing symbol") << "NE999 Timer NE999P DIP temporizadores" << "list:1: NE999P is not in the symbol library Timer";
+        QTest::newRow("missing library") << "X1 No_Such_Library X1 DIP drivers" << "No_Such_Library.kicad_sym is missing";
+        QTest::newRow("unknown package") << "NE555 Timer NE555P TO-3 temporizadores" << "list:1: no package \"TO-3\"";
+        QTest::newRow("unknown family") << "NE555 Timer NE555P DIP timers" << "list:1: no group \"timers\"";
+        QTest::newRow("renaming a named pin") << "NE555 Timer NE555P DIP temporizadores 1=VSS" << "pin 1 is named \"GND\" in the library already";
+        QTest::newRow("naming a pin the chip lacks") << "LM741 Amplifier_Operational LM741 DIP amp_op 9=X" << "there is no pin 9";
+        QTest::newRow("a DIP as a TO-92") << "NE555 Timer NE555P TO-92 temporizadores" << "NE555 has 8 pins; a TO-92 has 3";
+        QTest::newRow("too few words") << "NE555 Timer NE555P DIP" << "list:1: needs part, library, symbol, package and group";
+    }
+    void more_chips_list_faults()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        QString message;
+        try {
+            const auto entries = parse_more_chips(line, QStringLiteral("list"));
+            load_more_chips(entries, QStringLiteral(KICAD_SYMBOL_DIR), QStringLiteral("list"));
+        } catch (const std::exception &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.contains(fault), qPrintable(message));
     }
 
     void chip_list_check_names_faults()

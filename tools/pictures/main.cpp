@@ -2,12 +2,15 @@
 // and each language's formula sheets from our formula source and the words of the catalogues.
 // Three steps, so a build redraws only what changed:
 //   --chips ...             the 135 pin-out pictures and their legend file, for every language
+//   --more ...              the "More chips" pictures, their legend file and the table of what they draw
 //   --catalogue ... --words-out FILE   the words one language's sheets need (rewritten only when they change)
 //   --words FILE ...        that language's 13 sheets
 #include "chip_list.h"
 #include "fonts.h"
 #include "formula_picture.h"
 #include "formula_source.h"
+#include "more_chips.h"
+#include "package_picture.h"
 #include "pinout_picture.h"
 #include "symbol_library.h"
 
@@ -103,6 +106,8 @@ int main(int argc, char **argv)
     const QCommandLineOption symbols_option(QStringLiteral("symbols"), QStringLiteral("KiCad 74xx symbol library."), QStringLiteral("file"));
     const QCommandLineOption chips_option(QStringLiteral("chips"), QStringLiteral("Chip list, one page a line: draws the pin-outs."), QStringLiteral("file"));
     const QCommandLineOption pages_option(QStringLiteral("pages"), QStringLiteral("Number of pin-out pages the app expects."), QStringLiteral("n"));
+    const QCommandLineOption more_option(QStringLiteral("more"), QStringLiteral("\"More chips\" list: draws those pages."), QStringLiteral("file"));
+    const QCommandLineOption symbol_dir_option(QStringLiteral("symbol-dir"), QStringLiteral("Folder of KiCad's symbol libraries."), QStringLiteral("dir"));
     const QCommandLineOption formulas_option(QStringLiteral("formulas"), QStringLiteral("Formula source, one entry a sheet."), QStringLiteral("file"));
     const QCommandLineOption sheets_option(QStringLiteral("sheets"), QStringLiteral("Number of formula sheets the app expects."), QStringLiteral("n"));
     const QCommandLineOption catalogue_option(QStringLiteral("catalogue"), QStringLiteral("Translation catalogue (.ts) to take the sheets' words from."), QStringLiteral("file"));
@@ -112,7 +117,7 @@ int main(int argc, char **argv)
     const QCommandLineOption fonts_option(QStringLiteral("fonts"), QStringLiteral("Folder of the DejaVu fonts."), QStringLiteral("dir"));
     const QCommandLineOption out_option(QStringLiteral("out"), QStringLiteral("Output folder; gets CI/ or Formulas/<language>/."), QStringLiteral("dir"));
     const QCommandLineOption png_option(QStringLiteral("png"), QStringLiteral("Write PNG copies too, for looking at them."));
-    options.addOptions({symbols_option, chips_option, pages_option, formulas_option, sheets_option, catalogue_option,
+    options.addOptions({symbols_option, chips_option, more_option, symbol_dir_option, pages_option, formulas_option, sheets_option, catalogue_option,
                         language_option, words_out_option, words_option, fonts_option, out_option, png_option});
     options.process(app);
     const auto need = [&](std::initializer_list<const QCommandLineOption *> required) {
@@ -120,9 +125,10 @@ int main(int argc, char **argv)
             if (!options.isSet(*option))
                 fail(QStringLiteral("--%1 is needed").arg(option->names().constFirst()));
     };
-    const int steps = int(options.isSet(chips_option)) + int(options.isSet(catalogue_option)) + int(options.isSet(words_option));
+    const int steps = int(options.isSet(chips_option)) + int(options.isSet(more_option)) + int(options.isSet(catalogue_option))
+        + int(options.isSet(words_option));
     if (steps != 1)
-        fail(QStringLiteral("give one of --chips, --catalogue or --words"));
+        fail(QStringLiteral("give one of --chips, --more, --catalogue or --words"));
 
     std::vector<Job> jobs;
     try {
@@ -144,7 +150,27 @@ int main(int argc, char **argv)
         need({&fonts_option, &out_option});
         load_fonts(options.value(fonts_option));
         const QDir out(options.value(out_option));
-        if (options.isSet(chips_option)) {
+        if (options.isSet(more_option)) {
+            need({&symbol_dir_option, &pages_option});
+            const QString list_path = options.value(more_option);
+            const std::vector<MoreChipEntry> entries = read_more_chips(list_path);
+            const std::vector<Chip> chips = load_more_chips(entries, options.value(symbol_dir_option), list_path);
+            const int pages = options.value(pages_option).toInt();
+            if (int(entries.size()) != pages)
+                fail(QStringLiteral("%1 lists %2 chips; the app has %3 pages of them").arg(list_path).arg(entries.size()).arg(pages));
+            if (!out.mkpath(QStringLiteral("CI")))
+                fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
+            std::vector<std::vector<int>> legs;
+            for (std::size_t i = 0; i < chips.size(); ++i)
+                legs.push_back(leg_order(chips[i], entries[i].package));
+            write_if_changed(out.filePath(QStringLiteral("CI/mais_legenda.txt")), pinout_legend(chips).toUtf8());
+            write_if_changed(out.filePath(QStringLiteral("CI/mais_pinos.txt")), pin_table(entries, chips, legs).toUtf8());
+            for (std::size_t i = 0; i < chips.size(); ++i) {
+                const Chip chip = chips[i];
+                const Package package = entries[i].package;
+                jobs.push_back({out.filePath(QStringLiteral("CI/mais (%1).jpg").arg(i + 1)), [chip, package] { return draw_more_chip(chip, package); }});
+            }
+        } else if (options.isSet(chips_option)) {
             need({&symbols_option, &pages_option});
             const auto library = std::make_shared<SymbolLibrary>(SymbolLibrary::load(options.value(symbols_option)));
             const QString chips_path = options.value(chips_option);

@@ -100,6 +100,17 @@ QString role_name(Role role)
 
 } // namespace
 
+QColor pin_color(const Pin &pin)
+{
+    return color_of(role_of(pin));
+}
+
+bool pin_on_badge(const Pin &pin)
+{
+    const Role role = role_of(pin);
+    return role == Role::Power || role == Role::Ground;
+}
+
 QStringList pinout_roles(const Chip &chip)
 {
     QStringList shown;
@@ -198,9 +209,7 @@ QImage draw_pinout(const Chip &chip)
         const double number_baseline = y + number_metrics.capHeight() / 2;
         painter.drawText(QPointF(left ? body_left + 14 : body_right - 14 - number_width, number_baseline), number);
 
-        QString label = pin.name;
-        if (!pin.alternates.isEmpty())
-            label += u'/' + pin.alternates.join(u'/');
+        const QString label = pin.label();
         const Role role = role_of(pin);
         const bool badge = role == Role::Power || role == Role::Ground;
         QFont name_font = font(badge ? Face::SansBold : Face::Sans, name_size);

@@ -19,6 +19,10 @@ QImage draw_pinout(const Chip &chip);
 // "alimentacao", "terra".
 QStringList pinout_roles(const Chip &chip);
 
+// A pin's colour in the pictures, and whether its name sits on a pill of that colour (supply, ground).
+QColor pin_color(const Pin &pin);
+bool pin_on_badge(const Pin &pin);
+
 // The legend file the app reads: each role's colour, then each page's roles.
 QString pinout_legend(const std::vector<Chip> &pages);
 

@@ -169,8 +169,21 @@ QString SymbolLibrary::property(const QString &name, const QString &key) const
     return {};
 }
 
-Chip SymbolLibrary::chip(const QString &name) const
+QString Pin::label() const
 {
+    return alternates.isEmpty() ? name : name + u'/' + alternates.join(u'/');
+}
+
+bool SymbolLibrary::symbolic_name(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'~' || c == u'+' || c == u'-'; });
+}
+
+Chip SymbolLibrary::chip(const QString &name, const QHash<int, QString> &names) const
+{
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key() < 1)
+            throw LibraryError(QStringLiteral("%1: there is no pin %2").arg(name).arg(it.key()).toStdString());
     if (!contains(name))
         throw LibraryError(QStringLiteral("%1 is not in the symbol library").arg(name).toStdString());
     const RawSymbol &owner = resolve_pins_owner(name);
@@ -208,11 +221,16 @@ Chip SymbolLibrary::chip(const QString &name) const
     const int highest = by_number.lastKey();
     chip.pin_count = highest + highest % 2;
     chip.pins.resize(std::size_t(chip.pin_count));
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.key() > chip.pin_count)
+            throw LibraryError(QStringLiteral("%1: there is no pin %2").arg(name).arg(it.key()).toStdString());
     for (int n = 1; n <= chip.pin_count; ++n) {
         Pin &pin = chip.pins[std::size_t(n - 1)];
         pin.number = n;
         const auto it = by_number.constFind(n);
         if (it == by_number.constEnd()) {
+            if (names.contains(n))
+                throw LibraryError(QStringLiteral("%1: pin %2 is not in the library").arg(name).arg(n).toStdString());
             pin.name = QStringLiteral("NC");
             pin.type = PinType::NoConnect;
             pin.connected = false;
@@ -224,6 +242,14 @@ Chip SymbolLibrary::chip(const QString &name) const
         if (!pin.name.isEmpty() && !pin.name.contains(u'~') && active_low_shapes.contains(raw.shape)
             && pin_type_from_kicad(raw.type) != PinType::PowerIn)
             pin.name = QStringLiteral("~{%1}").arg(pin.name);
+        pin.library_name = raw.name;
+        if (names.contains(n)) {
+            if (!symbolic_name(raw.name))
+                throw LibraryError(QStringLiteral("%1: pin %2 is named \"%3\" in the library already")
+                                       .arg(name).arg(n).arg(raw.name).toStdString());
+            pin.name = names.value(n);
+            pin.given_name = true;
+        }
         pin.type = pin_type_from_kicad(raw.type);
         pin.alternates = raw.alternates;
         pin.unit = it->units.size() > 1 ? 0 : raw.unit;
@@ -289,10 +315,10 @@ Chip SymbolLibrary::chip(const QString &name) const
     if (several_units) {
         QHash<QString, QSet<int>> units_of_name;
         for (const Pin &pin : chip.pins)
-            if (!pin.derived_name && pin.connected && pin.unit > 0 && !pin.is_power())
+            if (!pin.derived_name && !pin.given_name && pin.connected && pin.unit > 0 && !pin.is_power())
                 units_of_name[pin.name].insert(pin.unit);
         for (Pin &pin : chip.pins)
-            if (!pin.derived_name && pin.unit > 0 && units_of_name.value(pin.name).size() > 1)
+            if (!pin.derived_name && !pin.given_name && pin.unit > 0 && units_of_name.value(pin.name).size() > 1)
                 pin.name = QString::number(pin.unit) + pin.name;
     }
     return chip;

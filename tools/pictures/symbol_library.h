@@ -40,8 +40,13 @@ struct Pin {
     bool derived_name = false;
     // Present in the library; the other numbers of the package are not connected.
     bool connected = true;
+    // The name as the library has it ("~" or "" for none), and whether the chip list named the pin instead.
+    QString library_name;
+    bool given_name = false;
 
     bool is_power() const;
+    // The name as the pictures print it, with the alternates: "PB3/MOSI".
+    QString label() const;
 };
 
 struct Chip {
@@ -69,7 +74,11 @@ public:
     bool contains(const QString &name) const;
     QStringList names() const;
     // Throws LibraryError when the name is absent or the symbol is no DIP-style package.
-    Chip chip(const QString &name) const;
+    // `names` names the pins the library leaves unnamed or marks with a sign alone ("+", "~"), by number;
+    // naming a pin the library names is an error.
+    Chip chip(const QString &name, const QHash<int, QString> &names = {}) const;
+    // A library pin name that is no name: "", "~", "+", "-".
+    static bool symbolic_name(const QString &name);
 
     struct RawPin {
         int unit = 0;
@@ -88,6 +97,9 @@ public:
         QHash<QString, QString> properties;
         std::vector<RawPin> pins;
     };
+
+    // The symbol's pins as the library file has them (those of the symbol it extends, if it does).
+    const std::vector<RawPin> &raw_pins(const QString &name) const { return resolve_pins_owner(name).pins; }
 
 private:
     const RawSymbol &resolve_pins_owner(const QString &name) const;
