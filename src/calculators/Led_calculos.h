@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void campo_text_changed(const QString& name, const QString& text);
     Q_INVOKABLE void calculo_released();
     Q_INVOKABLE void voltar_released();
+    // "Build it and measure": the live LED circuit, with this supply and resistor.
+    Q_INVOKABLE void montar_released();
 
     // The result text for a supply of `volts`.
     static QString resultado(double volts);

@@ -146,7 +146,7 @@ Rectangle {
     Flickable {
         id: leitura
         x: Theme.margin; y: 858
-        width: 720 - 2 * Theme.margin; height: 250
+        width: 720 - 2 * Theme.margin; height: 154
         clip: true
         contentHeight: explicacao.height
         boundsBehavior: Flickable.StopAtBounds
@@ -164,6 +164,14 @@ Rectangle {
     }
     RolagemTeclado { alvo: leitura }
 
+    AppButton {
+        objectName: "montar"
+        x: Theme.margin; y: 1020
+        width: 720 - 2 * Theme.margin
+        text: qsTrId("circuitos_montar")
+        tint: Theme.ok
+        onReleased: root.logic.montar_released()
+    }
     AppButton {
         objectName: "medicoes"
         x: Theme.margin; y: 1124

@@ -9,6 +9,7 @@ Button {
     id: botao
     property string rotulo
     property string falado: rotulo
+    text: rotulo
     property color fundo: "#fdf6e3"
     property color tinta: "#1b1f23"
     implicitWidth: Math.max(64, rotulo_texto.implicitWidth + 20)

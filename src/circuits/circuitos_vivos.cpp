@@ -23,7 +23,7 @@ const char* const nomes_cor[num_cores] = {"vermelho", "verde", "azul"};
 }  // namespace
 
 circuitos_vivos::circuitos_vivos(const Context& c)
-    : Tela_medicao_digital(c, arranjo, QString()), estado_(Estado_circuito::inicial(0)) {
+    : Tela_medicao_digital(c, arranjo, settings::video_medicoes), estado_(Estado_circuito::inicial(0)) {
     // Every point of every circuit is a terminal; only the open circuit's are on the board.
     for (const Circuito& k : tabela())
         for (const Ponto& p : k.pontos) {
