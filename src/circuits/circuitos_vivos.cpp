@@ -224,9 +224,9 @@ QVariantMap circuitos_vivos::chaves() const {
 }
 
 namespace {
-// "4.7 k" with the language's decimal sign.
+// "4.7" with the language's decimal sign; three figures, as a part's value is printed.
 QString com_sinal(double v, bool virgula) {
-    QString t = num_text(v);
+    QString t = QString::number(v, 'g', 3);
     if (virgula) t.replace(QLatin1Char('.'), QLatin1Char(','));
     return t;
 }

@@ -301,16 +301,26 @@ TelaMedicao {
             Keys.onSpacePressed: tela.logic.plugue_trocar()
             Keys.onReturnPressed: tela.logic.plugue_trocar()
             Rectangle { anchors.centerIn: parent; width: 20; height: 20; radius: 10; color: "#ff8a80" }
+            // While held the plug follows the finger; where it is let go, the logic decides.
+            property point arrasto: Qt.point(0, 0)
+            transform: Translate { x: plugue.arrasto.x; y: plugue.arrasto.y }
             MouseArea {
+                id: pega
                 anchors.fill: parent
                 anchors.margins: -8
-                drag.target: plugue
-                onReleased: {
-                    const c = plugue.mapToItem(tela, plugue.width / 2, plugue.height / 2)
-                    tela.logic.plugue_solto(c)
-                    plugue.x = Qt.binding(() => plugue.casa.x - 26)
-                    plugue.y = Qt.binding(() => plugue.casa.y - 26)
+                property point inicio
+                // In the meter's coordinates, which the plug's own shift does not move.
+                onPressed: (mouse) => { pega.inicio = pega.mapToItem(medidor, mouse.x, mouse.y) }
+                onPositionChanged: (mouse) => {
+                    const p = pega.mapToItem(medidor, mouse.x, mouse.y)
+                    plugue.arrasto = Qt.point(p.x - pega.inicio.x, p.y - pega.inicio.y)
                 }
+                onReleased: (mouse) => {
+                    const solto = pega.mapToItem(tela, mouse.x, mouse.y)
+                    plugue.arrasto = Qt.point(0, 0)
+                    tela.logic.plugue_solto(solto)
+                }
+                onCanceled: plugue.arrasto = Qt.point(0, 0)
             }
         }
 
