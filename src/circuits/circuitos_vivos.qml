@@ -293,8 +293,9 @@ TelaMedicao {
             width: 52; height: 52; radius: 26
             z: 2
             color: "#c62828"
-            border.color: plugue.activeFocus ? "#ffbf00" : "#7f0000"; border.width: 4
+            border.color: "#7f0000"; border.width: 4
             activeFocusOnTab: true
+            FocusRing {}
             Accessible.role: Accessible.Button
             Accessible.name: tela.logic.plugue_10A ? qsTrId("circuitos_plugue_10A") : qsTrId("circuitos_plugue_VOmA")
             Accessible.onPressAction: tela.logic.plugue_trocar()
