@@ -9,6 +9,22 @@ TelaMedicao {
     id: tela
     titulo: qsTrId("circuitos_vivos_titulo")
     video_titulo: qsTrId("circuitos_vivos_titulo")
+    // How to measure here, step by step, in place of a clip.
+    video_conteudo: Text {
+        anchors.fill: parent
+        anchors.margins: 28
+        text: qsTrId("circuitos_vivos_tutorial")
+        textFormat: Text.StyledText
+        wrapMode: Text.WordWrap
+        color: "#e8f1ee"
+        font.family: Theme.font_family
+        font.pixelSize: Theme.text_px(24)
+        lineHeight: 1.15
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 14
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
     // A point a tip can touch: a tinned pad under the contact area.
     component Ponto: ContatoTerminal {
@@ -277,12 +293,19 @@ TelaMedicao {
             objectName: "borne_10A"
             x: tela.logic.jack_10A.x - 30; y: tela.logic.jack_10A.y - 30
             width: 60; height: 60
-            Borne { cor: "#d32f2f"; rotulo: "10A" }
+            Borne { cor: tela.logic.plugue_10A ? "#d32f2f" : "#1b1e22"; rotulo: "10A" }
         }
         Item {
             objectName: "borne_VOmA"
             x: tela.logic.multimetro.proton.x - 30; y: tela.logic.multimetro.proton.y - 30
             width: 60; height: 60
+            // The meter draws its plug here; with the plug in 10 A the jack is an empty hole.
+            Rectangle {
+                visible: tela.logic.plugue_10A
+                x: 9; y: 9; width: 42; height: 42; radius: 21
+                color: "#1b1e22"
+                border.color: "#4b545c"; border.width: 2
+            }
         }
         // The red lead's plug, in the jack the logic says; dragged to the other one.
         Rectangle {
