@@ -4,7 +4,7 @@
 #include "lab/regras_dial.h"
 #include "visor_faixa.h"
 
-#include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
