@@ -194,8 +194,8 @@ void circuitos_vivos::atualiza() {
     escreve(medida_.visor);
     aviso_ = medida_.aviso;
     const int d = medidor_.detente;
-    const bool corrente = d >= 10 && d <= 13;
-    const bool tensao = (d >= -2 && d <= 2) || d == 14 || d == 15;
+    const bool corrente = faixa_corrente(d);
+    const bool tensao = faixa_tensao(d);
     if (!medidor_.fusivel && corrente)
         licao_ = qtTrId("circuitos_licao_fusivel");
     else if (plugue_10A() && tensao)

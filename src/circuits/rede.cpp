@@ -28,18 +28,41 @@ std::string num(double v) {
     return QString::number(v, 'g', 12).toStdString();
 }
 
-// The test current of each resistance range and of the diode test: full scale is 0.2 V, the
-// diode test drives 1 mA.
+// What the meter puts behind its VΩmA jack on the positions that need more than 10 megohms:
+// the shunt of each current position (the 10 A position routes that jack through the 200 mA
+// shunt), the test current of each resistance position (full scale is 0.2 V; the diode test
+// drives 1 mA).
+struct Interno {
+    const char* botao;
+    double shunt;
+    double corrente_teste;
+};
+// clang-format off
+const Interno internos[] = {
+    {"A_10",      1,   0},
+    {"A_200m",    1,   0},
+    {"A_20m",     10,  0},
+    {"A_2000u",   100, 0},
+    {"2000k_ohm", 0,   0.1e-6},
+    {"200k_ohm",  0,   1e-6},
+    {"20k_ohm",   0,   10e-6},
+    {"2000_ohm",  0,   100e-6},
+    {"200_ohm",   0,   1e-3},
+    {"diodo",     0,   1e-3},
+};
+// clang-format on
+
+const Interno* interno(int detente) {
+    const Posicao_dial* p = posicao(detente);
+    if (!p || !p->botao) return nullptr;
+    for (const Interno& i : internos)
+        if (std::strcmp(i.botao, p->botao) == 0) return &i;
+    return nullptr;
+}
+
 double corrente_teste(int detente) {
-    switch (detente) {
-    case 3: return 0.1e-6;
-    case 4: return 1e-6;
-    case 5: return 10e-6;
-    case 6: return 100e-6;
-    case 7: return 1e-3;
-    case 8: return 1e-3;
-    default: return 0;
-    }
+    const Interno* i = interno(detente);
+    return i ? i->corrente_teste : 0;
 }
 
 bool resistencia(int detente) { return regras_dial::faixa_ohm(detente) || regras_dial::teste_diodo(detente); }
@@ -131,14 +154,12 @@ bool Estado_circuito::fechada(const std::string& chave) const {
 }
 
 double shunt_mA(int detente) {
-    switch (detente) {
-    case 10: return 1;   // the 10 A position routes the VΩmA jack through the 200 mA shunt
-    case 11: return 1;
-    case 12: return 10;
-    case 13: return 100;
-    default: return 0;
-    }
+    const Interno* i = interno(detente);
+    return i ? i->shunt : 0;
 }
+
+bool faixa_corrente(int detente) { return do_grupo(detente, "dca"); }
+bool faixa_tensao(int detente) { return do_grupo(detente, "dcv") || do_grupo(detente, "acv"); }
 
 std::vector<std::string> netlist(const Estado_circuito& c, const Estado_medidor& m) {
     std::vector<std::string> n{"* bancada " + c.circuito_atual().nome};
@@ -187,7 +208,8 @@ Medida mede(Solucionador& s, const Estado_circuito& c, Estado_medidor& m) {
     std::optional<QString> t;
     if (m.plugue == Plugue::A10) {
         // Only the 10 A position reads the 10 A shunt; the VΩmA input sees nothing.
-        if (d == 10) t = visor_faixa::texto(d, out.op.valor("vmed10#branch"));
+        if (d == mult_move::posicao_do_botao(QStringLiteral("A_10"))->indice)
+            t = visor_faixa::texto(d, out.op.valor("vmed10#branch"));
         else if (resistencia(d)) t = mult_move::visor_fora;
         else t = visor_faixa::texto(d, 0);
     } else if (do_grupo(d, "dcv")) {
@@ -196,7 +218,8 @@ Medida mede(Solucionador& s, const Estado_circuito& c, Estado_medidor& m) {
         t = visor_faixa::texto(d, r.tensao_ac(m.no_verm, m.no_preta));
     } else if (do_grupo(d, "dca")) {
         // The 10 A position with the plug in VΩmA reads its own shunt, which carries nothing.
-        const double i = m.fusivel && d != 10 ? out.op.valor("vmedma#branch") : 0.0;
+        const bool a10 = d == mult_move::posicao_do_botao(QStringLiteral("A_10"))->indice;
+        const double i = m.fusivel && !a10 ? out.op.valor("vmedma#branch") : 0.0;
         t = visor_faixa::texto(d, i);
     } else if (resistencia(d)) {
         if (c.fechada("chave")) {

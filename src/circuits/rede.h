@@ -46,6 +46,8 @@ inline constexpr double entrada_volts = 10e6;
 inline constexpr double shunt_10A = 0.01;
 inline constexpr double fusivel_amperes = 0.2;
 double shunt_mA(int detente);  // the shunt behind the VΩmA jack on a current position; 0 when none
+bool faixa_corrente(int detente);  // a DC current position
+bool faixa_tensao(int detente);    // a DC or AC voltage position
 
 // The netlist of the circuit as it stands with the meter connected as it is.
 std::vector<std::string> netlist(const Estado_circuito& c, const Estado_medidor& m);
