@@ -127,6 +127,7 @@ bool Solucionador::carrega(const std::string& caminho) {
         return false;
     }
     if (tomada.exchange(true)) {
+        dlclose(b);  // only drops this reference: the owner's stays
         erro_carga_ = "another solver already owns ngspice";
         return false;
     }
