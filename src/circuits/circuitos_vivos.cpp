@@ -76,6 +76,8 @@ void circuitos_vivos::circuitos_activated(int indice) {
 }
 
 void circuitos_vivos::escolhe_circuito(int indice) {
+    // Another board replaces the points, which tell their places again; the same one keeps them.
+    const bool outro = indice != estado_.circuito;
     const double bateria = estado_.bateria;
     const Cor cor = estado_.cor;
     estado_ = Estado_circuito::inicial(indice);
@@ -84,6 +86,7 @@ void circuitos_vivos::escolhe_circuito(int indice) {
     // The old circuit's points leave the board with it.
     verm_ = preta_ = -1;
     for (int t = 0; t < nomes_pontos_.size(); ++t) set_flag(t, 0);
+    if (outro) esquece_lugares();
     emit circuito_changed();
     emit estado_changed();
 }

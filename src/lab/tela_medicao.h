@@ -90,6 +90,9 @@ protected:
     int flag(int terminal) const { return terminais_[std::size_t(terminal)].flag; }
     void set_flag(int terminal, int valor);
     bool aceita(int terminal, const QStringList& groups) const;
+    // Forgets where every terminal stands, for a bench whose layout replaces its terminals:
+    // the new ones tell their places again, and keys skip those no longer drawn.
+    void esquece_lugares();
 
     // Start of contact: an accepted probe sets the flag and the reading rule runs.
     virtual void inicio_contato(int terminal, const QStringList& groups);
