@@ -3007,5 +3007,217 @@
         <source>Shows a counter's digit on a common-cathode display.</source>
         <translation>Shows a counter's digit on a common-cathode display.</translation>
     </message>
+    <message id="circuitos_vivos_titulo">
+        <source>Live circuits</source>
+        <translation>Live circuits</translation>
+    </message>
+    <message id="circuitos_vivos_menu">
+        <source>Live circuits</source>
+        <translation>Live circuits</translation>
+    </message>
+    <message id="circuitos_aba_divisor">
+        <source>Divider</source>
+        <translation>Divider</translation>
+    </message>
+    <message id="circuitos_aba_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="circuitos_aba_zener">
+        <source>Zener</source>
+        <translation>Zener</translation>
+    </message>
+    <message id="circuitos_aba_transistor">
+        <source>Transistor</source>
+        <translation>Transistor</translation>
+    </message>
+    <message id="circuitos_aba_alta">
+        <source>1 MΩ</source>
+        <translation>1 MΩ</translation>
+    </message>
+    <message id="circuitos_aba_transformador">
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message id="circuitos_dica_divisor">
+        <source>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</source>
+        <translation>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</translation>
+    </message>
+    <message id="circuitos_dica_led">
+        <source>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</source>
+        <translation>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</translation>
+    </message>
+    <message id="circuitos_dica_zener">
+        <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
+        <translation>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</translation>
+    </message>
+    <message id="circuitos_dica_transistor">
+        <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
+        <translation>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</translation>
+    </message>
+    <message id="circuitos_dica_alta">
+        <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
+        <translation>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</translation>
+    </message>
+    <message id="circuitos_dica_transformador">
+        <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
+        <translation>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</translation>
+    </message>
+    <message id="circuitos_sem_ngspice">
+        <source>The circuit solver (ngspice) is not installed: no reading.</source>
+        <translation>The circuit solver (ngspice) is not installed: no reading.</translation>
+    </message>
+    <message id="circuitos_no_solto">
+        <source>A point of the circuit is connected to nothing: no reading.</source>
+        <translation>A point of the circuit is connected to nothing: no reading.</translation>
+    </message>
+    <message id="circuitos_nao_converge">
+        <source>This circuit could not be solved: no reading.</source>
+        <translation>This circuit could not be solved: no reading.</translation>
+    </message>
+    <message id="circuitos_ohm_energizado">
+        <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
+        <translation>The circuit is powered: this is not a resistance measurement. Switch it off first.</translation>
+    </message>
+    <message id="circuitos_unidade_volts">
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message id="circuitos_unidade_milivolts">
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message id="circuitos_unidade_ohms">
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message id="circuitos_unidade_kiloohms">
+        <source>kilohms</source>
+        <translation>kilohms</translation>
+    </message>
+    <message id="circuitos_unidade_amperes">
+        <source>amperes</source>
+        <translation>amperes</translation>
+    </message>
+    <message id="circuitos_unidade_miliamperes">
+        <source>milliamperes</source>
+        <translation>milliamperes</translation>
+    </message>
+    <message id="circuitos_unidade_microamperes">
+        <source>microamperes</source>
+        <translation>microamperes</translation>
+    </message>
+    <message id="circuitos_unidade_volts_ac">
+        <source>volts AC</source>
+        <translation>volts AC</translation>
+    </message>
+    <message id="circuitos_visor_falado">
+        <source>Display: %1 %2</source>
+        <translation>Display: %1 %2</translation>
+    </message>
+    <message id="circuitos_visor_aviso">
+        <source>Display: %1</source>
+        <translation>Display: %1</translation>
+    </message>
+    <message id="circuitos_licao_fusivel">
+        <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
+        <translation>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</translation>
+    </message>
+    <message id="circuitos_licao_plugue">
+        <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
+        <translation>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</translation>
+    </message>
+    <message id="circuitos_licao_fora">
+        <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
+        <translation>Over range: the value is more than this range can show. Turn the dial to a larger range.</translation>
+    </message>
+    <message id="circuitos_licao_serie">
+        <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
+        <translation>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</translation>
+    </message>
+    <message id="circuitos_cor_vermelho">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="circuitos_cor_verde">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="circuitos_cor_azul">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="circuitos_valor_falado">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="circuitos_valor_menos">
+        <source>Lower %1</source>
+        <translation>Lower %1</translation>
+    </message>
+    <message id="circuitos_parte_r1">
+        <source>Resistor R1</source>
+        <translation>Resistor R1</translation>
+    </message>
+    <message id="circuitos_parte_r2">
+        <source>Resistor R2</source>
+        <translation>Resistor R2</translation>
+    </message>
+    <message id="circuitos_parte_rs">
+        <source>Series resistor</source>
+        <translation>Series resistor</translation>
+    </message>
+    <message id="circuitos_parte_rl">
+        <source>Load resistor</source>
+        <translation>Load resistor</translation>
+    </message>
+    <message id="circuitos_parte_rc">
+        <source>Collector resistor</source>
+        <translation>Collector resistor</translation>
+    </message>
+    <message id="circuitos_parte_rb">
+        <source>Base resistor</source>
+        <translation>Base resistor</translation>
+    </message>
+    <message id="circuitos_parte_bateria">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message id="circuitos_parte_led">
+        <source>LED colour</source>
+        <translation>LED colour</translation>
+    </message>
+    <message id="circuitos_parte_lampada">
+        <source>Lamp</source>
+        <translation>Lamp</translation>
+    </message>
+    <message id="circuitos_ligacao_falada">
+        <source>Wire link: tap to lift it or put it back</source>
+        <translation>Wire link: tap to lift it or put it back</translation>
+    </message>
+    <message id="circuitos_chave_falada">
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+    <message id="circuitos_plugue_10A">
+        <source>Red plug, in the 10 A jack</source>
+        <translation>Red plug, in the 10 A jack</translation>
+    </message>
+    <message id="circuitos_plugue_VOmA">
+        <source>Red plug, in the VΩmA jack</source>
+        <translation>Red plug, in the VΩmA jack</translation>
+    </message>
+    <message id="circuitos_trocar_fusivel">
+        <source>Replace fuse</source>
+        <translation>Replace fuse</translation>
+    </message>
+    <message id="circuitos_montar">
+        <source>Build it and measure</source>
+        <translation>Build it and measure</translation>
+    </message>
+    <message id="circuitos_vivos_tutorial">
+        <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</translation>
+    </message>
 </context>
 </TS>

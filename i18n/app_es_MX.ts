@@ -3007,5 +3007,217 @@
         <source>Shows a counter's digit on a common-cathode display.</source>
         <translation>Muestra el dígito de un contador en un display de cátodo común.</translation>
     </message>
+    <message id="circuitos_vivos_titulo">
+        <source>Live circuits</source>
+        <translation>Circuitos en vivo</translation>
+    </message>
+    <message id="circuitos_vivos_menu">
+        <source>Live circuits</source>
+        <translation>Circuitos en vivo</translation>
+    </message>
+    <message id="circuitos_aba_divisor">
+        <source>Divider</source>
+        <translation>Divisor</translation>
+    </message>
+    <message id="circuitos_aba_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="circuitos_aba_zener">
+        <source>Zener</source>
+        <translation>Zener</translation>
+    </message>
+    <message id="circuitos_aba_transistor">
+        <source>Transistor</source>
+        <translation>Transistor</translation>
+    </message>
+    <message id="circuitos_aba_alta">
+        <source>1 MΩ</source>
+        <translation>1 MΩ</translation>
+    </message>
+    <message id="circuitos_aba_transformador">
+        <source>AC</source>
+        <translation>CA</translation>
+    </message>
+    <message id="circuitos_dica_divisor">
+        <source>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</source>
+        <translation>Dos resistencias se reparten el voltaje de la batería. Abre el puente amarillo y pon el multímetro en su lugar para leer la corriente.</translation>
+    </message>
+    <message id="circuitos_dica_led">
+        <source>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</source>
+        <translation>La resistencia fija la corriente del LED. Mide el voltaje en el LED y luego su corriente en serie.</translation>
+    </message>
+    <message id="circuitos_dica_zener">
+        <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
+        <translation>El Zener mantiene la salida cerca de 5.1 V. Conecta y desconecta la carga y mira cómo la salida no se mueve.</translation>
+    </message>
+    <message id="circuitos_dica_transistor">
+        <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
+        <translation>Una pequeña corriente de base enciende el BC547 y el LED. Cambia el interruptor de la base y mide el colector.</translation>
+    </message>
+    <message id="circuitos_dica_alta">
+        <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
+        <translation>Dos resistencias de 1 MΩ: el medio debería dar 4.5 V, pero los 10 MΩ del propio multímetro lo bajan.</translation>
+    </message>
+    <message id="circuitos_dica_transformador">
+        <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
+        <translation>El secundario del transformador da 12 V CA. Usa las escalas de CA: una escala de CD no lee nada aquí.</translation>
+    </message>
+    <message id="circuitos_sem_ngspice">
+        <source>The circuit solver (ngspice) is not installed: no reading.</source>
+        <translation>El simulador de circuitos (ngspice) no está instalado: sin lectura.</translation>
+    </message>
+    <message id="circuitos_no_solto">
+        <source>A point of the circuit is connected to nothing: no reading.</source>
+        <translation>Un punto del circuito no está conectado a nada: sin lectura.</translation>
+    </message>
+    <message id="circuitos_nao_converge">
+        <source>This circuit could not be solved: no reading.</source>
+        <translation>No se pudo resolver este circuito: sin lectura.</translation>
+    </message>
+    <message id="circuitos_ohm_energizado">
+        <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
+        <translation>El circuito está energizado: esto no es una medición de resistencia. Apágalo primero.</translation>
+    </message>
+    <message id="circuitos_unidade_volts">
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message id="circuitos_unidade_milivolts">
+        <source>millivolts</source>
+        <translation>milivolts</translation>
+    </message>
+    <message id="circuitos_unidade_ohms">
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message id="circuitos_unidade_kiloohms">
+        <source>kilohms</source>
+        <translation>kiloohms</translation>
+    </message>
+    <message id="circuitos_unidade_amperes">
+        <source>amperes</source>
+        <translation>amperes</translation>
+    </message>
+    <message id="circuitos_unidade_miliamperes">
+        <source>milliamperes</source>
+        <translation>miliamperes</translation>
+    </message>
+    <message id="circuitos_unidade_microamperes">
+        <source>microamperes</source>
+        <translation>microamperes</translation>
+    </message>
+    <message id="circuitos_unidade_volts_ac">
+        <source>volts AC</source>
+        <translation>volts de CA</translation>
+    </message>
+    <message id="circuitos_visor_falado">
+        <source>Display: %1 %2</source>
+        <translation>Pantalla: %1 %2</translation>
+    </message>
+    <message id="circuitos_visor_aviso">
+        <source>Display: %1</source>
+        <translation>Pantalla: %1</translation>
+    </message>
+    <message id="circuitos_licao_fusivel">
+        <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
+        <translation>El fusible se fundió: una escala de corriente es casi un cortocircuito y se puso sobre un voltaje. Toda escala de corriente marca 0 hasta que cambies el fusible.</translation>
+    </message>
+    <message id="circuitos_licao_plugue">
+        <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
+        <translation>La clavija roja está en el borne de 10 A: en una escala de voltaje el multímetro marca 0 y el shunt de 10 A pone en corto lo que tocan las puntas. Pásala a VΩmA.</translation>
+    </message>
+    <message id="circuitos_licao_fora">
+        <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
+        <translation>Fuera de escala: el valor es mayor de lo que esta escala muestra. Gira el selector a una escala mayor.</translation>
+    </message>
+    <message id="circuitos_licao_serie">
+        <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
+        <translation>Para medir una corriente, abre un puente amarillo y pon las puntas en sus dos extremos, así la corriente pasa por el multímetro.</translation>
+    </message>
+    <message id="circuitos_cor_vermelho">
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message id="circuitos_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="circuitos_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="circuitos_valor_falado">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="circuitos_valor_menos">
+        <source>Lower %1</source>
+        <translation>Bajar %1</translation>
+    </message>
+    <message id="circuitos_parte_r1">
+        <source>Resistor R1</source>
+        <translation>Resistencia R1</translation>
+    </message>
+    <message id="circuitos_parte_r2">
+        <source>Resistor R2</source>
+        <translation>Resistencia R2</translation>
+    </message>
+    <message id="circuitos_parte_rs">
+        <source>Series resistor</source>
+        <translation>Resistencia en serie</translation>
+    </message>
+    <message id="circuitos_parte_rl">
+        <source>Load resistor</source>
+        <translation>Resistencia de carga</translation>
+    </message>
+    <message id="circuitos_parte_rc">
+        <source>Collector resistor</source>
+        <translation>Resistencia de colector</translation>
+    </message>
+    <message id="circuitos_parte_rb">
+        <source>Base resistor</source>
+        <translation>Resistencia de base</translation>
+    </message>
+    <message id="circuitos_parte_bateria">
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message id="circuitos_parte_led">
+        <source>LED colour</source>
+        <translation>Color del LED</translation>
+    </message>
+    <message id="circuitos_parte_lampada">
+        <source>Lamp</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="circuitos_ligacao_falada">
+        <source>Wire link: tap to lift it or put it back</source>
+        <translation>Puente de alambre: toca para levantarlo o volver a ponerlo</translation>
+    </message>
+    <message id="circuitos_chave_falada">
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message id="circuitos_plugue_10A">
+        <source>Red plug, in the 10 A jack</source>
+        <translation>Clavija roja, en el borne de 10 A</translation>
+    </message>
+    <message id="circuitos_plugue_VOmA">
+        <source>Red plug, in the VΩmA jack</source>
+        <translation>Clavija roja, en el borne VΩmA</translation>
+    </message>
+    <message id="circuitos_trocar_fusivel">
+        <source>Replace fuse</source>
+        <translation>Cambiar fusible</translation>
+    </message>
+    <message id="circuitos_montar">
+        <source>Build it and measure</source>
+        <translation>Ármalo y mide</translation>
+    </message>
+    <message id="circuitos_vivos_tutorial">
+        <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Elige un circuito con las pestañas; toca un valor para cambiarlo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Un voltaje: gira el selector a una escala V y toca dos puntos con las puntas.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Una corriente: toca un puente amarillo para levantarlo, gira a una escala A y pon las puntas en sus dos extremos.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; La escala de 10 A pide la clavija roja en el borne 10A: arrástrala ahí, y regrésala para lo demás.</translation>
+    </message>
 </context>
 </TS>

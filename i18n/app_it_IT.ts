@@ -3007,5 +3007,217 @@
         <source>Shows a counter's digit on a common-cathode display.</source>
         <translation>Mostra la cifra di un contatore su un display a catodo comune.</translation>
     </message>
+    <message id="circuitos_vivos_titulo">
+        <source>Live circuits</source>
+        <translation>Circuiti dal vivo</translation>
+    </message>
+    <message id="circuitos_vivos_menu">
+        <source>Live circuits</source>
+        <translation>Circuiti dal vivo</translation>
+    </message>
+    <message id="circuitos_aba_divisor">
+        <source>Divider</source>
+        <translation>Partitore</translation>
+    </message>
+    <message id="circuitos_aba_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="circuitos_aba_zener">
+        <source>Zener</source>
+        <translation>Zener</translation>
+    </message>
+    <message id="circuitos_aba_transistor">
+        <source>Transistor</source>
+        <translation>Transistor</translation>
+    </message>
+    <message id="circuitos_aba_alta">
+        <source>1 MΩ</source>
+        <translation>1 MΩ</translation>
+    </message>
+    <message id="circuitos_aba_transformador">
+        <source>AC</source>
+        <translation>CA</translation>
+    </message>
+    <message id="circuitos_dica_divisor">
+        <source>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</source>
+        <translation>Due resistori si dividono la tensione della batteria. Apri il ponticello giallo e metti il multimetro al suo posto per leggere la corrente.</translation>
+    </message>
+    <message id="circuitos_dica_led">
+        <source>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</source>
+        <translation>Il resistore fissa la corrente del LED. Misura la tensione sul LED, poi la sua corrente in serie.</translation>
+    </message>
+    <message id="circuitos_dica_zener">
+        <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
+        <translation>Lo Zener tiene l'uscita vicino a 5,1 V. Accendi e spegni il carico e guarda l'uscita restare ferma.</translation>
+    </message>
+    <message id="circuitos_dica_transistor">
+        <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
+        <translation>Una piccola corrente di base accende il BC547 e il LED. Sposta l'interruttore della base e misura il collettore.</translation>
+    </message>
+    <message id="circuitos_dica_alta">
+        <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
+        <translation>Due resistori da 1 MΩ: il centro dovrebbe dare 4,5 V, ma i 10 MΩ del multimetro lo abbassano.</translation>
+    </message>
+    <message id="circuitos_dica_transformador">
+        <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
+        <translation>Il secondario del trasformatore dà 12 V CA. Usa le portate CA: una portata CC qui non legge nulla.</translation>
+    </message>
+    <message id="circuitos_sem_ngspice">
+        <source>The circuit solver (ngspice) is not installed: no reading.</source>
+        <translation>Il simulatore di circuiti (ngspice) non è installato: nessuna lettura.</translation>
+    </message>
+    <message id="circuitos_no_solto">
+        <source>A point of the circuit is connected to nothing: no reading.</source>
+        <translation>Un punto del circuito non è collegato a nulla: nessuna lettura.</translation>
+    </message>
+    <message id="circuitos_nao_converge">
+        <source>This circuit could not be solved: no reading.</source>
+        <translation>Non è stato possibile risolvere questo circuito: nessuna lettura.</translation>
+    </message>
+    <message id="circuitos_ohm_energizado">
+        <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
+        <translation>Il circuito è alimentato: questa non è una misura di resistenza. Prima spegnilo.</translation>
+    </message>
+    <message id="circuitos_unidade_volts">
+        <source>volts</source>
+        <translation>volt</translation>
+    </message>
+    <message id="circuitos_unidade_milivolts">
+        <source>millivolts</source>
+        <translation>millivolt</translation>
+    </message>
+    <message id="circuitos_unidade_ohms">
+        <source>ohms</source>
+        <translation>ohm</translation>
+    </message>
+    <message id="circuitos_unidade_kiloohms">
+        <source>kilohms</source>
+        <translation>kiloohm</translation>
+    </message>
+    <message id="circuitos_unidade_amperes">
+        <source>amperes</source>
+        <translation>ampere</translation>
+    </message>
+    <message id="circuitos_unidade_miliamperes">
+        <source>milliamperes</source>
+        <translation>milliampere</translation>
+    </message>
+    <message id="circuitos_unidade_microamperes">
+        <source>microamperes</source>
+        <translation>microampere</translation>
+    </message>
+    <message id="circuitos_unidade_volts_ac">
+        <source>volts AC</source>
+        <translation>volt CA</translation>
+    </message>
+    <message id="circuitos_visor_falado">
+        <source>Display: %1 %2</source>
+        <translation>Display: %1 %2</translation>
+    </message>
+    <message id="circuitos_visor_aviso">
+        <source>Display: %1</source>
+        <translation>Display: %1</translation>
+    </message>
+    <message id="circuitos_licao_fusivel">
+        <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
+        <translation>Il fusibile è bruciato: una portata di corrente è quasi un cortocircuito ed è stata messa su una tensione. Ogni portata di corrente ora legge 0 finché non cambi il fusibile.</translation>
+    </message>
+    <message id="circuitos_licao_plugue">
+        <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
+        <translation>La spina rossa è nella boccola 10 A: su una portata di tensione il multimetro legge 0 e lo shunt da 10 A mette in corto ciò che toccano i puntali. Spostala su VΩmA.</translation>
+    </message>
+    <message id="circuitos_licao_fora">
+        <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
+        <translation>Fuori portata: il valore supera quanto questa portata può mostrare. Gira il selettore su una portata più grande.</translation>
+    </message>
+    <message id="circuitos_licao_serie">
+        <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
+        <translation>Per misurare una corrente, apri un ponticello giallo e metti i puntali ai suoi due capi, così la corrente passa nel multimetro.</translation>
+    </message>
+    <message id="circuitos_cor_vermelho">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message id="circuitos_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="circuitos_cor_azul">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="circuitos_valor_falado">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="circuitos_valor_menos">
+        <source>Lower %1</source>
+        <translation>Diminuisci %1</translation>
+    </message>
+    <message id="circuitos_parte_r1">
+        <source>Resistor R1</source>
+        <translation>Resistore R1</translation>
+    </message>
+    <message id="circuitos_parte_r2">
+        <source>Resistor R2</source>
+        <translation>Resistore R2</translation>
+    </message>
+    <message id="circuitos_parte_rs">
+        <source>Series resistor</source>
+        <translation>Resistore in serie</translation>
+    </message>
+    <message id="circuitos_parte_rl">
+        <source>Load resistor</source>
+        <translation>Resistore di carico</translation>
+    </message>
+    <message id="circuitos_parte_rc">
+        <source>Collector resistor</source>
+        <translation>Resistore di collettore</translation>
+    </message>
+    <message id="circuitos_parte_rb">
+        <source>Base resistor</source>
+        <translation>Resistore di base</translation>
+    </message>
+    <message id="circuitos_parte_bateria">
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message id="circuitos_parte_led">
+        <source>LED colour</source>
+        <translation>Colore del LED</translation>
+    </message>
+    <message id="circuitos_parte_lampada">
+        <source>Lamp</source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="circuitos_ligacao_falada">
+        <source>Wire link: tap to lift it or put it back</source>
+        <translation>Ponticello: tocca per sollevarlo o rimetterlo</translation>
+    </message>
+    <message id="circuitos_chave_falada">
+        <source>Switch</source>
+        <translation>Interruttore</translation>
+    </message>
+    <message id="circuitos_plugue_10A">
+        <source>Red plug, in the 10 A jack</source>
+        <translation>Spina rossa, nella boccola 10 A</translation>
+    </message>
+    <message id="circuitos_plugue_VOmA">
+        <source>Red plug, in the VΩmA jack</source>
+        <translation>Spina rossa, nella boccola VΩmA</translation>
+    </message>
+    <message id="circuitos_trocar_fusivel">
+        <source>Replace fuse</source>
+        <translation>Cambia fusibile</translation>
+    </message>
+    <message id="circuitos_montar">
+        <source>Build it and measure</source>
+        <translation>Montalo e misura</translation>
+    </message>
+    <message id="circuitos_vivos_tutorial">
+        <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Scegli un circuito con le schede; tocca un valore per cambiarlo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Una tensione: gira il selettore su una portata V e tocca due punti con i puntali.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Una corrente: tocca un ponticello giallo per sollevarlo, passa a una portata A e metti i puntali ai suoi due capi.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; La portata 10 A vuole la spina rossa nella boccola 10A: trascinala lì, e riportala per il resto.</translation>
+    </message>
 </context>
 </TS>

@@ -3007,5 +3007,217 @@
         <source>Shows a counter's digit on a common-cathode display.</source>
         <translation>Wyświetla cyfrę licznika na wyświetlaczu ze wspólną katodą.</translation>
     </message>
+    <message id="circuitos_vivos_titulo">
+        <source>Live circuits</source>
+        <translation>Obwody na żywo</translation>
+    </message>
+    <message id="circuitos_vivos_menu">
+        <source>Live circuits</source>
+        <translation>Obwody na żywo</translation>
+    </message>
+    <message id="circuitos_aba_divisor">
+        <source>Divider</source>
+        <translation>Dzielnik</translation>
+    </message>
+    <message id="circuitos_aba_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="circuitos_aba_zener">
+        <source>Zener</source>
+        <translation>Zener</translation>
+    </message>
+    <message id="circuitos_aba_transistor">
+        <source>Transistor</source>
+        <translation>Tranzystor</translation>
+    </message>
+    <message id="circuitos_aba_alta">
+        <source>1 MΩ</source>
+        <translation>1 MΩ</translation>
+    </message>
+    <message id="circuitos_aba_transformador">
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message id="circuitos_dica_divisor">
+        <source>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</source>
+        <translation>Dwa rezystory dzielą napięcie baterii. Otwórz żółtą zworkę i wstaw miernik na jej miejsce, aby odczytać prąd.</translation>
+    </message>
+    <message id="circuitos_dica_led">
+        <source>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</source>
+        <translation>Rezystor ustala prąd diody LED. Zmierz napięcie na diodzie, a potem jej prąd szeregowo.</translation>
+    </message>
+    <message id="circuitos_dica_zener">
+        <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
+        <translation>Dioda Zenera trzyma wyjście przy około 5,1 V. Włączaj i wyłączaj obciążenie i zobacz, że wyjście stoi w miejscu.</translation>
+    </message>
+    <message id="circuitos_dica_transistor">
+        <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
+        <translation>Mały prąd bazy włącza BC547 i zapala diodę. Przełącz włącznik bazy i zmierz kolektor.</translation>
+    </message>
+    <message id="circuitos_dica_alta">
+        <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
+        <translation>Dwa rezystory 1 MΩ: środek powinien dać 4,5 V, ale własne 10 MΩ miernika go obniża.</translation>
+    </message>
+    <message id="circuitos_dica_transformador">
+        <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
+        <translation>Uzwojenie wtórne transformatora daje 12 V AC. Użyj zakresów AC: zakres DC nic tu nie pokaże.</translation>
+    </message>
+    <message id="circuitos_sem_ngspice">
+        <source>The circuit solver (ngspice) is not installed: no reading.</source>
+        <translation>Symulator obwodów (ngspice) nie jest zainstalowany: brak odczytu.</translation>
+    </message>
+    <message id="circuitos_no_solto">
+        <source>A point of the circuit is connected to nothing: no reading.</source>
+        <translation>Punkt obwodu nie jest z niczym połączony: brak odczytu.</translation>
+    </message>
+    <message id="circuitos_nao_converge">
+        <source>This circuit could not be solved: no reading.</source>
+        <translation>Nie udało się rozwiązać tego obwodu: brak odczytu.</translation>
+    </message>
+    <message id="circuitos_ohm_energizado">
+        <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
+        <translation>Obwód jest zasilany: to nie jest pomiar rezystancji. Najpierw go wyłącz.</translation>
+    </message>
+    <message id="circuitos_unidade_volts">
+        <source>volts</source>
+        <translation>woltów</translation>
+    </message>
+    <message id="circuitos_unidade_milivolts">
+        <source>millivolts</source>
+        <translation>miliwoltów</translation>
+    </message>
+    <message id="circuitos_unidade_ohms">
+        <source>ohms</source>
+        <translation>omów</translation>
+    </message>
+    <message id="circuitos_unidade_kiloohms">
+        <source>kilohms</source>
+        <translation>kiloomów</translation>
+    </message>
+    <message id="circuitos_unidade_amperes">
+        <source>amperes</source>
+        <translation>amperów</translation>
+    </message>
+    <message id="circuitos_unidade_miliamperes">
+        <source>milliamperes</source>
+        <translation>miliamperów</translation>
+    </message>
+    <message id="circuitos_unidade_microamperes">
+        <source>microamperes</source>
+        <translation>mikroamperów</translation>
+    </message>
+    <message id="circuitos_unidade_volts_ac">
+        <source>volts AC</source>
+        <translation>woltów AC</translation>
+    </message>
+    <message id="circuitos_visor_falado">
+        <source>Display: %1 %2</source>
+        <translation>Wyświetlacz: %1 %2</translation>
+    </message>
+    <message id="circuitos_visor_aviso">
+        <source>Display: %1</source>
+        <translation>Wyświetlacz: %1</translation>
+    </message>
+    <message id="circuitos_licao_fusivel">
+        <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
+        <translation>Bezpiecznik się przepalił: zakres prądowy to prawie zwarcie, a przyłożono go do napięcia. Każdy zakres prądowy pokazuje teraz 0, dopóki nie wymienisz bezpiecznika.</translation>
+    </message>
+    <message id="circuitos_licao_plugue">
+        <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
+        <translation>Czerwony wtyk jest w gnieździe 10 A: na zakresie napięcia miernik pokazuje 0, a bocznik 10 A zwiera to, czego dotykają sondy. Przełóż go do VΩmA.</translation>
+    </message>
+    <message id="circuitos_licao_fora">
+        <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
+        <translation>Poza zakresem: wartość jest większa, niż ten zakres pokaże. Przekręć pokrętło na większy zakres.</translation>
+    </message>
+    <message id="circuitos_licao_serie">
+        <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
+        <translation>Aby zmierzyć prąd, otwórz żółtą zworkę i przyłóż sondy do jej dwóch końców, żeby prąd płynął przez miernik.</translation>
+    </message>
+    <message id="circuitos_cor_vermelho">
+        <source>Red</source>
+        <translation>Czerwona</translation>
+    </message>
+    <message id="circuitos_cor_verde">
+        <source>Green</source>
+        <translation>Zielona</translation>
+    </message>
+    <message id="circuitos_cor_azul">
+        <source>Blue</source>
+        <translation>Niebieska</translation>
+    </message>
+    <message id="circuitos_valor_falado">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="circuitos_valor_menos">
+        <source>Lower %1</source>
+        <translation>Zmniejsz %1</translation>
+    </message>
+    <message id="circuitos_parte_r1">
+        <source>Resistor R1</source>
+        <translation>Rezystor R1</translation>
+    </message>
+    <message id="circuitos_parte_r2">
+        <source>Resistor R2</source>
+        <translation>Rezystor R2</translation>
+    </message>
+    <message id="circuitos_parte_rs">
+        <source>Series resistor</source>
+        <translation>Rezystor szeregowy</translation>
+    </message>
+    <message id="circuitos_parte_rl">
+        <source>Load resistor</source>
+        <translation>Rezystor obciążenia</translation>
+    </message>
+    <message id="circuitos_parte_rc">
+        <source>Collector resistor</source>
+        <translation>Rezystor kolektora</translation>
+    </message>
+    <message id="circuitos_parte_rb">
+        <source>Base resistor</source>
+        <translation>Rezystor bazy</translation>
+    </message>
+    <message id="circuitos_parte_bateria">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message id="circuitos_parte_led">
+        <source>LED colour</source>
+        <translation>Kolor diody LED</translation>
+    </message>
+    <message id="circuitos_parte_lampada">
+        <source>Lamp</source>
+        <translation>Żarówka</translation>
+    </message>
+    <message id="circuitos_ligacao_falada">
+        <source>Wire link: tap to lift it or put it back</source>
+        <translation>Zworka: dotknij, aby ją podnieść lub włożyć z powrotem</translation>
+    </message>
+    <message id="circuitos_chave_falada">
+        <source>Switch</source>
+        <translation>Włącznik</translation>
+    </message>
+    <message id="circuitos_plugue_10A">
+        <source>Red plug, in the 10 A jack</source>
+        <translation>Czerwony wtyk, w gnieździe 10 A</translation>
+    </message>
+    <message id="circuitos_plugue_VOmA">
+        <source>Red plug, in the VΩmA jack</source>
+        <translation>Czerwony wtyk, w gnieździe VΩmA</translation>
+    </message>
+    <message id="circuitos_trocar_fusivel">
+        <source>Replace fuse</source>
+        <translation>Wymień bezpiecznik</translation>
+    </message>
+    <message id="circuitos_montar">
+        <source>Build it and measure</source>
+        <translation>Zbuduj i zmierz</translation>
+    </message>
+    <message id="circuitos_vivos_tutorial">
+        <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Wybierz obwód zakładkami; dotknij wartości, aby ją zmienić.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Napięcie: przekręć pokrętło na zakres V i dotknij sondami dwóch punktów.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Prąd: dotknij żółtej zworki, aby ją podnieść, przełącz na zakres A i przyłóż sondy do jej dwóch końców.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Zakres 10 A wymaga czerwonego wtyku w gnieździe 10A: przeciągnij go tam, a do reszty z powrotem.</translation>
+    </message>
 </context>
 </TS>

@@ -3007,5 +3007,217 @@
         <source>Shows a counter's digit on a common-cathode display.</source>
         <translation>Mostra o dígito de um contador num display de catodo comum.</translation>
     </message>
+    <message id="circuitos_vivos_titulo">
+        <source>Live circuits</source>
+        <translation>Circuitos ao vivo</translation>
+    </message>
+    <message id="circuitos_vivos_menu">
+        <source>Live circuits</source>
+        <translation>Circuitos ao vivo</translation>
+    </message>
+    <message id="circuitos_aba_divisor">
+        <source>Divider</source>
+        <translation>Divisor</translation>
+    </message>
+    <message id="circuitos_aba_led">
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message id="circuitos_aba_zener">
+        <source>Zener</source>
+        <translation>Zener</translation>
+    </message>
+    <message id="circuitos_aba_transistor">
+        <source>Transistor</source>
+        <translation>Transistor</translation>
+    </message>
+    <message id="circuitos_aba_alta">
+        <source>1 MΩ</source>
+        <translation>1 MΩ</translation>
+    </message>
+    <message id="circuitos_aba_transformador">
+        <source>AC</source>
+        <translation>CA</translation>
+    </message>
+    <message id="circuitos_dica_divisor">
+        <source>Two resistors share the battery's voltage. Open the yellow link and put the meter in its place to read the current.</source>
+        <translation>Dois resistores dividem a tensão da bateria. Abra a ponte amarela e ponha o multímetro no lugar dela para ler a corrente.</translation>
+    </message>
+    <message id="circuitos_dica_led">
+        <source>The resistor sets the LED's current. Measure the voltage across the LED, then its current in series.</source>
+        <translation>O resistor define a corrente do LED. Meça a tensão no LED e depois a corrente em série.</translation>
+    </message>
+    <message id="circuitos_dica_zener">
+        <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
+        <translation>O Zener mantém a saída perto de 5,1 V. Ligue e desligue a carga e veja a saída ficar no lugar.</translation>
+    </message>
+    <message id="circuitos_dica_transistor">
+        <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
+        <translation>Uma pequena corrente de base liga o BC547 e acende o LED. Mude a chave da base e meça o coletor.</translation>
+    </message>
+    <message id="circuitos_dica_alta">
+        <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
+        <translation>Dois resistores de 1 MΩ: o meio deveria dar 4,5 V, mas os 10 MΩ do próprio multímetro puxam para baixo.</translation>
+    </message>
+    <message id="circuitos_dica_transformador">
+        <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
+        <translation>O secundário do transformador dá 12 V CA. Use as escalas CA: uma escala CC não lê nada aqui.</translation>
+    </message>
+    <message id="circuitos_sem_ngspice">
+        <source>The circuit solver (ngspice) is not installed: no reading.</source>
+        <translation>O simulador de circuitos (ngspice) não está instalado: sem leitura.</translation>
+    </message>
+    <message id="circuitos_no_solto">
+        <source>A point of the circuit is connected to nothing: no reading.</source>
+        <translation>Um ponto do circuito não está ligado a nada: sem leitura.</translation>
+    </message>
+    <message id="circuitos_nao_converge">
+        <source>This circuit could not be solved: no reading.</source>
+        <translation>Não foi possível resolver este circuito: sem leitura.</translation>
+    </message>
+    <message id="circuitos_ohm_energizado">
+        <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
+        <translation>O circuito está ligado: isto não é uma medida de resistência. Desligue-o antes.</translation>
+    </message>
+    <message id="circuitos_unidade_volts">
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message id="circuitos_unidade_milivolts">
+        <source>millivolts</source>
+        <translation>milivolts</translation>
+    </message>
+    <message id="circuitos_unidade_ohms">
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message id="circuitos_unidade_kiloohms">
+        <source>kilohms</source>
+        <translation>quilo-ohms</translation>
+    </message>
+    <message id="circuitos_unidade_amperes">
+        <source>amperes</source>
+        <translation>ampères</translation>
+    </message>
+    <message id="circuitos_unidade_miliamperes">
+        <source>milliamperes</source>
+        <translation>miliampères</translation>
+    </message>
+    <message id="circuitos_unidade_microamperes">
+        <source>microamperes</source>
+        <translation>microampères</translation>
+    </message>
+    <message id="circuitos_unidade_volts_ac">
+        <source>volts AC</source>
+        <translation>volts CA</translation>
+    </message>
+    <message id="circuitos_visor_falado">
+        <source>Display: %1 %2</source>
+        <translation>Visor: %1 %2</translation>
+    </message>
+    <message id="circuitos_visor_aviso">
+        <source>Display: %1</source>
+        <translation>Visor: %1</translation>
+    </message>
+    <message id="circuitos_licao_fusivel">
+        <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
+        <translation>O fusível queimou: uma escala de corrente é quase um curto-circuito e foi posta sobre uma tensão. Toda escala de corrente agora dá 0 até você trocar o fusível.</translation>
+    </message>
+    <message id="circuitos_licao_plugue">
+        <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
+        <translation>O plugue vermelho está no borne 10 A: numa escala de tensão o multímetro dá 0, e o shunt de 10 A põe em curto o que as pontas tocam. Passe-o para VΩmA.</translation>
+    </message>
+    <message id="circuitos_licao_fora">
+        <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
+        <translation>Fora da escala: o valor é maior do que esta escala mostra. Gire o seletor para uma escala maior.</translation>
+    </message>
+    <message id="circuitos_licao_serie">
+        <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
+        <translation>Para medir uma corrente, abra uma ponte amarela e ponha as pontas nas duas extremidades, para a corrente passar pelo multímetro.</translation>
+    </message>
+    <message id="circuitos_cor_vermelho">
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message id="circuitos_cor_verde">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="circuitos_cor_azul">
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message id="circuitos_valor_falado">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="circuitos_valor_menos">
+        <source>Lower %1</source>
+        <translation>Diminuir %1</translation>
+    </message>
+    <message id="circuitos_parte_r1">
+        <source>Resistor R1</source>
+        <translation>Resistor R1</translation>
+    </message>
+    <message id="circuitos_parte_r2">
+        <source>Resistor R2</source>
+        <translation>Resistor R2</translation>
+    </message>
+    <message id="circuitos_parte_rs">
+        <source>Series resistor</source>
+        <translation>Resistor em série</translation>
+    </message>
+    <message id="circuitos_parte_rl">
+        <source>Load resistor</source>
+        <translation>Resistor de carga</translation>
+    </message>
+    <message id="circuitos_parte_rc">
+        <source>Collector resistor</source>
+        <translation>Resistor de coletor</translation>
+    </message>
+    <message id="circuitos_parte_rb">
+        <source>Base resistor</source>
+        <translation>Resistor de base</translation>
+    </message>
+    <message id="circuitos_parte_bateria">
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message id="circuitos_parte_led">
+        <source>LED colour</source>
+        <translation>Cor do LED</translation>
+    </message>
+    <message id="circuitos_parte_lampada">
+        <source>Lamp</source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message id="circuitos_ligacao_falada">
+        <source>Wire link: tap to lift it or put it back</source>
+        <translation>Ponte de fio: toque para levantar ou recolocar</translation>
+    </message>
+    <message id="circuitos_chave_falada">
+        <source>Switch</source>
+        <translation>Chave</translation>
+    </message>
+    <message id="circuitos_plugue_10A">
+        <source>Red plug, in the 10 A jack</source>
+        <translation>Plugue vermelho, no borne 10 A</translation>
+    </message>
+    <message id="circuitos_plugue_VOmA">
+        <source>Red plug, in the VΩmA jack</source>
+        <translation>Plugue vermelho, no borne VΩmA</translation>
+    </message>
+    <message id="circuitos_trocar_fusivel">
+        <source>Replace fuse</source>
+        <translation>Trocar fusível</translation>
+    </message>
+    <message id="circuitos_montar">
+        <source>Build it and measure</source>
+        <translation>Monte e meça</translation>
+    </message>
+    <message id="circuitos_vivos_tutorial">
+        <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Escolha um circuito nas abas; toque num valor para mudá-lo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Uma tensão: gire o seletor para uma escala V e toque dois pontos com as pontas.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Uma corrente: toque numa ponte amarela para levantá-la, gire para uma escala A e ponha as pontas nas duas extremidades.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; A escala 10 A pede o plugue vermelho no borne 10A: arraste-o para lá, e de volta para o resto.</translation>
+    </message>
 </context>
 </TS>

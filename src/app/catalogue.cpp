@@ -45,6 +45,9 @@
 #include "benches/medicoes_tiristor.h"
 #include "benches/medicoes_tju.h"
 
+// circuits
+#include "circuits/circuitos_vivos.h"
+
 // animations
 #include "animations/SCR_anim.h"
 #include "animations/Triacs_anim.h"
@@ -154,6 +157,7 @@ const Row rows[] = {
     {"medicoes_SCR",           logic<medicoes_SCR>(),   "src/benches/medicoes_SCR.qml",   "Menu_2"},
     {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
     {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
+    {"circuitos_vivos",        logic<circuitos_vivos>(), "src/circuits/circuitos_vivos.qml", "Menu_medicoes"},
 
     // Animated demonstrations
     {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},

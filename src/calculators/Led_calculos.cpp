@@ -1,5 +1,6 @@
 #include "Led_calculos.h"
 
+#include "core/app_state.h"
 #include "platform/numbers.h"
 #include "platform/translator.h"
 
@@ -25,3 +26,16 @@ void Led_calculos::calculo_released() {
 }
 
 void Led_calculos::voltar_released() { nav().change_to(QStringLiteral("Led")); }
+
+void Led_calculos::montar_released() {
+    const double vcc = campos_.real(QStringLiteral("vcc"), virgula());
+    const double r = (vcc - tensao_led) / corrente_led;
+    QVariantMap valores{{QStringLiteral("circuito"), 1}};
+    // A supply the LED cannot run from leaves the circuit as it opens.
+    if (r > 0) {
+        valores.insert(QStringLiteral("bateria"), vcc);
+        valores.insert(QStringLiteral("r1"), r);
+    }
+    app().entrega(QStringLiteral("circuitos_vivos"), valores);
+    nav().change_to(QStringLiteral("circuitos_vivos"));
+}

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void campo_text_changed(const QString& name, const QString& text);
     Q_INVOKABLE void calculo_released();
     Q_INVOKABLE void voltar_released();
+    // "Build it and measure": the live LED circuit, with this supply and resistor.
+    Q_INVOKABLE void montar_released();
 
     // The result text for a supply of `volts`; at 2 V or less no resistor lets the LED light,
     // so it is a message, not a resistance.

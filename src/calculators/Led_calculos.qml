@@ -129,8 +129,17 @@ Rectangle {
         }
     }
 
+    AppButton {
+        objectName: "montar"
+        x: 160; y: 1172
+        width: 400
+        text: qsTrId("circuitos_montar")
+        tint: Theme.primary_dark
+        onReleased: root.logic.montar_released()
+    }
+
     Text {
-        x: Theme.margin; y: 1150
+        x: Theme.margin; y: 1130
         width: 720 - 2 * Theme.margin
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.RichText

@@ -37,8 +37,29 @@ diodo_zener_calc::Resultados diodo_zener_calc::calcula(double pz, double vz, dou
     const double izmin = izmax * 0.1;
     const double rzmin = (vcc - vz) / izmax;
     const double rzmax = (vcc - vz) / izmin;
-    const double rs = (rzmax + rzmin) / 2;
+    const double rs = resistor_serie(pz, vz, vcc);
     return {texto(izmax, " A"), texto(izmin, " A"), texto(rzmin, " Ohm"), texto(rzmax, " Ohm"), texto(rs, " Ohm"), {}};
+}
+
+double diodo_zener_calc::resistor_serie(double pz, double vz, double vcc) {
+    const double izmax = pz / vz;
+    const double rzmin = (vcc - vz) / izmax;
+    const double rzmax = (vcc - vz) / (izmax * 0.1);
+    return (rzmax + rzmin) / 2;
+}
+
+void diodo_zener_calc::montar_released() {
+    const bool comma = virgula();
+    const double vcc = campos_.real(QStringLiteral("Vcc"), comma);
+    const double rs = resistor_serie(campos_.real(QStringLiteral("Pz"), comma), campos_.real(QStringLiteral("Vz"), comma), vcc);
+    QVariantMap valores{{QStringLiteral("circuito"), 2}};
+    // Fields that give no resistor leave the circuit as it opens.
+    if (std::isfinite(rs) && rs > 0) {
+        valores.insert(QStringLiteral("bateria"), vcc);
+        valores.insert(QStringLiteral("rs"), rs);
+    }
+    app().entrega(QStringLiteral("circuitos_vivos"), valores);
+    nav().change_to(QStringLiteral("circuitos_vivos"));
 }
 
 void diodo_zener_calc::result_2_released() {

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void medicoes_released();
     Q_INVOKABLE void animacao_released();
     Q_INVOKABLE void voltar_released();
+    // "Build it and measure": the live Zener regulator, with this supply and series resistor.
+    Q_INVOKABLE void montar_released();
 
     struct Resultados {
         QString izmax, izmin, rzmin, rzmax, rs;
@@ -42,6 +44,8 @@ public:
     // writes "∞" (or "-∞") for an infinite result and "—" for an undefined one. A negative
     // rating or Zener voltage, or a supply at or below the Zener voltage, gives a message instead.
     static Resultados calcula(double pz, double vz, double vcc);
+    // The series resistor: midway between the values at the largest and the smallest Zener current.
+    static double resistor_serie(double pz, double vz, double vcc);
 
     QString izmax_data() const { return r_.izmax; }
     QString izmin_data() const { return r_.izmin; }

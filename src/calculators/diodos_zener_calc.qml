@@ -167,7 +167,7 @@ Rectangle {
     Flickable {
         id: leitura
         x: Theme.margin; y: 858
-        width: 720 - 2 * Theme.margin; height: 250
+        width: 720 - 2 * Theme.margin; height: 154
         clip: true
         contentHeight: explicacao.height
         boundsBehavior: Flickable.StopAtBounds
@@ -185,6 +185,14 @@ Rectangle {
     }
     RolagemTeclado { alvo: leitura }
 
+    AppButton {
+        objectName: "montar"
+        x: Theme.margin; y: 1020
+        width: 720 - 2 * Theme.margin
+        text: qsTrId("circuitos_montar")
+        tint: Theme.ok
+        onReleased: root.logic.montar_released()
+    }
     AppButton {
         objectName: "medicoes"
         x: Theme.margin; y: 1124

@@ -45,6 +45,10 @@ public:
     int fase_completada() const { return fase_completada_; }
     bool tecla() const { return tecla_; }
     const QVariantMap& save_dict() const { return dict_; }
+    // Values one screen leaves for the next, by the receiving screen's identifier; taking them
+    // empties the slot, so they apply once.
+    void entrega(const QString& destino, const QVariantMap& valores) { entregas_.insert(destino, valores); }
+    QVariantMap toma_entrega(const QString& destino) { return entregas_.take(destino).toMap(); }
     const Save_storage& storage() const { return storage_; }
 
 signals:
@@ -63,5 +67,6 @@ private:
     int pontuacao_ = 0;
     int fase_completada_ = 0;
     QVariantMap dict_;
+    QVariantMap entregas_;
     bool tecla_ = false;
 };

@@ -191,6 +191,11 @@ void Tela_medicao::lugar_terminal(const QString& terminal, QPointF centro) {
     emit lugares_changed();
 }
 
+void Tela_medicao::esquece_lugares() {
+    for (Terminal& t : terminais_) t.centro.reset();
+    emit lugares_changed();
+}
+
 std::optional<int> Tela_medicao::terminal_da_ponta(const ponteiraP& p) const {
     for (std::size_t i = 0; i < terminais_.size(); ++i)
         if (terminais_[i].centro && *terminais_[i].centro == p.pos()) return int(i);

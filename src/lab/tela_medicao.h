@@ -107,6 +107,9 @@ protected:
     void bloqueia(int terminal, const QStringList& groups);
     // Whether any of the areas (bits) touches the terminal now.
     bool tocado(int terminal, int areas) const;
+    // Forgets where every terminal stands, for a bench whose layout replaces its terminals:
+    // the new ones tell their places again, and keys skip those no longer drawn.
+    void esquece_lugares();
 
     // Start of contact: an accepted probe counts and the reading rule runs.
     virtual void inicio_contato(int terminal, const QStringList& groups);

@@ -13,6 +13,7 @@ const Menu_link links[] = {
     {"TJU", "medicoes_tju"},
     {"LED", "medicoes_Led"},
     {"FET", "medicoes_FET"},
+    {"vivos", "circuitos_vivos"},
     {"menu", "Menu_princ"},
 };
 }  // namespace

@@ -17,7 +17,8 @@ MenuLayout {
         { name: "triac", key: "comp_triac", icon: "triac", tint: "#2d3748" },
         { name: "TJU", key: "comp_ujt", icon: "ujt", tint: "#2b6cb0" },
         { name: "LED", key: "comp_led", icon: "led", tint: "#b83280" },
-        { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" }
+        { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" },
+        { name: "vivos", key: "circuitos_vivos_menu", icon: "multimeter", tint: "#8a5a00" }
     ]
 
     cabecalho: HomeButton {
