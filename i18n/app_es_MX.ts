@@ -3057,7 +3057,7 @@
     </message>
     <message id="circuitos_dica_alta">
         <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
-        <translation>Dos resistencias de 1 MΩ: el medio debería dar 4.5 V, pero los 10 MΩ del propio multímetro lo bajan.</translation>
+        <translation>Dos resistores de 1 MΩ: el medio debería dar 4.5 V, pero los 10 MΩ del propio multímetro lo bajan.</translation>
     </message>
     <message id="circuitos_dica_transformador">
         <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message id="circuitos_parte_rs">
         <source>Series resistor</source>
-        <translation>Resistencia en serie</translation>
+        <translation>Resistor en serie</translation>
     </message>
     <message id="circuitos_parte_rl">
         <source>Load resistor</source>

@@ -2673,7 +2673,7 @@
     </message>
     <message id="CIM_NE555_f">
         <source>Timer: monostable or astable</source>
-        <translation>Temporisateur : monostable ou astable</translation>
+        <translation>Temporisateur : monostable ou astable</translation>
     </message>
     <message id="CIM_NE555_uso">
         <source>Blinks LEDs, makes tones and sets delays with one resistor and capacitor.</source>
@@ -2681,11 +2681,11 @@
     </message>
     <message id="CIM_NE556_f">
         <source>2 × timer: two 555s in one package</source>
-        <translation>2 × temporisateur : deux 555 dans un boîtier</translation>
+        <translation>2 × temporisateur : deux 555 dans un boîtier</translation>
     </message>
     <message id="CIM_NE556_uso">
         <source>One timer gates another: a tone that beeps on and off.</source>
-        <translation>Un temporisateur commande l'autre : un bip qui s'allume et s'éteint.</translation>
+        <translation>Un temporisateur commande l'autre : un bip qui s'allume et s'éteint.</translation>
     </message>
     <message id="CIM_LM741_f">
         <source>Operational amplifier, single</source>
@@ -2693,7 +2693,7 @@
     </message>
     <message id="CIM_LM741_uso">
         <source>The classic op-amp of textbooks: amplifiers, comparators, filters.</source>
-        <translation>L'ampli op classique des manuels : amplificateurs, comparateurs, filtres.</translation>
+        <translation>L'ampli op classique des manuels : amplificateurs, comparateurs, filtres.</translation>
     </message>
     <message id="CIM_LM358_f">
         <source>2 × operational amplifier, single supply</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message id="CIM_LM35_uso">
         <source>Read by an Arduino's analogue input: 250 mV is 25 °C.</source>
-        <translation>Lu par une entrée analogique d'Arduino : 250 mV font 25 °C.</translation>
+        <translation>Lu par une entrée analogique d'Arduino : 250 mV font 25 °C.</translation>
     </message>
     <message id="CIM_DS18B20_f">
         <source>Digital temperature sensor, 1-Wire bus</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message id="CIM_DS18B20_uso">
         <source>Many waterproof probes on one Arduino pin.</source>
-        <translation>Plusieurs sondes étanches sur une seule broche d'Arduino.</translation>
+        <translation>Plusieurs capteurs étanches sur une seule broche d'Arduino.</translation>
     </message>
     <message id="CIM_PC817_f">
         <source>Optocoupler, phototransistor output</source>
@@ -2933,7 +2933,7 @@
     </message>
     <message id="CIM_ATtiny85_20P_uso">
         <source>Small projects programmed from the Arduino IDE: blinkers, sensors, wearables.</source>
-        <translation>Petits projets programmés avec l'IDE Arduino : clignotants, capteurs, objets portés.</translation>
+        <translation>Petits projets programmés avec l'IDE Arduino : clignotants, capteurs, objets portés.</translation>
     </message>
     <message id="CIM_CD4001_f">
         <source>4 × 2-input NOR gate, CMOS</source>
@@ -3049,7 +3049,7 @@
     </message>
     <message id="circuitos_dica_zener">
         <source>The Zener holds the output near 5.1 V. Switch the load on and off and watch the output stay put.</source>
-        <translation>La Zener maintient la sortie vers 5,1 V. Branchez et débranchez la charge : la sortie ne bouge presque pas.</translation>
+        <translation>La Zener maintient la sortie vers 5,1 V. Branchez et débranchez la charge : la sortie ne bouge presque pas.</translation>
     </message>
     <message id="circuitos_dica_transistor">
         <source>A small base current switches the BC547 on and lights the LED. Flip the base switch and measure the collector.</source>
@@ -3057,27 +3057,27 @@
     </message>
     <message id="circuitos_dica_alta">
         <source>Two 1 MΩ resistors: the middle should read 4.5 V, but the meter's own 10 MΩ pulls it down.</source>
-        <translation>Deux résistances de 1 MΩ : le milieu devrait donner 4,5 V, mais les 10 MΩ du multimètre le font baisser.</translation>
+        <translation>Deux résistances de 1 MΩ : le milieu devrait donner 4,5 V, mais les 10 MΩ du multimètre le font baisser.</translation>
     </message>
     <message id="circuitos_dica_transformador">
         <source>The transformer's secondary gives 12 V AC. Use the AC ranges: a DC range reads nothing here.</source>
-        <translation>Le secondaire du transformateur donne 12 V alternatifs. Prenez les calibres CA : un calibre CC ne lit rien ici.</translation>
+        <translation>Le secondaire du transformateur donne 12 V alternatifs. Prenez les calibres CA : un calibre CC ne lit rien ici.</translation>
     </message>
     <message id="circuitos_sem_ngspice">
         <source>The circuit solver (ngspice) is not installed: no reading.</source>
-        <translation>Le simulateur de circuits (ngspice) n'est pas installé : pas de mesure.</translation>
+        <translation>Le simulateur de circuits (ngspice) n'est pas installé : pas de mesure.</translation>
     </message>
     <message id="circuitos_no_solto">
         <source>A point of the circuit is connected to nothing: no reading.</source>
-        <translation>Un point du circuit n'est relié à rien : pas de mesure.</translation>
+        <translation>Un point du circuit n'est relié à rien : pas de mesure.</translation>
     </message>
     <message id="circuitos_nao_converge">
         <source>This circuit could not be solved: no reading.</source>
-        <translation>Ce circuit n'a pas pu être résolu : pas de mesure.</translation>
+        <translation>Ce circuit n'a pas pu être résolu : pas de mesure.</translation>
     </message>
     <message id="circuitos_ohm_energizado">
         <source>The circuit is powered: this is not a resistance measurement. Switch it off first.</source>
-        <translation>Le circuit est sous tension : ce n'est pas une mesure de résistance. Coupez-le d'abord.</translation>
+        <translation>Le circuit est sous tension : ce n'est pas une mesure de résistance. Coupez-le d'abord.</translation>
     </message>
     <message id="circuitos_unidade_volts">
         <source>volts</source>
@@ -3113,27 +3113,27 @@
     </message>
     <message id="circuitos_visor_falado">
         <source>Display: %1 %2</source>
-        <translation>Affichage : %1 %2</translation>
+        <translation>Affichage : %1 %2</translation>
     </message>
     <message id="circuitos_visor_aviso">
         <source>Display: %1</source>
-        <translation>Affichage : %1</translation>
+        <translation>Affichage : %1</translation>
     </message>
     <message id="circuitos_licao_fusivel">
         <source>The fuse has blown: a current range is almost a short circuit, and it was put across a voltage. Every current range now reads 0 until you replace the fuse.</source>
-        <translation>Le fusible a fondu : un calibre de courant est presque un court-circuit, et il a été mis sur une tension. Tous les calibres de courant lisent 0 jusqu'au remplacement du fusible.</translation>
+        <translation>Le fusible a fondu : un calibre de courant est presque un court-circuit, et il a été mis sur une tension. Tous les calibres de courant lisent 0 jusqu'au remplacement du fusible.</translation>
     </message>
     <message id="circuitos_licao_plugue">
         <source>The red plug is in the 10 A jack: on a voltage range the meter reads 0, and the 10 A shunt shorts what the tips touch. Move it to VΩmA.</source>
-        <translation>La fiche rouge est dans la borne 10 A : sur un calibre de tension le multimètre lit 0, et le shunt 10 A court-circuite ce que touchent les pointes. Mettez-la en VΩmA.</translation>
+        <translation>La fiche rouge est dans la borne 10 A : sur un calibre de tension le multimètre lit 0, et le shunt 10 A court-circuite ce que touchent les pointes. Mettez-la en VΩmA.</translation>
     </message>
     <message id="circuitos_licao_fora">
         <source>Over range: the value is more than this range can show. Turn the dial to a larger range.</source>
-        <translation>Hors calibre : la valeur dépasse ce que ce calibre affiche. Tournez le sélecteur vers un calibre plus grand.</translation>
+        <translation>Hors calibre : la valeur dépasse ce que ce calibre affiche. Tournez le sélecteur vers un calibre plus grand.</translation>
     </message>
     <message id="circuitos_licao_serie">
         <source>To measure a current, open a yellow link and put the tips on its two ends, so the current flows through the meter.</source>
-        <translation>Pour mesurer un courant, ouvrez un pont jaune et posez les pointes à ses deux bouts : le courant traverse alors le multimètre.</translation>
+        <translation>Pour mesurer un courant, ouvrez un pont jaune et posez les pointes à ses deux bouts : le courant traverse alors le multimètre.</translation>
     </message>
     <message id="circuitos_cor_vermelho">
         <source>Red</source>
@@ -3149,7 +3149,7 @@
     </message>
     <message id="circuitos_valor_falado">
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message id="circuitos_valor_menos">
         <source>Lower %1</source>
@@ -3193,7 +3193,7 @@
     </message>
     <message id="circuitos_ligacao_falada">
         <source>Wire link: tap to lift it or put it back</source>
-        <translation>Pont de fil : touchez pour le lever ou le remettre</translation>
+        <translation>Pont de fil : touchez pour le lever ou le remettre</translation>
     </message>
     <message id="circuitos_chave_falada">
         <source>Switch</source>
@@ -3217,7 +3217,7 @@
     </message>
     <message id="circuitos_vivos_tutorial">
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
-        <translation>&lt;b&gt;1.&lt;/b&gt; Choisissez un circuit avec les onglets ; touchez une valeur pour la changer.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Une tension : tournez le sélecteur sur un calibre V et touchez deux points avec les pointes.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Un courant : touchez un pont jaune pour le lever, passez sur un calibre A et posez les pointes à ses deux bouts.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Le calibre 10 A demande la fiche rouge dans la borne 10A : glissez-la là, et ramenez-la pour le reste.</translation>
+        <translation>&lt;b&gt;1.&lt;/b&gt; Choisissez un circuit avec les onglets ; touchez une valeur pour la changer.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Une tension : tournez le sélecteur sur un calibre V et touchez deux points avec les pointes.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Un courant : touchez un pont jaune pour le lever, passez sur un calibre A et posez les pointes à ses deux bouts.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Le calibre 10 A demande la fiche rouge dans la borne 10A : glissez-la là, et ramenez-la pour le reste.</translation>
     </message>
 </context>
 </TS>

@@ -2821,7 +2821,7 @@
     </message>
     <message id="CIM_DS18B20_uso">
         <source>Many waterproof probes on one Arduino pin.</source>
-        <translation>Più sonde impermeabili su un solo pin di Arduino.</translation>
+        <translation>Più sensori impermeabili su un solo pin di Arduino.</translation>
     </message>
     <message id="CIM_PC817_f">
         <source>Optocoupler, phototransistor output</source>

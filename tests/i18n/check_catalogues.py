@@ -66,7 +66,7 @@ def load_menus(path):
 def sources(src):
     files = {}
     for f in glob.glob(os.path.join(src, "**", "*.*"), recursive=True):
-        if f.endswith((".qml", ".cpp")):
+        if f.endswith((".qml", ".cpp", ".h")):
             files[f] = open(f, encoding="utf-8").read()
     return files
 
@@ -90,9 +90,10 @@ def opens(files, label, screen):
 
 
 def titled(files, title, screen):
-    """The screen's own layout shows the title, or its row of a table of screens names it."""
+    """The screen's own layout or logic names the title, or its row of a table of screens names it."""
+    own = {screen + ".qml", screen + ".h", screen + ".cpp"}
     for f, t in files.items():
-        if os.path.basename(f) == screen + ".qml" and f'"{title}"' in t:
+        if os.path.basename(f) in own and f'"{title}"' in t:
             return True
     row = re.compile(r'\{"%s", *"%s"' % (re.escape(screen), re.escape(title)))
     return any(row.search(t) for t in files.values())
