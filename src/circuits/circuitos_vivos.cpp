@@ -85,7 +85,7 @@ void circuitos_vivos::escolhe_circuito(int indice) {
     estado_.cor = cor;
     // The old circuit's points leave the board with it.
     verm_ = preta_ = -1;
-    for (int t = 0; t < nomes_pontos_.size(); ++t) set_flag(t, 0);
+    solta_terminais();
     if (outro) esquece_lugares();
     emit circuito_changed();
     emit estado_changed();
@@ -167,14 +167,13 @@ void circuitos_vivos::inicio_contato(int terminal, const QStringList& groups) {
     if (!aceita(terminal, groups)) return;
     if (groups.contains(ponteiraP::grupo_verm)) verm_ = terminal;
     if (groups.contains(ponteiraP::grupo_preta)) preta_ = terminal;
-    set_flag(terminal, 1);
+    conta(terminal, groups);
     atualiza();
 }
 
 void circuitos_vivos::fim_contato(int terminal, const QStringList& groups) {
     if (groups.contains(ponteiraP::grupo_verm) && verm_ == terminal) verm_ = -1;
     if (groups.contains(ponteiraP::grupo_preta) && preta_ == terminal) preta_ = -1;
-    set_flag(terminal, verm_ == terminal || preta_ == terminal ? 1 : 0);
     atualiza();
 }
 

@@ -72,6 +72,8 @@ signals:
 protected:
     void inicio_contato(int terminal, const QStringList& groups) override;
     void fim_contato(int terminal, const QStringList& groups) override;
+    // Two tips on one point read what the solver finds there, not the benches' short.
+    void mostra_pontas_juntas() override {}
     void ajustes_scala() override;
     QPointF jack_positivo() const override;
 

@@ -10,20 +10,30 @@ TelaMedicao {
     titulo: qsTrId("circuitos_vivos_titulo")
     video_titulo: qsTrId("circuitos_vivos_titulo")
     // How to measure here, step by step, in place of a clip.
-    video_conteudo: Text {
+    video_conteudo: Item {
         anchors.fill: parent
-        anchors.margins: 28
-        text: qsTrId("circuitos_vivos_tutorial")
-        textFormat: Text.StyledText
-        wrapMode: Text.WordWrap
-        color: "#e8f1ee"
-        font.family: Theme.font_family
-        font.pixelSize: Theme.text_px(24)
-        lineHeight: 1.15
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 14
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Flickable {
+            id: passos
+            anchors.fill: parent
+            anchors.margins: 28
+            contentHeight: passos_texto.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Text {
+                id: passos_texto
+                width: parent.width
+                text: qsTrId("circuitos_vivos_tutorial")
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                color: "#e8f1ee"
+                font.family: Theme.font_family
+                font.pixelSize: Theme.text_px(24)
+                lineHeight: 1.15
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+        RolagemTeclado { alvo: passos }
     }
 
     // A point a tip can touch: a tinned pad under the contact area.

@@ -111,6 +111,15 @@ void Tela_medicao::bloqueia(int terminal, const QStringList& groups) {
     recalcula_flag(terminal);
 }
 
+void Tela_medicao::solta_terminais() {
+    for (std::size_t i = 0; i < terminais_.size(); ++i) {
+        Terminal& t = terminais_[i];
+        t.contam = t.bloqueiam = 0;
+        for (int& n : t.toques) n = 0;
+        recalcula_flag(int(i));
+    }
+}
+
 bool Tela_medicao::tocado(int terminal, int areas) const {
     const Terminal& t = terminais_[std::size_t(terminal)];
     for (int k = 0; k < 3; ++k)

@@ -110,6 +110,8 @@ protected:
     // Forgets where every terminal stands, for a bench whose layout replaces its terminals:
     // the new ones tell their places again, and keys skip those no longer drawn.
     void esquece_lugares();
+    // Every terminal untouched, for a bench whose layout takes its terminals away at once.
+    void solta_terminais();
 
     // Start of contact: an accepted probe counts and the reading rule runs.
     virtual void inicio_contato(int terminal, const QStringList& groups);

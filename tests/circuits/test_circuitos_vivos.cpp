@@ -47,6 +47,9 @@ private slots:
         toca("ponto_saida", verm);
         QCOMPARE(visor(), QStringLiteral("0.00"));
         solta("ponto_saida", verm);
+        // Tips swap places: each leaves its point before it touches the other, as a drag does.
+        solta("ponto_meio", verm);
+        solta("ponto_terra", preta);
         toca("ponto_meio", preta);
         toca("ponto_terra", verm);
         QCOMPARE(visor(), QStringLiteral("-6.19"));
