@@ -41,17 +41,17 @@ Rectangle {
         cor: "#15181b"
     }
 
-    // Red lead first, then black.
+    // Red lead first, then black; under the meter (z 10), so that a lead never crosses its digits.
     CaboMovel {
         objectName: "cabo_verm"
-        z: 20
+        z: 8
         inicio: tela.logic.cabo_verm_inicio
         fim: tela.logic.cabo_verm_fim
         cor: "#ff0000"
     }
     CaboMovel {
         objectName: "cabo_preto"
-        z: 21
+        z: 9
         inicio: tela.logic.cabo_preto_inicio
         fim: tela.logic.cabo_preto_fim
         cor: "#000000"
