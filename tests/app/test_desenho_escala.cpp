@@ -1,6 +1,6 @@
 // Screens drawn at the window's default size (972 x 1728, 1.35 times the design) and at an odd
 // scale: where rounded shapes meet and overlap (a button's card and its border, the icon's tile),
-// no thin light seam shows through between them.
+// no thin light seam shows through between them, and a drop-down's list fits its field.
 #include "support/window_fixture.h"
 #include "support/window_test_main.h"
 #include "app/app.h"
@@ -99,6 +99,48 @@ private slots:
             QVERIFY2(claros == 0, qPrintable(QStringLiteral("%1: %2 light pixels in its corners").arg(nome).arg(claros)));
         }
         w_.app->view().resize(720, 1280);
+    }
+
+    // A drop-down's list, drawn in the window's overlay outside the scaled design, is as wide as
+    // its field and starts under it, at any window size.
+    void lista_da_condicao_data() {
+        QTest::addColumn<QSize>("janela");
+        for (const QSize s : {QSize(972, 1728), QSize(1000, 1778), QSize(720, 1280)})
+            QTest::newRow(QByteArray::number(s.width()).constData()) << s;
+    }
+    void lista_da_condicao() {
+        QFETCH(QSize, janela);
+        w_.app->view().resize(janela);
+        w_.app->navigator().change_to(QStringLiteral("medicoes_transistor"));
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(5);
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
+        QVERIFY(raiz);
+        QQuickItem* campo = nullptr;
+        std::deque<QQuickItem*> fila{raiz};
+        while (!fila.empty() && !campo) {
+            QQuickItem* i = fila.front();
+            fila.pop_front();
+            if (i->objectName() == QLatin1String("condicao")) campo = i;
+            for (QQuickItem* c : i->childItems()) fila.push_back(c);
+        }
+        QVERIFY(campo);
+        QObject* lista = campo->property("popup").value<QObject*>();
+        QVERIFY(lista);
+        QMetaObject::invokeMethod(lista, "open");
+        w_.driver->frames(30);
+        auto* fundo = lista->property("background").value<QQuickItem*>();
+        auto* conteudo = lista->property("contentItem").value<QQuickItem*>();
+        QVERIFY(fundo || conteudo);
+        QQuickItem* visto = fundo ? fundo : conteudo;
+        const QRectF f = campo->mapRectToScene(QRectF(0, 0, campo->width(), campo->height()));
+        const QRectF l = visto->mapRectToScene(QRectF(0, 0, visto->width(), visto->height()));
+        QMetaObject::invokeMethod(lista, "close");
+        w_.driver->frames(30);
+        w_.app->view().resize(720, 1280);
+        QVERIFY2(std::abs(l.width() - f.width()) <= 2, qPrintable(QStringLiteral("list %1 wide, field %2").arg(l.width()).arg(f.width())));
+        QVERIFY2(std::abs(l.left() - f.left()) <= 2, qPrintable(QStringLiteral("list at %1, field at %2").arg(l.left()).arg(f.left())));
+        QVERIFY2(l.top() >= f.bottom() - 2, qPrintable(QStringLiteral("list at %1, field ends at %2").arg(l.top()).arg(f.bottom())));
     }
 };
 
