@@ -107,6 +107,12 @@ private slots:
         const QRectF sonda = ponteira->childrenRect();
         QVERIFY(sonda.height() > 200);
 
+        // Everything a finger drags starts with its grab area on the bench in view.
+        const QRectF em_vista(0, 140, 720, 1140);
+        QVERIFY2(em_vista.contains(medidor), qPrintable(tela));
+        for (const ponteiraP* p : {bancada->ponteira_verm(), bancada->ponteira_preta()})
+            QVERIFY2(em_vista.contains(p->pega().translated(p->pos())), qPrintable(p->grupo()));
+
         const QStringList nomes = bancada->contatos().keys();
         QVERIFY(nomes.size() >= 2);
         QList<QRectF> areas;
