@@ -47,10 +47,6 @@ Item {
             y: caixa.raio
             width: parent.width - 2 * corpo.borda
             height: parent.height - 2 * caixa.raio
-            // Not quite opaque: the software renderer skips a node hidden under an opaque one
-            // and then leaves the place where it was unpainted, so a lead slid under the case
-            // would leave a piece of itself drawn beside it.
-            opacity: 0.999
             gradient: Gradient {
                 GradientStop { position: 0; color: caixa.topo }
                 GradientStop { position: 1; color: caixa.base }
