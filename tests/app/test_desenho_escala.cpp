@@ -35,15 +35,20 @@ private slots:
     void costuras_data() {
         QTest::addColumn<QSize>("janela");
         QTest::addColumn<QString>("tela");
+        QTest::addColumn<QString>("dentro");  // the part of the screen looked at, by name; "" all of it
+        // The calculators' page menu, which slides in when the screen opens.
+        const std::pair<const char*, const char*> telas[] = {
+            {"Menu_princ", ""}, {"Menu_2", ""}, {"Menu_3", ""}, {"Menu_medicoes", ""}, {"Led", ""}, {"Formula", "Botoes"}};
         for (const QSize s : {QSize(972, 1728), QSize(1000, 1778), QSize(720, 1280)})
-            for (const char* t : {"Menu_princ", "Menu_2", "Menu_3", "Menu_medicoes", "Led"}) {
+            for (const auto& [t, dentro] : telas) {
                 const QByteArray n = QByteArray(t) + " " + QByteArray::number(s.width()) + "x" + QByteArray::number(s.height());
-                QTest::newRow(n.constData()) << s << QString::fromLatin1(t);
+                QTest::newRow(n.constData()) << s << QString::fromLatin1(t) << QString::fromLatin1(dentro);
             }
     }
     void costuras() {
         QFETCH(QSize, janela);
         QFETCH(QString, tela);
+        QFETCH(QString, dentro);
         w_.app->view().resize(janela);
         w_.app->navigator().change_to(tela);
         w_.app->navigator().apply_pending();
@@ -53,9 +58,17 @@ private slots:
             foto.save(QDir(QString::fromLocal8Bit(d)).filePath(QStringLiteral("%1_%2.png").arg(tela).arg(janela.width())));
         auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
         QVERIFY(raiz);
-        // Every button of the app's kind on the screen.
+        // Every button of the app's kind on the screen, or in the part of it named.
         QList<QQuickItem*> botoes;
         std::deque<QQuickItem*> fila{raiz};
+        if (!dentro.isEmpty()) {
+            while (!fila.empty() && fila.front()->objectName() != dentro) {
+                for (QQuickItem* c : fila.front()->childItems()) fila.push_back(c);
+                fila.pop_front();
+            }
+            QVERIFY2(!fila.empty(), qPrintable(dentro));
+            fila = {fila.front()};
+        }
         while (!fila.empty()) {
             QQuickItem* i = fila.front();
             fila.pop_front();
