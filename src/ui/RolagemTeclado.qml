@@ -33,8 +33,10 @@ Item {
         readonly property real parte: rolagem.alvo && rolagem.alvo.contentHeight > 0
                                       ? rolagem.alvo.height / rolagem.alvo.contentHeight : 1
         readonly property real curso: rolagem.height - 8 - height
+        // How far down the text the view is, 0 at the top to 1 at the end.
+        readonly property real fracao: rolagem.sobra > 0 && rolagem.alvo ? Math.max(0, Math.min(1, rolagem.alvo.contentY / rolagem.sobra)) : 0
         x: rolagem.width - width - 3
-        y: 4 + (rolagem.sobra > 0 && rolagem.alvo ? curso * Math.max(0, Math.min(1, rolagem.alvo.contentY / rolagem.sobra)) : 0)
+        y: 4 + curso * fracao
         width: 6
         height: Math.max(40, (rolagem.height - 8) * parte)
         radius: 3
