@@ -112,6 +112,8 @@ private slots:
         QVERIFY2(em_vista.contains(medidor), qPrintable(tela));
         for (const ponteiraP* p : {bancada->ponteira_verm(), bancada->ponteira_preta()})
             QVERIFY2(em_vista.contains(p->pega().translated(p->pos())), qPrintable(p->grupo()));
+        // The holders are whole, not cut by the window's edge or the header.
+        for (const QRectF& s : suportes) QVERIFY2(em_vista.contains(s), qPrintable(tela));
 
         const QStringList nomes = bancada->contatos().keys();
         QVERIFY(nomes.size() >= 2);
