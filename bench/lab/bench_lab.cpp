@@ -139,7 +139,8 @@ void medicoes_ponteira(benchmark::State& state) {
 void medicoes_medidor(benchmark::State& state) {
     abre("medicoes");
     auto* b = static_cast<Tela_medicao*>(mundo->app->navigator().current());
-    mouse(QEvent::MouseButtonPress, {360, 800}, Qt::LeftButton, Qt::LeftButton);
+    // Taken by its display: a press on the knob (the meter's origin) turns the knob instead.
+    mouse(QEvent::MouseButtonPress, {360, 520}, Qt::LeftButton, Qt::LeftButton);
     mundo->driver->frames(1);
     int redesenhos = 0;
     auto conta = QObject::connect(b, &Tela_medicao::cabos_changed, [&redesenhos] { ++redesenhos; });

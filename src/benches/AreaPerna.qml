@@ -1,11 +1,13 @@
 import QtQuick
 import Bancada
 
-// A leg's contact area on a semiconductor bench: a terminal centred on the leg's tip, taller
-// than wide to follow the leg, with no target disc (the leg itself shows where to touch).
+// A leg's contact area on a semiconductor bench: over the leg's drawn metal (`metal`) with the
+// finger margin, or centred on `ponta`, taller than wide to follow the leg; no target disc
+// (the leg itself shows where to touch).
 ContatoTerminal {
     property point ponta
     ponto: ponta
-    width: 68; height: 76
+    largura_livre: 68
+    altura_livre: 76
     alvo: false
 }

@@ -93,7 +93,19 @@ BancadaAnalogica {
         }
     }
 
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: tela.rotulos[0]; ponta: Qt.point(84, 262) }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: tela.rotulos[1]; ponta: Qt.point(162, 262) }
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: tela.rotulos[2]; ponta: Qt.point(240, 262) }
+    // Each leg as the part draws it: from where it bends away from the body to its tip.
+    function no_banco(x, y) { return Qt.point(peca.x + peca.scale * x, peca.y + peca.scale * y) }
+    Repeater {
+        model: ["a1", "a2", "gate"]
+        PernaAnalogica {
+            required property string modelData
+            required property int index
+            objectName: modelData
+            logic: tela.logic
+            rotulo: tela.rotulos[index]
+            topo: tela.no_banco(peca.pernas_x[index], 180)
+            fim: tela.no_banco(peca.pontas[index], peca.fim_pernas)
+            largura: 9 * peca.scale
+        }
+    }
 }

@@ -24,7 +24,8 @@ Item {
 
     // Shadow and case.
     CaixaMedidor {
-        x: -290; y: -480; width: 580; height: 790
+        x: medidor.meter.pega.x; y: medidor.meter.pega.y
+        width: medidor.meter.pega.width; height: medidor.meter.pega.height
         meter: medidor.meter
         raio: 44
         topo: "#4a5563"; base: "#2c343d"; borda: "#1c2228"
@@ -255,7 +256,6 @@ Item {
         ]
         raio_familias: 160
         raio_botoes: medidor.raio_botoes
-        raio_knob: 104
         raio_marcas: 196
         marca: 12
         cor_marcas: "#9aa4ad"

@@ -13,6 +13,7 @@ Item {
     // Where each leg ends, from the left edge: the bench puts its contact areas there.
     readonly property var pontas: [38, 110, 182]
     readonly property real fim_pernas: 164
+    readonly property real reta_pernas: 128   // where the legs turn straight down
     width: 220
     height: 196
 
@@ -25,8 +26,8 @@ Item {
             readonly property real saida: 86 + index * 24
             readonly property real ponta: arte.pontas[index]
             Cabo { inicio: Qt.point(perna.saida, 76); fim: Qt.point(perna.saida, 96); cor: "#b9c1c8"; largura: 6 }
-            Cabo { inicio: Qt.point(perna.saida, 96); fim: Qt.point(perna.ponta, 128); cor: "#b9c1c8"; largura: 6 }
-            Cabo { inicio: Qt.point(perna.ponta, 128); fim: Qt.point(perna.ponta, arte.fim_pernas); cor: "#b9c1c8"; largura: 6 }
+            Cabo { inicio: Qt.point(perna.saida, 96); fim: Qt.point(perna.ponta, arte.reta_pernas); cor: "#b9c1c8"; largura: 6 }
+            Cabo { inicio: Qt.point(perna.ponta, arte.reta_pernas); fim: Qt.point(perna.ponta, arte.fim_pernas); cor: "#b9c1c8"; largura: 6 }
             Text {
                 x: perna.ponta - width / 2
                 y: arte.fim_pernas + 2

@@ -8,7 +8,7 @@ namespace {
 
 // The holders stand beside the meter, low, so that the resting leads pass outside its
 // position buttons; the meter below the component.
-const Arranjo arranjo{{32, 620}, {688, 620}, {360, 950}};
+const Arranjo arranjo{{32, 620}, {688, 620}, {360, 970}};
 
 // Position 10 is the x1 range; the other resistance ranges read every conducting path as 0.
 const Codigos codigos{{5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 1}};

@@ -6,7 +6,7 @@
 namespace {
 
 // The holders beside the meter, low, as on the thyristor benches.
-const Arranjo arranjo{{32, 620}, {688, 620}, {360, 950}};
+const Arranjo arranjo{{32, 620}, {688, 620}, {360, 970}};
 
 // Each resistance range has its code; 5, 9 and 10 read nothing in a good UJT.
 const Codigos codigos{{5, 4}, {6, 3}, {7, 2}, {8, 1}, {9, 4}, {10, 4}};

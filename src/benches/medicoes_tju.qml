@@ -13,6 +13,7 @@ BancadaAnalogica {
     // Small at the top left with its legs spread, so that a probe on any leg hangs clear of
     // the meter's scale window.
     UjtArte {
+        id: ujt
         x: 120; y: 146
         scale: 0.6
         transformOrigin: Item.TopLeft
@@ -29,9 +30,21 @@ BancadaAnalogica {
         acesa: tela.logic.mult_analog.led
     }
 
-    PernaAnalogica { objectName: "gate"; logic: tela.logic; rotulo: "E"; ponta: Qt.point(84, 262) }
-    PernaAnalogica { objectName: "a1"; logic: tela.logic; rotulo: "B1"; ponta: Qt.point(162, 262) }
-    PernaAnalogica { objectName: "a2"; logic: tela.logic; rotulo: "B2"; ponta: Qt.point(240, 262) }
+    // Each leg as the part draws it: a straight wire from the glass seal to its tip.
+    function no_banco(x, y) { return Qt.point(ujt.x + ujt.scale * x, ujt.y + ujt.scale * y) }
+    Repeater {
+        model: [{ nome: "gate", rotulo: "E" }, { nome: "a1", rotulo: "B1" }, { nome: "a2", rotulo: "B2" }]
+        PernaAnalogica {
+            required property var modelData
+            required property int index
+            objectName: modelData.nome
+            logic: tela.logic
+            rotulo: modelData.rotulo
+            topo: tela.no_banco(45 + index * 25, 144)
+            fim: tela.no_banco(ujt.pernas_x[index], ujt.fim_pernas)
+            largura: 5 * ujt.scale
+        }
+    }
 
     function passo(t, knob, agulha, verm, preta, texto) {
         return { t: t, knob: knob, agulha: agulha, verm: verm, preta: preta, chave: false, texto: texto }

@@ -53,7 +53,7 @@ TelaMedicao {
                     required property int index
                     objectName: transistor.modelData.nome + "_" + modelData
                     logic: tela.logic
-                    ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
+                    metal: Qt.rect(arte.pontas[index] - 3, arte.reta_pernas, 6, arte.fim_pernas - arte.reta_pernas)
                 }
             }
         }

@@ -3,6 +3,8 @@
 #include "lab/fala.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <QVariantMap>
 
@@ -77,6 +79,22 @@ void mult_move_analog::botao_pressed(const QString& nome) {
         emit pos_scala_changed();
     }
     emit scala();
+}
+
+bool mult_move_analog::knob_pressed(QPointF p) {
+    if (std::hypot(p.x(), p.y()) > raio_knob()) return false;
+    giro_.comeca(p);
+    return true;
+}
+
+void mult_move_analog::knob_moved(QPointF p) {
+    const int n = giro_.move(p);
+    std::vector<double> angulos;
+    for (const Posicao_analog& d : posicoes) angulos.push_back(d.multiplicador * passo);
+    for (int k = 0; k < std::abs(n); ++k) {
+        const int i = Giro_knob::vizinho(angulos, angle_, n);
+        if (i >= 0) botao_pressed(QString::fromLatin1(posicoes[i].botao));
+    }
 }
 
 void mult_move_analog::set_led(bool aceso) {

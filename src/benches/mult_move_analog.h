@@ -3,6 +3,7 @@
 // chosen position and tells its screen when it changes; the screen moves the needle (by
 // starting its animations) and lights its lamp. The meter never works out a reading.
 #include "lab/arrastavel.h"
+#include "lab/giro_knob.h"
 #include "platform/animation_player.h"
 
 #include <QPointF>
@@ -33,6 +34,7 @@ class mult_move_analog : public Arrastavel {
     Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
     // The needle as a screen reader says it: the mark it goes to.
     Q_PROPERTY(QString leitura_falada READ leitura_falada NOTIFY leitura_falada_changed)
+    Q_PROPERTY(double raio_knob READ raio_knob CONSTANT)
 public:
     static constexpr double passo = 0.33;
     static constexpr int num_posicoes = 20;
@@ -58,6 +60,13 @@ public:
     // The knob turned by keys, `passos` positions clockwise (negative: back), stopping at both
     // ends; the position is chosen as its button's press would. Gives that button's name.
     Q_INVOKABLE QString gira(int passos);
+    // A finger on the knob, from its centre: a press on it (true) starts a turn, and each `passo`
+    // turned while it moves chooses the next position round the dial, as its button's press would.
+    // A press off the knob (false) is the case's.
+    Q_INVOKABLE bool knob_pressed(QPointF desde_centro);
+    Q_INVOKABLE void knob_moved(QPointF desde_centro);
+    Q_INVOKABLE void knob_released() { giro_.termina(); }
+    double raio_knob() const { return 104; }
     // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
     Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
     Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
@@ -76,6 +85,8 @@ public:
     QPointF negativo() const { return {232, 250}; }
     QVariantList botoes() const;
     QString leitura_falada() const;
+    // The case, from the knob's centre.
+    QRectF pega() const override { return {-290, -480, 580, 790}; }
 
 signals:
     // A position was chosen (again, maybe): `pos_scala` and the knob are already set.
@@ -89,5 +100,6 @@ private:
     double angle_;
     std::optional<int> pos_scala_;
     bool led_ = false;
+    Giro_knob giro_{passo};
     AnimationPlayer ponteiro_;
 };

@@ -39,6 +39,15 @@ ComboBox {
         font: condicao.font
         highlighted: condicao.highlightedIndex === index
     }
+    // The list opens in the window's overlay, outside the scaled design: drawn at the design's
+    // scale from its top left, it is as wide as the field at any window size.
+    popup.transformOrigin: Popup.TopLeft
+    Connections {
+        target: condicao.popup
+        function onAboutToShow() {
+            condicao.popup.scale = condicao.mapToItem(null, 1, 0).x - condicao.mapToItem(null, 0, 0).x
+        }
+    }
     background: Rectangle {
         radius: 12
         color: condicao.down ? "#ece6d6" : Theme.surface

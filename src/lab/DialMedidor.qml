@@ -11,7 +11,7 @@ Item {
     property var familias: []              // { texto, angulo, grupo }
     property real raio_familias
     property real raio_botoes
-    property real raio_knob: 96
+    readonly property real raio_knob: meter.raio_knob
     property real raio_marcas              // where the ticks start, from the centre
     property real marca: 10                // tick length
     property color cor_marcas: "#8c949c"
@@ -55,6 +55,17 @@ Item {
         objectName: "seletor"
         raio: dial.raio_knob
         angle: dial.meter.angle
+    }
+    // A finger turns the knob; a press outside its round face goes on to the case, which drags.
+    MouseArea {
+        objectName: "giro"
+        x: -dial.raio_knob; y: -dial.raio_knob
+        width: 2 * dial.raio_knob; height: width
+        function desde_centro(m) { return Qt.point(m.x - dial.raio_knob, m.y - dial.raio_knob) }
+        onPressed: (m) => m.accepted = dial.meter.knob_pressed(desde_centro(m))
+        onPositionChanged: (m) => dial.meter.knob_moved(desde_centro(m))
+        onReleased: dial.meter.knob_released()
+        onCanceled: dial.meter.knob_released()
     }
 
     // Each button where the knob points at its label.

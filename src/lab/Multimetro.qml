@@ -19,7 +19,8 @@ Item {
 
     // Shadow, yellow holster.
     CaixaMedidor {
-        x: -250; y: -352; width: 500; height: 697
+        x: multimetro.meter.pega.x; y: multimetro.meter.pega.y
+        width: multimetro.meter.pega.width; height: multimetro.meter.pega.height
         meter: multimetro.meter
         topo: "#ffd21f"; base: "#e8b400"; borda: "#b58a00"
     }

@@ -56,8 +56,8 @@ Item {
         // The handle: what Tab and a screen reader reach.
         Item {
             id: pega
-            x: -34; y: -30
-            width: 68; height: 246
+            x: ponteira.probe.pega.x; y: ponteira.probe.pega.y
+            width: ponteira.probe.pega.width; height: ponteira.probe.pega.height
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: ponteira.falada
@@ -69,8 +69,8 @@ Item {
             FocusRing {}
         }
         MouseArea {
-            x: -34; y: -30
-            width: 68; height: 246
+            x: ponteira.probe.pega.x; y: ponteira.probe.pega.y
+            width: ponteira.probe.pega.width; height: ponteira.probe.pega.height
             onPressed: ponteira.probe.area_pressed()
             onReleased: ponteira.probe.area_released()
             onCanceled: ponteira.probe.area_released()

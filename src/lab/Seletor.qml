@@ -8,7 +8,8 @@ Item {
     property real raio: 96
     width: 0; height: 0
     rotation: angle * 180 / Math.PI
-    Behavior on rotation { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
+    // The short way round, also from the last position to the first.
+    Behavior on rotation { RotationAnimation { duration: 160; easing.type: Easing.OutCubic; direction: RotationAnimation.Shortest } }
 
     Rectangle {
         x: -seletor.raio; y: -seletor.raio; width: 2 * seletor.raio; height: width; radius: seletor.raio
@@ -39,6 +40,8 @@ Item {
         }
     }
     Rectangle { x: -3; y: -seletor.raio * 0.833; width: 6; height: seletor.raio * 0.646; radius: 3; color: "#ffffff" }
+    // A point on the grip near the rim, where a finger takes the knob to turn it.
+    Item { objectName: "pega_knob"; x: 0; y: -seletor.raio * 0.7 }
     Rectangle {
         x: -9; y: -seletor.raio * 0.958; width: 18; height: 18
         rotation: 45

@@ -41,19 +41,25 @@ Rectangle {
         cor: "#15181b"
     }
 
-    // Red lead first, then black.
+    // Red lead first, then black; under the meter (z 10), so that a lead never crosses its digits.
+    readonly property var medidor: logic.multimetro ?? logic.mult_analog
+    readonly property rect caixa_medidor: medidor ? Qt.rect(medidor.pos.x + medidor.pega.x, medidor.pos.y + medidor.pega.y,
+                                                             medidor.pega.width, medidor.pega.height)
+                                                  : Qt.rect(0, 0, 0, 0)
     CaboMovel {
         objectName: "cabo_verm"
-        z: 20
+        z: 8
         inicio: tela.logic.cabo_verm_inicio
         fim: tela.logic.cabo_verm_fim
+        coberto: tela.caixa_medidor
         cor: "#ff0000"
     }
     CaboMovel {
         objectName: "cabo_preto"
-        z: 21
+        z: 9
         inicio: tela.logic.cabo_preto_inicio
         fim: tela.logic.cabo_preto_fim
+        coberto: tela.caixa_medidor
         cor: "#000000"
     }
 

@@ -17,42 +17,22 @@ TelaMedicao {
         width: 620; height: 64
 
         ResistorArte {
+            id: arte
             anchors.fill: parent
             faixas: ["#f0861f", "#f0861f", "#f4f4ee", "#161616"]
         }
 
+        // Each lead's bare metal, from its end to the body.
         Repeater {
             model: [
                 { nome: "Lado_esq", x: 0 },
-                { nome: "Lado_dir", x: 540 }
+                { nome: "Lado_dir", x: arte.x_corpo + arte.corpo }
             ]
-            OverlapArea {
-                id: lado
+            ContatoTerminal {
                 required property var modelData
                 objectName: modelData.nome
-                property int contato: tela.logic.contatos[objectName] ?? 0
-                x: modelData.x; y: 0
-                width: 80; height: 64
-                onArea_entered: (other) => tela.logic.area_entered(objectName, other.groups)
-                onArea_exited: (other) => tela.logic.area_exited(objectName, other.groups)
-                // Where keys put a probe on this terminal: its centre on the screen.
-                function informa_lugar() {
-                    let raiz = lado
-                    while (raiz.parent && raiz.parent.objectName !== "stage") raiz = raiz.parent
-                    tela.logic.lugar_terminal(objectName, lado.mapToItem(raiz, width / 2, height / 2))
-                }
-                Component.onCompleted: informa_lugar()
-                onXChanged: informa_lugar()
-                onYChanged: informa_lugar()
-
-                // A glow while a probe counts on this lead.
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 64; height: 64; radius: 32
-                    color: "transparent"
-                    border.color: "#ffe066"; border.width: 4
-                    visible: lado.contato === 1
-                }
+                logic: tela.logic
+                metal: Qt.rect(modelData.x, arte.height / 2 - 4, arte.x_corpo, 8)
             }
         }
     }

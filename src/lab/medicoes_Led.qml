@@ -11,7 +11,7 @@ TelaMedicao {
 
     Item {
         objectName: "diodo"
-        x: 210; y: 134
+        x: 210; y: 150
         width: 300; height: 220
 
         LedArte {
@@ -21,15 +21,17 @@ TelaMedicao {
 
         Repeater {
             model: [
-                { nome: "Lado_esq", x: 60, y: 212, chave: "medicoes_diodo_anodo", tx: -190, ty: 196 },
-                { nome: "Lado_dir", x: 240, y: 186, chave: "medicoes_diodo_catodo", tx: 280, ty: 170 }
+                { nome: "Lado_esq", metal: Qt.rect(56, 110, 84, 106), chave: "medicoes_diodo_anodo", tx: -190, ty: 196 },
+                { nome: "Lado_dir", metal: Qt.rect(160, 110, 84, 80), chave: "medicoes_diodo_catodo", tx: 280, ty: 170 }
             ]
             Item {
                 required property var modelData
                 ContatoTerminal {
                     objectName: modelData.nome
                     logic: tela.logic
-                    ponto: Qt.point(modelData.x, modelData.y)
+                    // The leg from under the rim, as led.svg draws it; the legs run close under the rim.
+                    metal: modelData.metal
+                    margem: 8
                 }
                 Text {
                     x: modelData.tx; y: modelData.ty

@@ -36,14 +36,14 @@ TelaMedicao {
 
         Repeater {
             model: [
-                { nome: "Lado_esq", x: 40, y: 204 },
-                { nome: "Lado_dir", x: 180, y: 180 }
+                { nome: "Lado_esq", metal: Qt.rect(36, 134, 56, 74) },
+                { nome: "Lado_dir", metal: Qt.rect(128, 134, 56, 50) }
             ]
             ContatoTerminal {
                 required property var modelData
                 objectName: modelData.nome
                 logic: tela.logic
-                ponto: Qt.point(modelData.x, modelData.y)
+                metal: modelData.metal  // the lead from under the bung, as capacitor.svg draws it
             }
         }
     }

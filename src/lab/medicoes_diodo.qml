@@ -18,15 +18,15 @@ TelaMedicao {
 
         Repeater {
             model: [
-                { nome: "Lado_esq", x: 40, chave: "medicoes_diodo_anodo" },
-                { nome: "Lado_dir", x: 580, chave: "medicoes_diodo_catodo" }
+                { nome: "Lado_esq", x: 40, de: 0, ate: 230, chave: "medicoes_diodo_anodo" },
+                { nome: "Lado_dir", x: 580, de: 390, ate: 620, chave: "medicoes_diodo_catodo" }
             ]
             Item {
                 required property var modelData
                 ContatoTerminal {
                     objectName: modelData.nome
                     logic: tela.logic
-                    ponto: Qt.point(modelData.x, 32)
+                    metal: Qt.rect(modelData.de, 28, modelData.ate - modelData.de, 8)  // the lead, as diodo.svg draws it
                 }
                 Text {
                     x: modelData.x - 100; y: -46

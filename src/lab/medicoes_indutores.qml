@@ -25,7 +25,7 @@ TelaMedicao {
                 required property var modelData
                 objectName: modelData.nome
                 logic: tela.logic
-                ponto: Qt.point(modelData.x, 185)
+                metal: Qt.rect(modelData.x - 15, 170, 30, 30)  // the solder tag, as transformador.svg draws it
             }
         }
     }

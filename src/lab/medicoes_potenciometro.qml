@@ -26,15 +26,16 @@ TelaMedicao {
 
         Repeater {
             model: [
-                { nome: "Lado_esq", x: 45 },
-                { nome: "meio", x: 135 },
-                { nome: "Lado_dir", x: 225 }
+                { nome: "Lado_esq", x: 47 },
+                { nome: "meio", x: 167 },
+                { nome: "Lado_dir", x: 287 }
             ]
             ContatoTerminal {
                 required property var modelData
                 objectName: modelData.nome
                 logic: tela.logic
-                ponto: Qt.point(modelData.x, 199)
+                // The lug where it shows under the case, as potenciometro.svg draws it at 0.75.
+                metal: Qt.rect(modelData.x * 0.75, 226 * 0.75, 26 * 0.75, 53 * 0.75)
             }
         }
     }

@@ -109,6 +109,27 @@ QString mult_move::gira(int passos) {
     return nome;
 }
 
+bool mult_move::knob_pressed(QPointF p) {
+    if (std::hypot(p.x(), p.y()) > raio_knob()) return false;
+    giro_.comeca(p);
+    return true;
+}
+
+void mult_move::knob_moved(QPointF p) {
+    const int n = giro_.move(p);
+    std::vector<double> angulos;
+    std::vector<const char*> nomes;
+    for (const Posicao_dial& d : posicoes)
+        if (d.botao) {
+            angulos.push_back(angulo_de(d.indice));
+            nomes.push_back(d.botao);
+        }
+    for (int k = 0; k < std::abs(n); ++k) {
+        const int i = Giro_knob::vizinho(angulos, angle_, n);
+        if (i >= 0) botao_pressed(QString::fromLatin1(nomes[std::size_t(i)]));
+    }
+}
+
 QString mult_move::leitura_falada() const { return fala::visor(valor_leitura_); }
 
 void mult_move::set_angle(double a) {

@@ -2,6 +2,7 @@
 // The digital multimeter: a draggable meter with a 19-detent knob, 18 position buttons and a
 // display that only its screen writes. It keeps no position number: screens read the knob angle.
 #include "arrastavel.h"
+#include "giro_knob.h"
 
 #include <QPointF>
 #include <QString>
@@ -32,6 +33,7 @@ class mult_move : public Arrastavel {
     Q_PROPERTY(QPointF negativo READ negativo CONSTANT)
     Q_PROPERTY(QVariantList botoes READ botoes CONSTANT)
     Q_PROPERTY(int celulas READ celulas CONSTANT)
+    Q_PROPERTY(double raio_knob READ raio_knob CONSTANT)
 public:
     static constexpr double passo = 0.33;
     static constexpr int indice_off = -3;
@@ -63,6 +65,13 @@ public:
     // The knob turned by keys, `passos` positions clockwise (negative: back), stopping at both
     // ends; the position is chosen as its button's press would. Gives that button's name.
     Q_INVOKABLE QString gira(int passos);
+    // A finger on the knob, from its centre: a press on it (true) starts a turn, and each `passo`
+    // turned while it moves chooses the next position round the dial, as its button's press would.
+    // A press off the knob (false) is the case's.
+    Q_INVOKABLE bool knob_pressed(QPointF desde_centro);
+    Q_INVOKABLE void knob_moved(QPointF desde_centro);
+    Q_INVOKABLE void knob_released() { giro_.termina(); }
+    double raio_knob() const { return 96; }
     // The meter's body: "left_click" pressed on it starts a drag, released on it ends it.
     Q_INVOKABLE void area_arrasto_pressed() { comeca_arrasto(); }
     Q_INVOKABLE void area_arrasto_released() { termina_arrasto(); }
@@ -78,6 +87,8 @@ public:
     QPointF proton() const { return {-70, 268}; }
     QPointF negativo() const { return {70, 268}; }
     QVariantList botoes() const;
+    // The case, from the knob's centre.
+    QRectF pega() const override { return {-250, -352, 500, 697}; }
     int celulas() const { return num_celulas; }
 
 signals:
@@ -89,4 +100,5 @@ signals:
 private:
     double angle_ = 0;
     QString valor_leitura_;
+    Giro_knob giro_{passo};
 };

@@ -24,6 +24,8 @@ public:
     // Where the lead leaves the probe (`pontaV` / `pontaP`), from the tip.
     QPointF ponta() const { return {0, 210}; }
     QPointF ponta_na_tela() const { return pos() + ponta(); }
+    // The handle, from the tip: the whole probe, a finger wide.
+    QRectF pega() const override { return {-32, -30, 64, 246}; }
 
 
 private:

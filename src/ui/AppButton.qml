@@ -27,13 +27,13 @@ Button {
     contentItem: Row {
         spacing: 14
         // The picture sits on a light tile so that it reads on any tint.
-        Rectangle {
+        Carta {
             id: glyph
             visible: control.icon_source !== ""
             width: visible ? Math.min(control.height - 24, 88) : 0
             height: width
             radius: 14
-            color: control.icon_tile ? "#f7f4ec" : "transparent"
+            cor: control.icon_tile ? "#f7f4ec" : "transparent"
             anchors.verticalCenter: parent.verticalCenter
             Image {
                 anchors.fill: parent
@@ -58,11 +58,11 @@ Button {
         }
     }
 
-    background: Rectangle {
+    background: Carta {
         radius: Theme.radius
-        color: control.flat_style ? (control.down ? "#ece6d6" : Theme.surface)
-                                  : (control.down ? Qt.darker(control.tint, 1.25) : control.tint)
-        border.color: control.flat_style ? Theme.line : Qt.darker(control.tint, 1.15)
-        border.width: 2
+        cor: control.flat_style ? (control.down ? "#ece6d6" : Theme.surface)
+                                : (control.down ? Qt.darker(control.tint, 1.25) : control.tint)
+        cor_borda: control.flat_style ? Theme.line : Qt.darker(control.tint, 1.15)
+        borda: 2
     }
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -151,6 +152,37 @@ private slots:
         QCOMPARE(scala.count(), 1);
     }
 
+    // A finger on the needle meter's knob: each step of angle (clockwise positive) chooses the
+    // position next to it round the dial, whose numbers run the other way; off sits between
+    // 1000 V and 750 V AC. Each step notifies the bench as the button's press does.
+    void knob_data() {
+        QTest::addColumn<int>("de");
+        QTest::addColumn<double>("giro");  // turned from the press, in steps of `passo`
+        QTest::addColumn<QList<int>>("passos");
+        QTest::newRow("off, clockwise to 1000 V") << 1 << 1.0 << QList<int>{20};
+        QTest::newRow("off, back to 750 V AC") << 1 << -1.0 << QList<int>{2};
+        QTest::newRow("x1 on to x10k") << 10 << 3.0 << QList<int>{9, 8, 7};
+        QTest::newRow("x10 back to x1") << 9 << -1.0 << QList<int>{10};
+        QTest::newRow("a third of a step") << 9 << 0.3 << QList<int>{};
+    }
+    void knob() {
+        QFETCH(int, de);
+        QFETCH(double, giro);
+        QFETCH(QList<int>, passos);
+        Input input;
+        mult_move_analog m(input, nullptr);
+        m.botao_pressed(botao_de(de));
+        QList<int> vistos;
+        connect(&m, &mult_move_analog::scala, this, [&] { vistos << m.pos_scala().value_or(0); });
+        const auto ponto = [](double a) { return QPointF(90 * std::sin(a), -90 * std::cos(a)); };
+        QVERIFY(!m.knob_pressed(QPointF(m.raio_knob() + 1, 0)));
+        QVERIFY(m.knob_pressed(ponto(0.2)));
+        m.knob_moved(ponto(0.2 + giro * mult_move_analog::passo));
+        QCOMPARE(vistos, passos);
+        if (!passos.isEmpty()) QCOMPARE(m.angle(), mult_move_analog::angulo_de(passos.last()));
+        m.knob_released();
+    }
+
     void posicoes_data() {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<int>("numero");
@@ -228,20 +260,28 @@ private slots:
         QCOMPARE(s->cabo_verm_fim(), antes + m->positivo());
         QCOMPARE(s->cabo_preto_fim(), antes + m->negativo());
         m->area_arrasto_pressed();  // without "left_click", nothing
-        f.input.move_pointer_scene({200, 900});
+        f.input.move_pointer_scene({320, 900});
         f.frames(1);
         QCOMPARE(m->pos(), antes);
         f.input.press_button(Qt::LeftButton);
         m->area_arrasto_pressed();
         f.frames(1);
-        QCOMPARE(m->pos(), QPointF(200, 900));
-        QCOMPARE(s->cabo_verm_fim(), QPointF(200, 900) + m->positivo());
-        QCOMPARE(s->cabo_preto_fim(), QPointF(200, 900) + m->negativo());
+        QCOMPARE(m->pos(), QPointF(320, 900));
+        QCOMPARE(s->cabo_verm_fim(), QPointF(320, 900) + m->positivo());
+        QCOMPARE(s->cabo_preto_fim(), QPointF(320, 900) + m->negativo());
         f.input.release_button(Qt::LeftButton);
         m->area_arrasto_released();
         f.input.move_pointer_scene({500, 1000});
         f.frames(1);
-        QCOMPARE(m->pos(), QPointF(200, 900));
+        QCOMPARE(m->pos(), QPointF(320, 900));
+        // Its case stays on the bench: pulled past the left edge, it stops there.
+        f.input.press_button(Qt::LeftButton);
+        m->area_arrasto_pressed();
+        f.input.move_pointer_scene({100, 900});
+        f.frames(1);
+        QCOMPARE(m->pos(), QPointF(290, 900));
+        f.input.release_button(Qt::LeftButton);
+        m->area_arrasto_released();
     }
 
     // --- the frame of the analog benches

@@ -1,6 +1,7 @@
 // The benches' layouts as the app builds them: every terminal is finger-sized, lies clear of the
-// meter, the probe holders and the other terminals, and a probe resting on it leaves the
-// meter's display (the digital meter's glass, the needle meter's scale window) in view.
+// meter, the probe holders and the other terminals, covers its drawn metal with the finger
+// margin, and a probe resting on it leaves the meter's display (the digital meter's glass, the
+// needle meter's scale window) in view.
 #include "support/window_fixture.h"
 #include "support/window_test_main.h"
 #include "app/app.h"
@@ -10,6 +11,7 @@
 #include "platform/navigator.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -105,9 +107,18 @@ private slots:
         const QRectF sonda = ponteira->childrenRect();
         QVERIFY(sonda.height() > 200);
 
+        // Everything a finger drags starts with its grab area on the bench in view.
+        const QRectF em_vista(0, 140, 720, 1140);
+        QVERIFY2(em_vista.contains(medidor), qPrintable(tela));
+        for (const ponteiraP* p : {bancada->ponteira_verm(), bancada->ponteira_preta()})
+            QVERIFY2(em_vista.contains(p->pega().translated(p->pos())), qPrintable(p->grupo()));
+        // The holders are whole, not cut by the window's edge or the header.
+        for (const QRectF& s : suportes) QVERIFY2(em_vista.contains(s), qPrintable(tela));
+
         const QStringList nomes = bancada->contatos().keys();
         QVERIFY(nomes.size() >= 2);
         QList<QRectF> areas;
+        QList<std::pair<QString, QRectF>> metais;
         for (const QString& nome : nomes) {
             QQuickItem* t = procura(raiz, nome);
             QVERIFY2(t, qPrintable(nome));
@@ -119,6 +130,42 @@ private slots:
             QVERIFY2(QRectF(0, 140, 720, 1140).contains(r), qPrintable(nome));  // below the header
             QVERIFY2(!sonda.translated(r.center()).intersects(vidro), qPrintable(nome));
             areas << r;
+            if (tela == QLatin1String("medicoes_FET")) continue;  // its part is drawn anew
+            // The area is the drawn metal with the finger margin: it covers the metal and that
+            // margin all round, and where the metal is said to be, the picture shows metal.
+            const QRectF metal = t->parentItem()->mapRectToItem(raiz, t->property("metal").toRectF());
+            QVERIFY2(!metal.isEmpty(), qPrintable(nome));
+            const double margem = t->property("margem").toReal();
+            QVERIFY2(margem >= 8, qPrintable(nome));
+            QVERIFY2(r.contains(metal.adjusted(-margem, -margem, margem, margem)), qPrintable(nome));
+            metais << std::pair{nome, metal};
+        }
+        // With the tutorial closed and both probes in their holders, the picture shows metal all
+        // along each declared metal: across it at every step along its length, some pixel is not
+        // the mat (a bent leg runs from side to side of its box; a solder tag has a hole).
+        bancada->fechar_video_released();
+        w_.driver->frames(90);
+        const QImage foto = w_.app->view().grabWindow();
+        const QColor mat(0x2d, 0x5a, 0x54);
+        const auto e_metal = [&](QPointF p) {
+            const QColor c = foto.pixelColor(p.toPoint());
+            return std::abs(c.red() - mat.red()) + std::abs(c.green() - mat.green()) + std::abs(c.blue() - mat.blue()) > 90;
+        };
+        for (const auto& [nome, metal] : metais) {
+            const bool deitado = metal.width() >= metal.height();
+            int no_metal = 0, pontos = 0;
+            for (int k = 1; k < 20; ++k, ++pontos) {
+                for (int j = 0; j <= 10; ++j) {
+                    const double ao_longo = k / 20.0, atraves = j / 10.0;
+                    const QPointF p = deitado ? QPointF(metal.left() + metal.width() * ao_longo, metal.top() + metal.height() * atraves)
+                                              : QPointF(metal.left() + metal.width() * atraves, metal.top() + metal.height() * ao_longo);
+                    if (e_metal(p)) {
+                        ++no_metal;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(no_metal * 10 >= pontos * 9, qPrintable(QStringLiteral("%1: %2 of %3 on metal").arg(nome).arg(no_metal).arg(pontos)));
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 // Probe areas entering leads: (terminal, the area's groups), in order.
 using Contatos = QList<std::pair<QString, QStringList>>;
@@ -151,6 +152,97 @@ private slots:
         QCOMPARE(m.gira(passos), para);
         QCOMPARE(m.angle(), mult_move::angulo_de(mult_move::posicao_do_botao(para)->indice));
         QCOMPARE(scala.count(), 1);
+    }
+
+    // A finger on the knob: each step of angle turned (clockwise positive) chooses the next
+    // position round the dial, in order, as its button's press does; off the knob's face the
+    // press is not the knob's, and near its centre the angle counts for nothing.
+    void knob_data() {
+        QTest::addColumn<QString>("de");
+        QTest::addColumn<QList<double>>("angulos");  // the pointer's angles, at 80 from the centre
+        QTest::addColumn<QStringList>("passos");     // the buttons chosen on the way
+        const double p = mult_move::passo;
+        QTest::newRow("one step clockwise") << "off" << QList<double>{-0.99, -0.99 + p} << QStringList{"1000_V"};
+        QTest::newRow("less than half a step") << "off" << QList<double>{-0.99, -0.99 + 0.4 * p} << QStringList{};
+        QTest::newRow("five steps in one move")
+            << "off" << QList<double>{-0.99, -0.99 + 5 * p} << QStringList{"1000_V", "200_V", "20_V", "2000_mv", "200_mv"};
+        QTest::newRow("back and forth")
+            << "20_V" << QList<double>{0.5, 0.5 + p, 0.5 + 2 * p, 0.5 + p} << QStringList{"2000_mv", "200_mv", "2000_mv"};
+        QTest::newRow("over the empty detent") << "diodo" << QList<double>{2.0, 2.0 + p} << QStringList{"A_10"};
+        QTest::newRow("round past the last") << "AC_750" << QList<double>{1.0, 1.0 + p} << QStringList{"off"};
+        QTest::newRow("back past the first") << "off" << QList<double>{1.0, 1.0 - p} << QStringList{"AC_750"};
+        // Small moves add up, across the top of the dial where the angle wraps.
+        QTest::newRow("small moves add up")
+            << "off" << QList<double>{3.0, 3.05, 3.1, 3.15, 3.2} << QStringList{"1000_V"};
+        QTest::newRow("across the wrap") << "20_V" << QList<double>{3.1, 3.1 + 2 * p} << QStringList{"2000_mv", "200_mv"};
+    }
+    void knob() {
+        QFETCH(QString, de);
+        QFETCH(QList<double>, angulos);
+        QFETCH(QStringList, passos);
+        Input input;
+        mult_move m(input, nullptr);
+        m.botao_pressed(de);
+        QStringList vistos;
+        connect(&m, &mult_move::scala, this, [&] {
+            for (const Posicao_dial& d : mult_move::posicoes)
+                if (d.botao && mult_move::angulo_de(d.indice) == m.angle()) vistos << QString::fromLatin1(d.botao);
+        });
+        const auto ponto = [](double a) { return QPointF(80 * std::sin(a), -80 * std::cos(a)); };
+        QVERIFY(!m.knob_pressed(QPointF(0, -(m.raio_knob() + 1))));  // the case's, not the knob's
+        m.knob_moved(ponto(angulos.first() + 2));
+        QVERIFY(vistos.isEmpty());
+        QVERIFY(m.knob_pressed(ponto(angulos.first())));
+        m.knob_moved(QPointF(3, 4));  // at the centre: no angle
+        for (double a : angulos) m.knob_moved(ponto(a));
+        QCOMPARE(vistos, passos);
+        m.knob_released();
+        m.knob_moved(ponto(angulos.last() + 3 * mult_move::passo));  // released: nothing
+        QCOMPARE(vistos, passos);
+    }
+
+    // A dragged probe or meter keeps its grab area on the bench in view: past every edge of the
+    // window and under the header it stops at the edge, and it is dropped there.
+    void nada_perdido_data() {
+        QTest::addColumn<bool>("medidor");
+        QTest::addColumn<QPointF>("ponteiro");
+        QTest::addColumn<QPointF>("fica");
+        QTest::newRow("probe past the left edge") << false << QPointF(-80, 500) << QPointF(32, 500);
+        QTest::newRow("probe past the right edge") << false << QPointF(900, 500) << QPointF(688, 500);
+        QTest::newRow("probe under the header") << false << QPointF(300, 20) << QPointF(300, 170);
+        QTest::newRow("probe past the bottom") << false << QPointF(300, 1400) << QPointF(300, 1064);
+        QTest::newRow("probe past a corner") << false << QPointF(-5, -5) << QPointF(32, 170);
+        QTest::newRow("probe inside") << false << QPointF(200, 300) << QPointF(200, 300);
+        QTest::newRow("meter past the right edge") << true << QPointF(800, 700) << QPointF(470, 700);
+        QTest::newRow("meter under the header") << true << QPointF(360, 60) << QPointF(360, 492);
+        QTest::newRow("meter past the bottom") << true << QPointF(100, 1300) << QPointF(250, 935);
+        QTest::newRow("meter inside") << true << QPointF(400, 800) << QPointF(400, 800);
+    }
+    void nada_perdido() {
+        QFETCH(bool, medidor);
+        QFETCH(QPointF, ponteiro);
+        QFETCH(QPointF, fica);
+        Fixture f;
+        f.open(QStringLiteral("medicoes"));
+        auto* s = f.screen<medicoes>();
+        Arrastavel* a = medidor ? static_cast<Arrastavel*>(s->multimetro()) : s->ponteira_verm();
+        f.input.move_pointer_scene({360, 700});
+        f.input.press_button(Qt::LeftButton);
+        if (medidor)
+            s->multimetro()->area_arrasto_pressed();
+        else
+            s->ponteira_verm()->area_pressed();
+        f.input.move_pointer_scene(ponteiro);
+        f.frames(1);
+        QCOMPARE(a->pos(), fica);
+        QVERIFY(Arrastavel::bancada.contains(a->pega().translated(a->pos())));
+        f.input.release_button(Qt::LeftButton);
+        if (medidor)
+            s->multimetro()->area_arrasto_released();
+        else
+            s->ponteira_verm()->area_released();
+        f.frames(1);
+        QCOMPARE(a->pos(), fica);
     }
 
     void janelas_data() {
