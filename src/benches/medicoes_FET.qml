@@ -55,10 +55,8 @@ TelaMedicao {
                 required property int index
                 objectName: "557_" + modelData
                 logic: tela.logic
-                alvo: false
-                width: 66
-                height: arte.fim_pernas - arte.inicio_pernas + 24
-                ponto: Qt.point(arte.pontas[index], (arte.inicio_pernas + arte.fim_pernas) / 2)
+                metal: Qt.rect(arte.pontas[index] - arte.largura_perna / 2, arte.inicio_pernas,
+                               arte.largura_perna, arte.fim_pernas - arte.inicio_pernas)
             }
         }
     }

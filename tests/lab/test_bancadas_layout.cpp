@@ -130,7 +130,6 @@ private slots:
             QVERIFY2(QRectF(0, 140, 720, 1140).contains(r), qPrintable(nome));  // below the header
             QVERIFY2(!sonda.translated(r.center()).intersects(vidro), qPrintable(nome));
             areas << r;
-            if (tela == QLatin1String("medicoes_FET")) continue;  // its part is drawn anew
             // The area is the drawn metal with the finger margin: it covers the metal and that
             // margin all round, and where the metal is said to be, the picture shows metal.
             const QRectF metal = t->parentItem()->mapRectToItem(raiz, t->property("metal").toRectF());
