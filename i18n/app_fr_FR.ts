@@ -2527,5 +2527,225 @@
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>S’entraîner</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>À vous de trouver : chaque mission cache l’état de la pièce. Mesurez-la sur l’établi, puis répondez.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Missions réussies : %1 sur %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Réussie · meilleure série %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Pas encore réussie</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Quitter la mission</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Répondre : %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Série : %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Une autre pièce</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Missions</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>Bien vu !</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Mesurez la pièce, puis dites-le : est-elle bonne, grillée ou en court-circuit ?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Posez une pointe sur le curseur et tournez l’axe : la piste fonctionne-t-elle encore ?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Grillée</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Desséché</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>En court-circuit</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Piste coupée</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>Lequel est-ce ? Le condensateur</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>Lequel est-ce ? La diode</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>Lequel est-ce ? La LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>Lequel est-ce ? Les transistors bipolaires</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>Lequel est-ce ? Le FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>Lequel est-ce ? Le thyristor (SCR)</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>Lequel est-ce ? Le triac</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>Lequel est-ce ? L’UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>Fonctionne-t-il encore ? Le potentiomètre</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>Sur un calibre ohm, l’affichage est monté pendant la charge du condensateur, puis a dépassé la gamme : il se charge, il est bon.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>Sur un calibre ohm, l’affichage est à peine monté puis s’est arrêté : il prend peu de charge, le condensateur est desséché.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>Sur un calibre ohm, le multimètre a lu presque zéro et l’affichage n’est jamais monté : le courant passe tout droit, il est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : le multimètre a lu la chute directe d’une jonction : la diode est bonne.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : hors gamme (1), même dans le bon sens : la jonction est coupée, la diode est grillée.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0.00, no drop at all: the diode is shorted.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : 0.00, aucune chute : la diode est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : la LED s’est allumée et le multimètre a lu sa chute directe : elle est bonne.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : hors gamme (1) et la LED est restée éteinte : elle est coupée, grillée.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0.00 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Rouge sur l’anode, noire sur la cathode, test diode : 0.00 et la LED est restée éteinte : le courant la contourne, elle est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>Au test diode, chaque jonction de base a lu environ un demi-volt dans un sens (rouge sur la base du NPN, noire sur celle du PNP) : les transistors sont bons.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Base–émetteur et base–collecteur ont lu hors gamme (1) au test diode, dans les deux sens : les jonctions sont coupées, les transistors sont grillés.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Deux pattes ont lu 0.00 au test diode : une jonction conduit sans aucune chute, le transistor est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>Au test diode, la jonction de grille a lu une chute normale dans un sens et le canal entre drain et source a conduit : le FET est bon.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Chaque paire de pattes a lu hors gamme (1) au test diode : rien ne conduit, le FET est grillé.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Deux pattes ont lu 0.00 au test diode : elles sont reliées à l’intérieur, le FET est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>Sur ×1, la jonction gâchette–cathode a amené l’aiguille sur une faible résistance et, après l’amorçage, le thyristor est resté conducteur entre anode et cathode : il est bon.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>L’aiguille est restée à l’infini sur chaque paire, même sur la jonction de gâchette et après l’amorçage : le thyristor est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>L’aiguille est allée à 0 ohm entre les bornes principales sans aucun amorçage : le thyristor est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>Sur ×1, la jonction de gâchette a amené l’aiguille sur une faible résistance et, après l’amorçage, le triac est resté conducteur entre A1 et A2 : il est bon.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>L’aiguille est restée à l’infini sur chaque paire, même sur la gâchette et après l’amorçage : le triac est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>L’aiguille est allée à 0 ohm entre A1 et A2 sans aucun amorçage : le triac est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Entre les deux bases, l’aiguille a indiqué la résistance fixe de l’UJT, et la jonction d’émetteur a conduit dans un sens : l’UJT est bon.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>L’aiguille est restée à l’infini entre les bases et sur la jonction d’émetteur : l’UJT est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Chaque paire de pattes a envoyé l’aiguille sur 0 ohm : l’UJT est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Avec une pointe sur le curseur, tourner l’axe a fait varier la mesure en douceur vers chaque extrémité : la piste est intacte, le potentiomètre fonctionne.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Entre l’extrémité gauche et le curseur, et entre les deux extrémités, hors gamme à chaque position de l’axe : la piste est coupée à son extrémité gauche.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Entre l’extrémité droite et le curseur, et entre les deux extrémités, hors gamme à chaque position de l’axe : la piste est coupée à son extrémité droite.</translation>
+    </message>
 </context>
 </TS>

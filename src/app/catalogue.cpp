@@ -44,6 +44,9 @@
 #include "benches/medicoes_tiristor.h"
 #include "benches/medicoes_tju.h"
 
+// practice
+#include "practice/Praticar.h"
+
 // animations
 #include "animations/SCR_anim.h"
 #include "animations/Triacs_anim.h"
@@ -152,6 +155,9 @@ const Row rows[] = {
     {"medicoes_SCR",           logic<medicoes_SCR>(),   "src/benches/medicoes_SCR.qml",   "Menu_2"},
     {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
     {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
+
+    // Practice on the benches
+    {"Praticar",               logic<Praticar>(),       "src/practice/Praticar.qml",       "Menu_medicoes"},
 
     // Animated demonstrations
     {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},

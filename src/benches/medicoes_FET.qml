@@ -36,7 +36,7 @@ TelaMedicao {
 
         FetArte {
             id: arte
-            estado: tela.logic.estado_transistor
+            estado: tela.logic.estado_desenhado
         }
         Text {
             x: 200; y: 14

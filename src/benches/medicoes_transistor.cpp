@@ -53,6 +53,7 @@ medicoes_transistor::medicoes_transistor(const Context& c)
 medicoes_transistor::medicoes_transistor(const Context& c, const Arranjo& arranjo, const QString& video_url,
                                          const std::vector<Perna>& pernas)
     : Tela_medicao_digital(c, arranjo, video_url) {
+    connect(this, &Tela_medicao::pratica_changed, this, &medicoes_transistor::estado_transistor_changed);
     for (const Perna& p : pernas) {
         const int i = adiciona_terminal(p.nome, p.aceita);
         transistor_da_perna_.resize(std::size_t(i) + 1, t547);

@@ -11,6 +11,8 @@ class medicoes_transistor : public Tela_medicao_digital {
     Q_PROPERTY(int contato_557 READ contato_557 NOTIFY contadores_changed)
     Q_PROPERTY(int estado_transistor READ estado_transistor NOTIFY estado_transistor_changed)
     Q_PROPERTY(int escala_diodo READ escala_diodo NOTIFY escala_diodo_changed)
+    // The condition the part's drawing shows: always good in a practice round.
+    Q_PROPERTY(int estado_desenhado READ estado_desenhado NOTIFY estado_transistor_changed)
 public:
     // The drop-down's entries.
     static constexpr int estado_bom = 0;
@@ -22,6 +24,7 @@ public:
     int contato_547() const { return contadores_[t547]; }
     int contato_557() const { return contadores_[t557]; }
     int estado_transistor() const { return estado_; }
+    int estado_desenhado() const { return pratica() ? estado_bom : estado_; }
     int escala_diodo() const { return escala_diodo_; }
 
 signals:

@@ -36,7 +36,7 @@ TelaMedicao {
             TransistorArte {
                 id: arte
                 tipo: transistor.modelData.tipo
-                estado: tela.logic.estado_transistor
+                estado: tela.logic.estado_desenhado
             }
             Text {
                 x: 164; y: 4

@@ -38,6 +38,16 @@ void medicoes_diodo::ajustes_scala() {
 
 void medicoes_diodo::leitura() {
     if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1) return;
+    // A burned junction is open: over range; a shorted one reads nothing across it. Neither lights.
+    if (estado_ == estado_queimado) return escreve(mult_move::visor_fora);
+    if (estado_ == estado_curto) return escreve(mult_move::visor_zero);
     escreve(leitura_direta);
     set_luz(true);
+}
+
+void medicoes_diodo::condicao_escolhida(int entrada) {
+    if (entrada < estado_bom || entrada > estado_curto || entrada == estado_) return;
+    estado_ = entrada;
+    set_luz(false);
+    leitura();
 }

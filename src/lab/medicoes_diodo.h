@@ -12,6 +12,10 @@ class medicoes_diodo : public Tela_medicao_digital {
     Q_PROPERTY(bool luz_led READ luz_led NOTIFY luz_led_changed)
 public:
     enum class Componente { diodo, led };
+    // The conditions a practice round may give the part; the bench itself shows a good one.
+    static constexpr int estado_bom = 0;
+    static constexpr int estado_queimado = 1;
+    static constexpr int estado_curto = 2;
     inline static const QString leitura_direta = QStringLiteral("541");
 
     medicoes_diodo(const Context& c, Componente componente);
@@ -21,6 +25,7 @@ public:
     int escala_diodo() const { return escala_diodo_; }
     bool led() const { return led_; }
     bool luz_led() const { return luz_led_; }
+    int estado() const { return estado_; }
 
 signals:
     void escala_changed();
@@ -32,6 +37,7 @@ protected:
     void ajustes_scala() override;
     // `mostra_display`.
     void leitura() override;
+    void condicao_escolhida(int entrada) override;
 
 private:
     void set_luz(bool acesa);
@@ -41,4 +47,5 @@ private:
     int dir_;
     int escala_diodo_ = 0;
     bool luz_led_ = false;
+    int estado_ = estado_bom;
 };

@@ -13,6 +13,7 @@ const Menu_link links[] = {
     {"TJU", "medicoes_tju"},
     {"LED", "medicoes_Led"},
     {"FET", "medicoes_FET"},
+    {"praticar", "Praticar"},
     {"menu", "Menu_princ"},
 };
 }  // namespace

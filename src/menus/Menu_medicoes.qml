@@ -17,7 +17,8 @@ MenuLayout {
         { name: "triac", key: "comp_triac", icon: "triac", tint: "#2d3748" },
         { name: "TJU", key: "comp_ujt", icon: "ujt", tint: "#2b6cb0" },
         { name: "LED", key: "comp_led", icon: "led", tint: "#b83280" },
-        { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" }
+        { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" },
+        { name: "praticar", key: "pratica_titulo", icon: "practice", tint: "#23804a", wide: true }
     ]
 
     cabecalho: HomeButton {
@@ -25,12 +26,4 @@ MenuLayout {
         onReleased: root.logic.button_released(objectName)
     }
 
-    // A friendly picture of the bench fills the foot of the page.
-    Image {
-        x: 160; y: 1072
-        width: 400; height: 180
-        source: "../ui/art/icons/bench.svg"
-        sourceSize: Qt.size(800, 360)
-        fillMode: Image.PreserveAspectFit
-    }
 }

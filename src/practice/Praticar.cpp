@@ -1,0 +1,132 @@
+#include "Praticar.h"
+
+#include "core/app_state.h"
+#include "lab/tela_medicao.h"
+#include "platform/navigator.h"
+
+Praticar::Praticar(const Context& c)
+    : Screen(c), progresso_(Progresso::ao_lado_de(c.app->storage().path())) {}
+
+Praticar::~Praticar() = default;
+
+void Praticar::opened() {
+    progresso_.carrega();
+    app().banne_inf();
+    emit progresso_changed();
+}
+
+void Praticar::leaving() {
+    if (bancada_) bancada_->leaving();
+}
+
+void Praticar::process(double dt) {
+    if (bancada_ && aberta_) bancada_->process(dt);
+}
+
+void Praticar::physics_process(double dt) {
+    if (bancada_ && aberta_) bancada_->physics_process(dt);
+}
+
+void Praticar::back_key() {
+    if (bancada_)
+        encerra();
+    else
+        Screen::back_key();
+}
+
+QVariantList Praticar::missoes() const {
+    QVariantList out;
+    for (const missoes::Missao& m : missoes::todas()) {
+        const auto& r = progresso_.de(QString::fromLatin1(m.bancada));
+        out << QVariantMap{{QStringLiteral("nome"), QStringLiteral("missao_") + QLatin1String(m.bancada)},
+                           {QStringLiteral("titulo"), qtTrId(m.nome)},
+                           {QStringLiteral("feita"), r.feita},
+                           {QStringLiteral("melhor"), r.melhor_sequencia}};
+    }
+    return out;
+}
+
+QObject* Praticar::bancada() const { return bancada_.get(); }
+
+QString Praticar::titulo_missao() const { return missao_ ? qtTrId(missao_->nome) : QString(); }
+
+QString Praticar::pergunta() const { return missao_ ? qtTrId(missoes::pergunta(*missao_)) : QString(); }
+
+QVariantList Praticar::respostas() const {
+    QVariantList out;
+    if (!missao_) return out;
+    for (const QString& nome : missoes::respostas(*missao_)) {
+        const char* chave = nome == missoes::resposta_bom         ? "pratica_resposta_bom"
+                            : nome == missoes::resposta_queimado ? missao_->queimado
+                                                                  : "pratica_resposta_curto";
+        out << QVariantMap{{QStringLiteral("nome"), nome}, {QStringLiteral("texto"), qtTrId(chave)}};
+    }
+    return out;
+}
+
+void Praticar::missao_released(const QString& nome) {
+    if (!nome.startsWith(QLatin1String("missao_"))) return;
+    if (const missoes::Missao* m = missoes::por_bancada(nome.mid(7))) comeca(*m);
+}
+
+void Praticar::comeca(const missoes::Missao& m) {
+    const Page_kind* k = nav().kind(QString::fromLatin1(m.bancada));
+    if (!k || !k->make) return;
+    std::unique_ptr<Page> page(k->make());
+    auto* tela = qobject_cast<Tela_medicao*>(page.get());
+    if (!tela) return;
+    const missoes::Oculto o = missoes::sorteia(m, random());
+    if (!missoes::aplica(m, o, *tela)) return;
+    page.release();
+    encerra();
+    if (missao_ != &m) sequencia_ = 0;
+    missao_ = &m;
+    oculto_ = o;
+    bancada_.reset(tela);
+    layout_ = k->layout;
+    respondida_ = false;
+    certa_ = false;
+    resultado_.clear();
+    emit rodada_changed();
+    emit resposta_changed();
+    // Without a layout (logic tests) the bench opens at once.
+    if (layout_.isEmpty()) bancada_pronta();
+}
+
+void Praticar::bancada_pronta() {
+    if (!bancada_ || aberta_) return;
+    aberta_ = true;
+    bancada_->opened();
+    // The round starts at the bench: the tutorial is a bench's, not a question's.
+    bancada_->fechar_video_released();
+}
+
+void Praticar::encerra() {
+    if (!bancada_) return;
+    bancada_->leaving();
+    // The layout lets go of the bench first; the bench goes once it is gone.
+    std::unique_ptr<Tela_medicao> velha = std::move(bancada_);
+    aberta_ = false;
+    layout_.clear();
+    emit rodada_changed();
+    velha.release()->deleteLater();
+}
+
+void Praticar::resposta_released(const QString& nome) {
+    if (!missao_ || !bancada_ || respondida_) return;
+    if (!missoes::respostas(*missao_).contains(nome)) return;
+    certa_ = nome == missoes::resposta_certa(*missao_, oculto_);
+    respondida_ = true;
+    sequencia_ = certa_ ? sequencia_ + 1 : 0;
+    resultado_ = qtTrId(certa_ ? "pratica_certo" : "pratica_errado") + QLatin1Char(' ') +
+                 qtTrId(missoes::explicacao(*missao_, oculto_));
+    progresso_.guarda(QString::fromLatin1(missao_->bancada), certa_, sequencia_, app());
+    emit resposta_changed();
+    emit progresso_changed();
+}
+
+void Praticar::de_novo_released() {
+    if (missao_ && respondida_) comeca(*missao_);
+}
+
+void Praticar::sair_released() { encerra(); }

@@ -1,0 +1,55 @@
+#pragma once
+// The practice missions as data: the bench each one opens, what it hides, how that is drawn from
+// the app's random source, the question, the answers and which explanation each hidden state gets.
+// A mission never reads the bench's rules: it sets the hidden state through the bench's own
+// hooks, and the learner's readings come from the bench's logic as they would on the bench.
+#include <QString>
+#include <QStringList>
+#include <span>
+
+class Random;
+class Tela_medicao;
+
+namespace missoes {
+
+enum class Tipo {
+    qual_e,    // which is it: good, burned (dried out) or shorted
+    funciona,  // does it still work: the potentiometer's track whole or open at one end
+};
+
+// The answer buttons' names.
+inline const QString resposta_bom = QStringLiteral("resposta_bom");
+inline const QString resposta_queimado = QStringLiteral("resposta_queimado");
+inline const QString resposta_curto = QStringLiteral("resposta_curto");
+
+struct Missao {
+    const char* bancada;       // the bench's screen id; the mission's button is missao_<bancada>
+    Tipo tipo;
+    const char* nome;          // the mission's name in the list
+    const char* queimado;      // the label of resposta_queimado on this bench
+    const char* explicacoes[3];  // by hidden state
+};
+
+// Every mission, in the list's order.
+std::span<const Missao> todas();
+const Missao* por_bancada(const QString& bancada);
+
+// What a round hides: the condition (qual_e), or 0 whole / 1 open at the left / 2 at the right.
+struct Oculto {
+    int estado = 0;
+};
+
+// Drawn from the app's random source, so that a seed repeats a round.
+Oculto sorteia(const Missao& m, Random& r);
+// The bench in practice mode with the hidden state set through its own hooks; false when the
+// bench is not the one the mission needs.
+bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada);
+// The answers offered, by button name, and the right one.
+QStringList respostas(const Missao& m);
+QString resposta_certa(const Missao& m, const Oculto& o);
+// The key of the explanation shown after the answer: which reading gave the state away.
+const char* explicacao(const Missao& m, const Oculto& o);
+// The question's key.
+const char* pergunta(const Missao& m);
+
+}  // namespace missoes
