@@ -13,19 +13,6 @@ Rectangle {
         title: "Bancada"
     }
 
-    // The practice missions, one tap from the start.
-    AppButton {
-        objectName: "praticar"
-        x: 22; y: 22
-        width: Theme.touch; height: Theme.touch
-        icon_source: "../ui/art/icons/practice.svg"
-        icon_tile: false
-        tint: Theme.ok
-        Accessible.name: qsTrId("acesso_abrir").arg(qsTrId("pratica_titulo"))
-        enabled: panel.x >= 720
-        onReleased: logic.button_released(objectName)
-    }
-
     AppButton {
         objectName: "Config"
         x: 720 - width - 22; y: 22
@@ -37,6 +24,19 @@ Rectangle {
         // Behind the open panel, out of the keyboard's reach too.
         enabled: panel.x >= 720
         onReleased: logic.Config_released()
+    }
+
+    // The practice missions, one tap from the start; Tab reaches the settings button first.
+    AppButton {
+        objectName: "praticar"
+        x: 22; y: 22
+        width: Theme.touch; height: Theme.touch
+        icon_source: "../ui/art/icons/practice.svg"
+        icon_tile: false
+        tint: Theme.ok
+        Accessible.name: qsTrId("acesso_abrir").arg(qsTrId("pratica_titulo"))
+        enabled: panel.x >= 720
+        onReleased: logic.button_released(objectName)
     }
 
     Text {

@@ -66,6 +66,7 @@ const Link expected_links[] = {
     {"Menu_medicoes", "TJU", "medicoes_tju"},
     {"Menu_medicoes", "LED", "medicoes_Led"},
     {"Menu_medicoes", "FET", "medicoes_FET"},
+    {"Menu_medicoes", "praticar", "Praticar"},
     {"Menu_medicoes", "menu", "Menu_princ"},
 
     {"creditos", "voltar", "Menu_3"},
