@@ -157,7 +157,12 @@ Rectangle {
                     text: modelData.texto
                     enabled: !root.logic.respondida
                     Accessible.name: qsTrId("pratica_responder").arg(text)
-                    onReleased: root.logic.resposta_released(objectName)
+                    onReleased: {
+                        const teclado = activeFocus
+                        root.logic.resposta_released(objectName)
+                        // Answered from the keyboard, the keys go on to the answer's card.
+                        if (teclado) de_novo.forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
             }
         }
@@ -205,6 +210,7 @@ Rectangle {
             Accessible.name: text
         }
         AppButton {
+            id: de_novo
             objectName: "de_novo"
             x: 24; y: 228
             width: 300; height: Theme.touch_min

@@ -71,7 +71,8 @@ bool Progresso::grava(QString* why) const {
 }
 
 void Progresso::guarda(const QString& missao, bool certa, int sequencia, App_State& app) {
-    if (!registra(missao, certa, sequencia)) return;
+    registra(missao, certa, sequencia);
+    // Written after every answer, whole or not at all: a kill loses at most the answer under way.
     QString why;
     if (!grava(&why)) console_line(QStringLiteral("nao salvou practice: ") + why);
     if (app.fase_completada() != feitas()) {

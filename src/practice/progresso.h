@@ -29,7 +29,7 @@ public:
     bool registra(const QString& missao, bool certa, int sequencia);
     // Writes the file atomically; on failure `why` says why.
     bool grava(QString* why = nullptr) const;
-    // After a round: the file, then the save's "fase" when the number done changed.
+    // After every answer: the file, then the save's "fase" when the number done changed.
     void guarda(const QString& missao, bool certa, int sequencia, App_State& app);
 
     const Save_storage& arquivo() const { return arquivo_; }
