@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Decode, predict, measure: the resistor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Within tolerance</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Out of tolerance</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Colour code</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>The colour code: digit, multiplier, tolerance</translation>
+    </message>
 </context>
 </TS>

@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Entre el extremo derecho y el cursor, y entre ambos extremos, marcó fuera de rango en cada posición del eje: la pista está abierta en su extremo derecho.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Descifra, predice, mide: el resistor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Lee las bandas, elige la escala que muestra mejor el valor y mide: ¿está dentro de su tolerancia?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dentro de tolerancia</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fuera de tolerancia</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Las bandas dicen %1 ± %2 %. En la escala %3 el multímetro marcó %4, a %5 % de ese valor: dentro de su tolerancia.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Las bandas dicen %1 ± %2 %. En la escala %3 el multímetro marcó %4, a %5 % de ese valor: más de lo que su tolerancia permite.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Código de colores</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>El código de colores: dígito, multiplicador, tolerancia</translation>
+    </message>
 </context>
 </TS>

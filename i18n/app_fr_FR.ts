@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Entre l’extrémité droite et le curseur, et entre les deux extrémités, hors gamme à chaque position de l’axe : la piste est coupée à son extrémité droite.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Décoder, prévoir, mesurer : la résistance</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Lisez les anneaux, choisissez le calibre qui montre le mieux la valeur, mesurez : est-elle dans sa tolérance ?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dans la tolérance</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Hors tolérance</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Les anneaux indiquent %1 ± %2 %. Sur le calibre %3, le multimètre a lu %4, à %5 % de cette valeur : dans sa tolérance.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Les anneaux indiquent %1 ± %2 %. Sur le calibre %3, le multimètre a lu %4, à %5 % de cette valeur : plus que sa tolérance ne le permet.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Code des couleurs</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Le code des couleurs : chiffre, multiplicateur, tolérance</translation>
+    </message>
 </context>
 </TS>

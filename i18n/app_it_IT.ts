@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Tra l’estremo destro e il cursore, e tra i due estremi, fuori scala in ogni posizione dell’albero: la pista è interrotta all’estremo destro.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Decifra, prevedi, misura: il resistore</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Leggi le fasce, scegli la portata che mostra meglio il valore, misura: è entro la tolleranza?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Entro la tolleranza</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fuori tolleranza</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Le fasce dicono %1 ± %2 %. Sulla portata %3 lo strumento ha letto %4, al %5 % da quel valore: entro la tolleranza.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Le fasce dicono %1 ± %2 %. Sulla portata %3 lo strumento ha letto %4, al %5 % da quel valore: più di quanto la tolleranza permetta.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Codice dei colori</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Il codice dei colori: cifra, moltiplicatore, tolleranza</translation>
+    </message>
 </context>
 </TS>

@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Między prawym końcem a suwakiem oraz między oboma końcami przy każdym położeniu osi był odczyt poza zakresem: ścieżka jest przerwana przy prawym końcu.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Odczytaj, przewidź, zmierz: rezystor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Odczytaj paski, wybierz zakres, który najlepiej pokaże wartość, zmierz: czy mieści się w tolerancji?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>W tolerancji</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Poza tolerancją</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Paski mówią %1 ± %2 %. Na zakresie %3 miernik pokazał %4, %5 % od tej wartości: w granicach tolerancji.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Paski mówią %1 ± %2 %. Na zakresie %3 miernik pokazał %4, %5 % od tej wartości: więcej, niż pozwala tolerancja.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Kod barwny</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Kod barwny: cyfra, mnożnik, tolerancja</translation>
+    </message>
 </context>
 </TS>

@@ -2747,5 +2747,37 @@
         <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
         <translation>Entre a ponta direita e o cursor, e entre as duas pontas, deu fora de escala em qualquer posição do eixo: a pista está aberta na ponta direita.</translation>
     </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Decifre, preveja, meça: o resistor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Leia as faixas, escolha a escala que mostra melhor o valor e meça: está dentro da tolerância?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dentro da tolerância</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fora da tolerância</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>As faixas dizem %1 ± %2 %. Na escala %3 o multímetro mostrou %4, a %5 % desse valor: dentro da tolerância.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>As faixas dizem %1 ± %2 %. Na escala %3 o multímetro mostrou %4, a %5 % desse valor: mais do que a tolerância permite.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Código de cores</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>O código de cores: algarismo, multiplicador, tolerância</translation>
+    </message>
 </context>
 </TS>

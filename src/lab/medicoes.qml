@@ -18,7 +18,8 @@ TelaMedicao {
 
         ResistorArte {
             anchors.fill: parent
-            faixas: ["#f0861f", "#f0861f", "#f4f4ee", "#161616"]
+            faixas: tela.logic.faixas
+            tolerancia: tela.logic.tolerancia_cor
         }
 
         Repeater {

@@ -3,6 +3,9 @@
 #include "core/app_state.h"
 #include "lab/tela_medicao.h"
 #include "platform/navigator.h"
+#include "platform/numbers.h"
+
+#include <QRegularExpression>
 
 Praticar::Praticar(const Context& c)
     : Screen(c), progresso_(Progresso::ao_lado_de(c.app->storage().path())) {}
@@ -58,6 +61,8 @@ QVariantList Praticar::respostas() const {
     for (const QString& nome : missoes::respostas(*missao_)) {
         const char* chave = nome == missoes::resposta_bom         ? "pratica_resposta_bom"
                             : nome == missoes::resposta_queimado ? missao_->queimado
+                            : nome == missoes::resposta_dentro   ? "pratica_resposta_dentro"
+                            : nome == missoes::resposta_fora     ? "pratica_resposta_fora"
                                                                   : "pratica_resposta_curto";
         out << QVariantMap{{QStringLiteral("nome"), nome}, {QStringLiteral("texto"), qtTrId(chave)}};
     }
@@ -103,6 +108,10 @@ void Praticar::bancada_pronta() {
 
 void Praticar::encerra() {
     if (!bancada_) return;
+    if (codigo_aberto_) {
+        codigo_aberto_ = false;
+        emit codigo_changed();
+    }
     bancada_->leaving();
     // The layout lets go of the bench first; the bench goes once it is gone.
     std::unique_ptr<Tela_medicao> velha = std::move(bancada_);
@@ -119,7 +128,7 @@ void Praticar::resposta_released(const QString& nome) {
     respondida_ = true;
     sequencia_ = certa_ ? sequencia_ + 1 : 0;
     resultado_ = qtTrId(certa_ ? "pratica_certo" : "pratica_errado") + QLatin1Char(' ') +
-                 qtTrId(missoes::explicacao(*missao_, oculto_));
+                 missoes::texto_explicacao(*missao_, oculto_);
     progresso_.guarda(QString::fromLatin1(missao_->bancada), certa_, sequencia_, app());
     emit resposta_changed();
     emit progresso_changed();
@@ -130,3 +139,28 @@ void Praticar::de_novo_released() {
 }
 
 void Praticar::sair_released() { encerra(); }
+
+void Praticar::codigo_cores_released() {
+    if (!com_codigo()) return;
+    codigo_aberto_ = !codigo_aberto_;
+    emit codigo_changed();
+}
+
+QVariantList Praticar::legenda() const {
+    static const char* const expoentes[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                            "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    QVariantList out;
+    for (const missoes::Cor& c : missoes::cores()) {
+        const QString mult = QStringLiteral("\u00D710") + QString::fromUtf8(c.potencia < 0 ? "\u207B" : "") +
+                             QString::fromUtf8(expoentes[std::abs(c.potencia)]);
+        const QString tol = c.tolerancia > 0 ? QStringLiteral("\u00B1") + num_text(c.tolerancia) + QStringLiteral(" %") : QString();
+        out << QVariantMap{{QStringLiteral("cor"), QString::fromLatin1(c.cor)},
+                           {QStringLiteral("nome"), qtTrId(c.nome)},
+                           {QStringLiteral("digito"), c.digito >= 0 ? QString::number(c.digito) : QString()},
+                           {QStringLiteral("multiplicador"), mult},
+                           {QStringLiteral("tolerancia"), tol},
+                           {QStringLiteral("falada"), QStringList{qtTrId(c.nome), c.digito >= 0 ? QString::number(c.digito) : QString(), mult, tol}
+                                                           .filter(QRegularExpression(QStringLiteral("."))).join(QStringLiteral(", "))}};
+    }
+    return out;
+}

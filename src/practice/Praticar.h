@@ -31,6 +31,11 @@ class Praticar : public Screen {
     // Empty until the learner answers: nothing tells the hidden state before.
     Q_PROPERTY(QString resultado READ resultado NOTIFY resposta_changed)
     Q_PROPERTY(int sequencia READ sequencia NOTIFY resposta_changed)
+    // A mission whose part carries colour bands offers the colour code, one tap away.
+    Q_PROPERTY(bool com_codigo READ com_codigo NOTIFY rodada_changed)
+    Q_PROPERTY(bool codigo_aberto READ codigo_aberto NOTIFY codigo_changed)
+    // { cor, nome, valor }: each colour with what it stands for.
+    Q_PROPERTY(QVariantList legenda READ legenda CONSTANT)
 public:
     explicit Praticar(const Context& c);
     ~Praticar() override;
@@ -51,6 +56,8 @@ public:
     Q_INVOKABLE void de_novo_released();
     // The list's back button: where the device back key leads from the list.
     Q_INVOKABLE void voltar_released() { Screen::back_key(); }
+    // Opens or closes the colour code over the bench.
+    Q_INVOKABLE void codigo_cores_released();
     // Leaves the round for the list.
     Q_INVOKABLE void sair_released();
     // The layout has built the bench's layout: the bench opens as it would as a screen.
@@ -68,6 +75,9 @@ public:
     bool certa() const { return certa_; }
     QString resultado() const { return resultado_; }
     int sequencia() const { return sequencia_; }
+    bool com_codigo() const { return missao_ && bancada_ && missao_->tipo == missoes::Tipo::tolerancia; }
+    bool codigo_aberto() const { return codigo_aberto_ && com_codigo(); }
+    QVariantList legenda() const;
 
     const missoes::Missao* missao() const { return missao_; }
     const missoes::Oculto& oculto() const { return oculto_; }
@@ -77,6 +87,7 @@ signals:
     void progresso_changed();
     void rodada_changed();
     void resposta_changed();
+    void codigo_changed();
 
 private:
     void comeca(const missoes::Missao& m);
@@ -93,4 +104,5 @@ private:
     bool certa_ = false;
     QString resultado_;
     int sequencia_ = 0;
+    bool codigo_aberto_ = false;
 };

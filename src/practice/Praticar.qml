@@ -141,16 +141,29 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
+        // The colour code, on the benches whose part carries bands.
+        AppButton {
+            id: codigo
+            objectName: "codigo_cores"
+            visible: root.logic.com_codigo
+            x: 88; y: 54
+            width: visible ? 78 : 0; height: 78
+            padding: 6
+            icon_source: "../ui/art/icons/resistor.svg"
+            tint: root.logic.codigo_aberto ? Theme.accent : Theme.primary
+            Accessible.name: qsTrId("pratica_codigo")
+            onReleased: root.logic.codigo_cores_released()
+        }
         Row {
             id: respostas
-            x: 88; y: 54
+            x: 88 + (codigo.visible ? codigo.width + 8 : 0); y: 54
             spacing: 8
             Repeater {
                 model: root.logic.respostas
                 AppButton {
                     required property var modelData
                     objectName: modelData.nome
-                    width: (720 - 88 - 12 - 8 * (root.logic.respostas.length - 1)) / root.logic.respostas.length
+                    width: (720 - respostas.x - 12 - 8 * (root.logic.respostas.length - 1)) / root.logic.respostas.length
                     height: 78
                     caption_size: Theme.text_small
                     tint: Theme.primary_dark
@@ -227,6 +240,96 @@ Rectangle {
             flat_style: true
             text: qsTrId("pratica_outra")
             onReleased: root.logic.sair_released()
+        }
+    }
+
+    // The colour code over the bench, each colour with its digit, multiplier and tolerance.
+    Rectangle {
+        objectName: "codigo"
+        visible: root.na_rodada && root.logic.codigo_aberto
+        z: 101
+        x: 20; y: 150
+        width: 680; height: 12 * 44 + 96
+        radius: 24
+        color: Theme.surface
+        border.color: Theme.line; border.width: 2
+        MouseArea { anchors.fill: parent }
+        Text {
+            x: 24; y: 16
+            width: parent.width - 48; height: 48
+            text: qsTrId("pratica_codigo_titulo")
+            color: Theme.ink
+            font.family: Theme.font_family
+            font.pixelSize: Theme.text_body
+            font.bold: true
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
+            verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Column {
+            x: 24; y: 72
+            Repeater {
+                model: root.logic.legenda
+                Row {
+                    required property var modelData
+                    height: 44
+                    spacing: 16
+                    Rectangle {
+                        width: 56; height: 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        radius: 6
+                        color: parent.modelData.cor
+                        border.color: Theme.line; border.width: 2
+                    }
+                    Text {
+                        width: 220; height: 44
+                        text: parent.modelData.nome
+                        color: Theme.ink
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_small
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: parent.modelData.falada
+                    }
+                    Text {
+                        width: 60; height: 44
+                        text: parent.modelData.digito
+                        color: Theme.ink_soft
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_small
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        width: 130; height: 44
+                        text: parent.modelData.multiplicador
+                        color: Theme.ink_soft
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_small
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        width: 140; height: 44
+                        text: parent.modelData.tolerancia
+                        color: Theme.ink_soft
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_small
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+                }
+            }
         }
     }
 }

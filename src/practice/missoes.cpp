@@ -1,8 +1,13 @@
 #include "missoes.h"
 
+#include "lab/medicoes.h"
 #include "lab/medicoes_potenciometro.h"
+#include "lab/mult_move.h"
+#include "platform/numbers.h"
 #include "lab/tela_medicao.h"
 #include "platform/random.h"
+
+#include <cmath>
 
 namespace missoes {
 
@@ -10,6 +15,8 @@ namespace {
 
 // clang-format off
 const Missao tabela[] = {
+    {"medicoes",               Tipo::tolerancia, "pratica_missao_resistor", nullptr,
+     {"pratica_exp_tol_dentro", "pratica_exp_tol_fora", nullptr}},
     {"medicoes_capacitor",     Tipo::qual_e,   "pratica_missao_capacitor",  "pratica_resposta_seco",
      {"pratica_exp_capacitor_bom", "pratica_exp_capacitor_seco", "pratica_exp_capacitor_curto"}},
     {"medicoes_diodo",         Tipo::qual_e,   "pratica_missao_diodo",      "pratica_resposta_queimado",
@@ -29,9 +36,79 @@ const Missao tabela[] = {
     {"medicoes_potenciometro", Tipo::funciona, "pratica_missao_pot",        "pratica_resposta_aberta",
      {"pratica_exp_pot_bom", "pratica_exp_pot_aberta_esq", "pratica_exp_pot_aberta_dir"}},
 };
+// The standard values of one decade.
+const int e12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+const int e24[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+// Tolerances the series come in: E12 parts at 10 or 5 %, E24 parts at 5, 2 or 1 %.
+const double tol_e12[] = {10, 5};
+const double tol_e24[] = {5, 2, 1};
+
+const Cor tabela_cores[] = {
+    {"#161616", "calc_cor_preto",   0, 0, 0},
+    {"#7b4a12", "calc_cor_marron",  1, 1, 1},
+    {"#d32f2f", "calc_cor_verm",    2, 2, 2},
+    {"#f0861f", "calc_cor_laranja", 3, 3, 0},
+    {"#f6d000", "calc_cor_amarelo", 4, 4, 0},
+    {"#2e9d4a", "calc_cor_verde",   5, 5, 0.5},
+    {"#1f5fd1", "calc_cor_azul",    6, 6, 0.25},
+    {"#7b3fa0", "calc_cor_roxo",    7, 7, 0.1},
+    {"#8a8f98", "calc_cor_cinza",   8, 8, 0},
+    {"#f4f4ee", "calc_cor_branco",  9, 9, 0},
+    {"#d4af37", "calc_cor_dourado", -1, -1, 5},
+    {"#c0c4c8", "calc_cor_prata",   -1, -2, 10},
+};
 // clang-format on
 
+QString cor_do_digito(int d) { return QString::fromLatin1(tabela_cores[d].cor); }
+
+QString cor_da_tolerancia(double t) {
+    for (const Cor& c : tabela_cores)
+        if (c.tolerancia == t && (c.digito < 0 || t <= 2)) return QString::fromLatin1(c.cor);
+    return {};
+}
+
+// Three significant figures, as a display of the bench's kind shows a measured part.
+double tres_algarismos(double x) {
+    const double e = std::pow(10.0, std::floor(std::log10(x)) - 2);
+    return std::round(x / e) * e;
+}
+
+// A value in ohms for the learner: 470 ohms, 4.7 kilo-ohms, 1.2 mega-ohms.
+QString ohms_texto(double ohms) {
+    if (ohms >= 1e6) return num_text(ohms / 1e6) + QStringLiteral(" M\u03A9");
+    if (ohms >= 1e3) return num_text(ohms / 1e3) + QStringLiteral(" k\u03A9");
+    return num_text(ohms) + QStringLiteral(" \u03A9");
+}
+
+Oculto sorteia_resistor(Random& r) {
+    Oculto o;
+    const bool serie24 = r.whole(0, 1) == 1;
+    const int base = serie24 ? e24[r.whole(0, 23)] : e12[r.whole(0, 11)];
+    // From 10 ohms to 910 kilo-ohms: every ohm range of the dial has its parts.
+    const int potencia = int(r.whole(0, 4));
+    o.nominal = base * std::pow(10.0, potencia);
+    o.tolerancia = serie24 ? tol_e24[r.whole(0, 2)] : tol_e12[r.whole(0, 1)];
+    o.estado = int(r.whole(0, 1));
+    // Well inside, or clearly outside, so that the display's last figure cannot decide it.
+    const double lado = r.whole(0, 1) == 1 ? 1 : -1;
+    const double desvio = o.estado == 0 ? r.real(0, 0.6) : r.real(1.5, 3);
+    o.medido = tres_algarismos(o.nominal * (1 + lado * desvio * o.tolerancia / 100));
+    o.faixas = {cor_do_digito(base / 10), cor_do_digito(base % 10), cor_do_digito(potencia)};
+    o.tolerancia_cor = cor_da_tolerancia(o.tolerancia);
+    return o;
+}
+
 }  // namespace
+
+std::span<const Cor> cores() { return tabela_cores; }
+
+int melhor_faixa(double ohms) {
+    // The ohm ranges from the smallest (index 7, 200) to the largest (index 3, 2000k).
+    const double limites[] = {200, 2000, 2e4, 2e5, 2e6};
+    for (int i = 0; i < 5; ++i)
+        if (ohms <= limites[i]) return 7 - i;
+    return 3;
+}
 
 std::span<const Missao> todas() { return tabela; }
 
@@ -41,9 +118,12 @@ const Missao* por_bancada(const QString& bancada) {
     return nullptr;
 }
 
-Oculto sorteia(const Missao&, Random& r) {
-    // Both kinds hide one of three states, each as likely.
-    return {int(r.whole(0, 2))};
+Oculto sorteia(const Missao& m, Random& r) {
+    if (m.tipo == Tipo::tolerancia) return sorteia_resistor(r);
+    // The other kinds hide one of three states, each as likely.
+    Oculto o;
+    o.estado = int(r.whole(0, 2));
+    return o;
 }
 
 bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada) {
@@ -59,24 +139,48 @@ bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada) {
         pot->set_pista(o.estado == 1 ? P::aberta_esq : o.estado == 2 ? P::aberta_dir : P::inteira);
         return true;
     }
+    case Tipo::tolerancia: {
+        auto* res = qobject_cast<medicoes*>(&bancada);
+        if (!res) return false;
+        res->set_resistor_pratica(o.medido, o.faixas, o.tolerancia_cor);
+        return true;
+    }
     }
     return false;
 }
 
 QStringList respostas(const Missao& m) {
     if (m.tipo == Tipo::funciona) return {resposta_bom, resposta_queimado};
+    if (m.tipo == Tipo::tolerancia) return {resposta_dentro, resposta_fora};
     return {resposta_bom, resposta_queimado, resposta_curto};
 }
 
 QString resposta_certa(const Missao& m, const Oculto& o) {
     if (m.tipo == Tipo::funciona) return o.estado == 0 ? resposta_bom : resposta_queimado;
+    if (m.tipo == Tipo::tolerancia) return o.estado == 0 ? resposta_dentro : resposta_fora;
     return respostas(m).value(o.estado);
 }
 
 const char* explicacao(const Missao& m, const Oculto& o) { return m.explicacoes[o.estado]; }
 
+QString texto_explicacao(const Missao& m, const Oculto& o) {
+    const QString t = qtTrId(explicacao(m, o));
+    if (m.tipo != Tipo::tolerancia) return t;
+    const int faixa = melhor_faixa(o.medido);
+    const QString lido = medicoes::texto_na_faixa(o.medido, faixa).value_or(QString());
+    const double desvio = std::round((o.medido / o.nominal - 1) * 1000) / 10;
+    return t.arg(ohms_texto(o.nominal), num_text(o.tolerancia),
+                 QString::fromUtf8(mult_move::posicoes[faixa + 3].rotulo), lido,
+                 num_text(std::abs(desvio)));
+}
+
 const char* pergunta(const Missao& m) {
-    return m.tipo == Tipo::funciona ? "pratica_pergunta_funciona" : "pratica_pergunta_qual";
+    switch (m.tipo) {
+    case Tipo::funciona: return "pratica_pergunta_funciona";
+    case Tipo::tolerancia: return "pratica_pergunta_tolerancia";
+    case Tipo::qual_e: break;
+    }
+    return "pratica_pergunta_qual";
 }
 
 }  // namespace missoes

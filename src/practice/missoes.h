@@ -15,12 +15,15 @@ namespace missoes {
 enum class Tipo {
     qual_e,    // which is it: good, burned (dried out) or shorted
     funciona,  // does it still work: the potentiometer's track whole or open at one end
+    tolerancia,  // decode, predict, measure: a resistor within its tolerance or not
 };
 
 // The answer buttons' names.
 inline const QString resposta_bom = QStringLiteral("resposta_bom");
 inline const QString resposta_queimado = QStringLiteral("resposta_queimado");
 inline const QString resposta_curto = QStringLiteral("resposta_curto");
+inline const QString resposta_dentro = QStringLiteral("resposta_dentro");
+inline const QString resposta_fora = QStringLiteral("resposta_fora");
 
 struct Missao {
     const char* bancada;       // the bench's screen id; the mission's button is missao_<bancada>
@@ -34,10 +37,28 @@ struct Missao {
 std::span<const Missao> todas();
 const Missao* por_bancada(const QString& bancada);
 
-// What a round hides: the condition (qual_e), or 0 whole / 1 open at the left / 2 at the right.
+// What a round hides: the condition (qual_e); 0 whole, 1 open at the left, 2 at the right
+// (funciona); 0 within, 1 outside the tolerance (tolerancia), with the resistor drawn.
 struct Oculto {
     int estado = 0;
+    double nominal = 0;     // ohms, as the bands say
+    double tolerancia = 0;  // percent
+    double medido = 0;      // ohms, as the meter finds
+    QStringList faixas;     // the value's colours, first band on the left
+    QString tolerancia_cor;
 };
+
+// The colours of the code: a digit (or -1), a multiplier's power of ten, a tolerance in percent (or 0).
+struct Cor {
+    const char* cor;
+    const char* nome;
+    int digito;
+    int potencia;
+    double tolerancia;
+};
+std::span<const Cor> cores();
+// The dial's ohm range that shows a value best: the smallest that holds it.
+int melhor_faixa(double ohms);
 
 // Drawn from the app's random source, so that a seed repeats a round.
 Oculto sorteia(const Missao& m, Random& r);
@@ -49,6 +70,8 @@ QStringList respostas(const Missao& m);
 QString resposta_certa(const Missao& m, const Oculto& o);
 // The key of the explanation shown after the answer: which reading gave the state away.
 const char* explicacao(const Missao& m, const Oculto& o);
+// Its text, with the round's numbers where it has them.
+QString texto_explicacao(const Missao& m, const Oculto& o);
 // The question's key.
 const char* pergunta(const Missao& m);
 

@@ -3,6 +3,7 @@
 // explanation shown; then a round's life: left, started again, the back key, the progress.
 #include "benches/mult_move_analog.h"
 #include "benches/tela_medicao_analog.h"
+#include "lab/medicoes.h"
 #include "lab/medicoes_capacitor.h"
 #include "lab/medicoes_diodo.h"
 #include "lab/medicoes_potenciometro.h"
@@ -10,12 +11,14 @@
 #include "lab/ponteiraP.h"
 #include "lab/tela_medicao_digital.h"
 #include "practice/Praticar.h"
+#include "platform/numbers.h"
 #include "support/fixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +34,7 @@ struct Medida {
 
 // Opens the practice screen with a random source from `seed` and starts the mission.
 Praticar* abre_rodada(Fixture& f, quint64 seed, const QString& bancada) {
+    f.translator.set_locale(QStringLiteral("en"));
     f.random = Random(seed);
     f.open(QStringLiteral("Praticar"));
     auto* p = f.screen<Praticar>();
@@ -246,6 +250,90 @@ private slots:
         QCOMPARE(p->sequencia(), 0);
     }
 
+    void resistor_data() {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 s = 1; s <= 16; ++s) QTest::addRow("seed %llu", s) << s;
+    }
+    // Decode, predict, measure: the bands decode to the drawn E12 or E24 value, the tolerance band
+    // to its tolerance; the bench reads the drawn value on every range by its own display rule; the
+    // answer is right exactly when the reading's distance from the value says so.
+    void resistor() {
+        QFETCH(quint64, seed);
+        Fixture f;
+        f.state.start();
+        Praticar* p = abre_rodada(f, seed, "medicoes");
+        auto* r = qobject_cast<medicoes*>(p->tela());
+        QVERIFY(r);
+        const missoes::Oculto o = p->oculto();
+        QVERIFY(p->com_codigo());
+        QCOMPARE(p->respostas().size(), 2);
+        // The bands as the learner decodes them with the colour code.
+        QCOMPARE(r->faixas(), o.faixas);
+        QCOMPARE(r->faixas().size(), 3);
+        auto cor = [](const QString& c) -> const missoes::Cor* {
+            for (const missoes::Cor& k : missoes::cores())
+                if (c == QLatin1String(k.cor)) return &k;
+            return nullptr;
+        };
+        const missoes::Cor *a = cor(o.faixas[0]), *b = cor(o.faixas[1]), *m = cor(o.faixas[2]), *t = cor(r->tolerancia_cor());
+        QVERIFY(a && b && m && t);
+        const int base = a->digito * 10 + b->digito;
+        const QList<int> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+        QVERIFY2(e24.contains(base), qPrintable(QString::number(base)));
+        QCOMPARE(base * std::pow(10.0, m->potencia), o.nominal);
+        QCOMPARE(t->tolerancia, o.tolerancia);
+        QVERIFY(o.nominal >= 10 && o.nominal < 1e6);
+        const double desvio = std::abs(o.medido / o.nominal - 1) * 100;
+        QCOMPARE(desvio <= o.tolerancia, o.estado == 0);
+
+        // Every ohm range reads the value by the bench's rule; the best range holds it.
+        r->area_entered("Lado_esq", verm);
+        r->area_entered("Lado_dir", preta);
+        for (const char* botao : {"200_ohm", "2000_ohm", "20k_ohm", "200k_ohm", "2000k_ohm"}) {
+            r->multimetro()->botao_pressed(botao);
+            const int i = *r->posicao();
+            QCOMPARE(r->display(), *medicoes::texto_na_faixa(o.medido, i));
+        }
+        const int melhor = missoes::melhor_faixa(o.medido);
+        QVERIFY(*medicoes::texto_na_faixa(o.medido, melhor) != QStringLiteral("1________"));
+        if (melhor < 7) QCOMPARE(*medicoes::texto_na_faixa(o.medido, melhor + 1), QStringLiteral("1________"));
+
+        const QString certa = o.estado == 0 ? "resposta_dentro" : "resposta_fora";
+        p->resposta_released(o.estado == 0 ? "resposta_bom" : "resposta_curto");  // not this mission's
+        QVERIFY(!p->respondida());
+        p->resposta_released(certa);
+        QVERIFY(p->certa());
+        // The explanation names the bands' value and tolerance, the best range and its reading.
+        const QString res = p->resultado();
+        QVERIFY2(res.startsWith("Right! The bands say "), qPrintable(res));
+        QVERIFY2(res.contains(QStringLiteral(" \u00B1 %1 %").arg(num_text(o.tolerancia))), qPrintable(res));
+        QVERIFY2(res.contains(QStringLiteral("the %1 range the meter read %2,")
+                                  .arg(QString::fromUtf8(mult_move::posicoes[melhor + 3].rotulo),
+                                       *medicoes::texto_na_faixa(o.medido, melhor))),
+                 qPrintable(res));
+        QVERIFY2(res.endsWith(o.estado == 0 ? "within its tolerance." : "more than its tolerance allows."), qPrintable(res));
+        p->de_novo_released();
+        p->resposta_released(p->oculto().estado == 0 ? "resposta_fora" : "resposta_dentro");
+        QVERIFY(!p->certa());
+    }
+
+    // The rule for any value gives the bench's own readings for its own 339 ohms.
+    void resistor_339() {
+        Fixture f;
+        f.open("medicoes");
+        auto* r = f.screen<medicoes>();
+        r->area_entered("Lado_esq", verm);
+        r->area_entered("Lado_dir", preta);
+        for (const char* botao : {"200_ohm", "2000_ohm", "20k_ohm", "200k_ohm", "2000k_ohm"}) {
+            r->multimetro()->botao_pressed(botao);
+            QCOMPARE(r->display(), *medicoes::texto_na_faixa(medicoes::resistencia, *r->posicao()));
+        }
+        QCOMPARE(*medicoes::texto_na_faixa(4700, 5), QStringLiteral("4.7"));
+        QCOMPARE(*medicoes::texto_na_faixa(150, 7), QStringLiteral("150"));
+        QCOMPARE(*medicoes::texto_na_faixa(2200, 6), QStringLiteral("1________"));
+        QVERIFY(!medicoes::texto_na_faixa(100, 8));
+    }
+
     // A seed repeats a round exactly; over seeds every state comes.
     void sementes() {
         for (const missoes::Missao& m : missoes::todas()) {
@@ -266,7 +354,7 @@ private slots:
                 QCOMPARE(p1->oculto().estado, p2->oculto().estado);
                 vistos.insert(p1->oculto().estado);
             }
-            QCOMPARE(vistos.size(), 3);
+            QCOMPARE(vistos.size(), m.tipo == missoes::Tipo::tolerancia ? 2 : 3);
         }
     }
 
