@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>The colour code: digit, multiplier, tolerance</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Name the legs: an unmarked transistor</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>Leg %1 is the base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</translation>
+    </message>
 </context>
 </TS>

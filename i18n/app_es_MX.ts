@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>El código de colores: dígito, multiplicador, tolerancia</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nombra las patas: un transistor sin marcas</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Encuentra la base con la prueba de diodo: toca su pata (1 a 3 desde la izquierda) y di NPN o PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>La pata %1 es la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Con la punta roja en la pata %1 y la negra en cualquiera de las otras, la prueba de diodo marcó la caída de una unión: la pata %1 es la base, y una base que conduce con la roja es de un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Con la punta negra en la pata %1 y la roja en cualquiera de las otras, la prueba de diodo marcó la caída de una unión: la pata %1 es la base, y una base que conduce con la negra es de un PNP.</translation>
+    </message>
 </context>
 </TS>

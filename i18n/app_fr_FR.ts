@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>Le code des couleurs : chiffre, multiplicateur, tolérance</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nommer les pattes : un transistor sans marquage</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Trouvez la base au test diode : touchez sa patte (1 à 3 depuis la gauche), puis dites NPN ou PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>La patte %1 est la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Pointe rouge sur la patte %1, noire sur l’une ou l’autre des autres, le test diode a lu la chute d’une jonction : la patte %1 est la base, et une base qui conduit avec la pointe rouge est celle d’un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Pointe noire sur la patte %1, rouge sur l’une ou l’autre des autres, le test diode a lu la chute d’une jonction : la patte %1 est la base, et une base qui conduit avec la pointe noire est celle d’un PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>Il codice dei colori: cifra, moltiplicatore, tolleranza</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Riconosci i piedini: un transistor senza sigla</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Trova la base con la prova diodi: tocca il suo piedino (da 1 a 3 da sinistra), poi di’ NPN o PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>Il piedino %1 è la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Con il puntale rosso sul piedino %1 e il nero su uno degli altri, la prova diodi ha letto la caduta di una giunzione: il piedino %1 è la base, e una base che conduce con il rosso è di un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Con il puntale nero sul piedino %1 e il rosso su uno degli altri, la prova diodi ha letto la caduta di una giunzione: il piedino %1 è la base, e una base che conduce con il nero è di un PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>Kod barwny: cyfra, mnożnik, tolerancja</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nazwij nóżki: tranzystor bez oznaczeń</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Znajdź bazę testem diody: dotknij jej nóżki (1–3 od lewej), a potem powiedz NPN czy PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>Nóżka %1 to baza</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Z czerwoną sondą na nóżce %1 i czarną na którejkolwiek z pozostałych test diody pokazał spadek napięcia złącza: nóżka %1 to baza, a baza przewodząca z czerwoną sondą należy do NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Z czarną sondą na nóżce %1 i czerwoną na którejkolwiek z pozostałych test diody pokazał spadek napięcia złącza: nóżka %1 to baza, a baza przewodząca z czarną sondą należy do PNP.</translation>
+    </message>
 </context>
 </TS>

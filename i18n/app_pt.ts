@@ -2779,5 +2779,33 @@
         <source>The colour code: digit, multiplier, tolerance</source>
         <translation>O código de cores: algarismo, multiplicador, tolerância</translation>
     </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nomeie as pernas: um transistor sem marcação</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Ache a base com o teste de diodo: toque na perna (1 a 3 da esquerda) e diga NPN ou PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>A perna %1 é a base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Com a ponteira vermelha na perna %1 e a preta em qualquer outra, o teste de diodo mostrou a queda de uma junção: a perna %1 é a base, e uma base que conduz com a vermelha é de um NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Com a ponteira preta na perna %1 e a vermelha em qualquer outra, o teste de diodo mostrou a queda de uma junção: a perna %1 é a base, e uma base que conduz com a preta é de um PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,13 @@ std::optional<QStringList> medicoes_transistor::textos_condicao() const {
     return QStringList{qtTrId("Transistor_good_condition"), qtTrId("Transistor_burned"), qtTrId("Short_transistor")};
 }
 
+void medicoes_transistor::set_pernas_pratica(const QString& transistor, const QStringList& ordem) {
+    transistores_ = {transistor};
+    marcados_ = false;
+    ordem_ = ordem;
+    emit pernas_changed();
+}
+
 void medicoes_transistor::conta(int terminal, int passo) {
     contadores_[transistor_da_perna_[std::size_t(terminal)]] += passo;
     emit contadores_changed();

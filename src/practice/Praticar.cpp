@@ -40,8 +40,8 @@ void Praticar::back_key() {
 QVariantList Praticar::missoes() const {
     QVariantList out;
     for (const missoes::Missao& m : missoes::todas()) {
-        const auto& r = progresso_.de(QString::fromLatin1(m.bancada));
-        out << QVariantMap{{QStringLiteral("nome"), QStringLiteral("missao_") + QLatin1String(m.bancada)},
+        const auto& r = progresso_.de(QString::fromLatin1(m.id));
+        out << QVariantMap{{QStringLiteral("nome"), QStringLiteral("missao_") + QLatin1String(m.id)},
                            {QStringLiteral("titulo"), qtTrId(m.nome)},
                            {QStringLiteral("feita"), r.feita},
                            {QStringLiteral("melhor"), r.melhor_sequencia}};
@@ -63,6 +63,8 @@ QVariantList Praticar::respostas() const {
                             : nome == missoes::resposta_queimado ? missao_->queimado
                             : nome == missoes::resposta_dentro   ? "pratica_resposta_dentro"
                             : nome == missoes::resposta_fora     ? "pratica_resposta_fora"
+                            : nome == missoes::resposta_npn      ? "pratica_resposta_npn"
+                            : nome == missoes::resposta_pnp      ? "pratica_resposta_pnp"
                                                                   : "pratica_resposta_curto";
         out << QVariantMap{{QStringLiteral("nome"), nome}, {QStringLiteral("texto"), qtTrId(chave)}};
     }
@@ -71,7 +73,7 @@ QVariantList Praticar::respostas() const {
 
 void Praticar::missao_released(const QString& nome) {
     if (!nome.startsWith(QLatin1String("missao_"))) return;
-    if (const missoes::Missao* m = missoes::por_bancada(nome.mid(7))) comeca(*m);
+    if (const missoes::Missao* m = missoes::por_id(nome.mid(7))) comeca(*m);
 }
 
 void Praticar::comeca(const missoes::Missao& m) {
@@ -91,6 +93,7 @@ void Praticar::comeca(const missoes::Missao& m) {
     layout_ = k->layout;
     respondida_ = false;
     certa_ = false;
+    base_ = -1;
     resultado_.clear();
     emit rodada_changed();
     emit resposta_changed();
@@ -122,14 +125,14 @@ void Praticar::encerra() {
 }
 
 void Praticar::resposta_released(const QString& nome) {
-    if (!missao_ || !bancada_ || respondida_) return;
-    if (!missoes::respostas(*missao_).contains(nome)) return;
-    certa_ = nome == missoes::resposta_certa(*missao_, oculto_);
+    if (!pode_responder() || !missoes::respostas(*missao_).contains(nome)) return;
+    certa_ = nome == missoes::resposta_certa(*missao_, oculto_) &&
+             (!com_pernas() || base_ == missoes::base(oculto_));
     respondida_ = true;
     sequencia_ = certa_ ? sequencia_ + 1 : 0;
     resultado_ = qtTrId(certa_ ? "pratica_certo" : "pratica_errado") + QLatin1Char(' ') +
                  missoes::texto_explicacao(*missao_, oculto_);
-    progresso_.guarda(QString::fromLatin1(missao_->bancada), certa_, sequencia_, app());
+    progresso_.guarda(QString::fromLatin1(missao_->id), certa_, sequencia_, app());
     emit resposta_changed();
     emit progresso_changed();
 }
@@ -139,6 +142,14 @@ void Praticar::de_novo_released() {
 }
 
 void Praticar::sair_released() { encerra(); }
+
+void Praticar::perna_released(const QString& nome) {
+    if (!com_pernas() || respondida_ || !nome.startsWith(QLatin1String("perna_"))) return;
+    const int n = nome.mid(6).toInt();
+    if (n < 1 || n > 3) return;
+    base_ = n - 1;
+    emit resposta_changed();
+}
 
 void Praticar::codigo_cores_released() {
     if (!com_codigo()) return;

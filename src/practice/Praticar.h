@@ -34,6 +34,11 @@ class Praticar : public Screen {
     // A mission whose part carries colour bands offers the colour code, one tap away.
     Q_PROPERTY(bool com_codigo READ com_codigo NOTIFY rodada_changed)
     Q_PROPERTY(bool codigo_aberto READ codigo_aberto NOTIFY codigo_changed)
+    // Name the legs: the legs to choose the base from, and the one chosen (-1: none yet).
+    Q_PROPERTY(bool com_pernas READ com_pernas NOTIFY rodada_changed)
+    Q_PROPERTY(int base_escolhida READ base_escolhida NOTIFY resposta_changed)
+    // Whether the answer buttons take an answer now.
+    Q_PROPERTY(bool pode_responder READ pode_responder NOTIFY resposta_changed)
     // { cor, nome, valor }: each colour with what it stands for.
     Q_PROPERTY(QVariantList legenda READ legenda CONSTANT)
 public:
@@ -56,6 +61,8 @@ public:
     Q_INVOKABLE void de_novo_released();
     // The list's back button: where the device back key leads from the list.
     Q_INVOKABLE void voltar_released() { Screen::back_key(); }
+    // A leg's button, perna_1 to perna_3 from the left: that leg is the base.
+    Q_INVOKABLE void perna_released(const QString& nome);
     // Opens or closes the colour code over the bench.
     Q_INVOKABLE void codigo_cores_released();
     // Leaves the round for the list.
@@ -78,6 +85,9 @@ public:
     bool com_codigo() const { return missao_ && bancada_ && missao_->tipo == missoes::Tipo::tolerancia; }
     bool codigo_aberto() const { return codigo_aberto_ && com_codigo(); }
     QVariantList legenda() const;
+    bool com_pernas() const { return missao_ && bancada_ && missao_->tipo == missoes::Tipo::pernas; }
+    int base_escolhida() const { return base_; }
+    bool pode_responder() const { return bancada_ && !respondida_ && (!com_pernas() || base_ >= 0); }
 
     const missoes::Missao* missao() const { return missao_; }
     const missoes::Oculto& oculto() const { return oculto_; }
@@ -105,4 +115,5 @@ private:
     QString resultado_;
     int sequencia_ = 0;
     bool codigo_aberto_ = false;
+    int base_ = -1;
 };

@@ -154,9 +154,34 @@ Rectangle {
             Accessible.name: qsTrId("pratica_codigo")
             onReleased: root.logic.codigo_cores_released()
         }
+        // Name the legs: the base is the leg tapped here, counted from the left.
+        Row {
+            id: pernas
+            visible: root.logic.com_pernas
+            x: 88; y: 54
+            width: visible ? 3 * 64 + 2 * 6 : 0
+            spacing: 6
+            Repeater {
+                model: 3
+                AppButton {
+                    required property int index
+                    objectName: "perna_" + (index + 1)
+                    width: 64; height: 78
+                    padding: 4
+                    caption_size: Theme.text_body
+                    text: index + 1
+                    tint: root.logic.base_escolhida === index ? Theme.accent : Theme.primary
+                    enabled: !root.logic.respondida
+                    Accessible.name: qsTrId("pratica_perna_base").arg(index + 1)
+                    Accessible.checkable: true
+                    Accessible.checked: root.logic.base_escolhida === index
+                    onReleased: root.logic.perna_released(objectName)
+                }
+            }
+        }
         Row {
             id: respostas
-            x: 88 + (codigo.visible ? codigo.width + 8 : 0); y: 54
+            x: 88 + (codigo.visible ? codigo.width + 8 : 0) + (pernas.visible ? pernas.width + 8 : 0); y: 54
             spacing: 8
             Repeater {
                 model: root.logic.respostas
@@ -168,7 +193,7 @@ Rectangle {
                     caption_size: Theme.text_small
                     tint: Theme.primary_dark
                     text: modelData.texto
-                    enabled: !root.logic.respondida
+                    enabled: root.logic.pode_responder
                     Accessible.name: qsTrId("pratica_responder").arg(text)
                     onReleased: {
                         const teclado = activeFocus

@@ -1,5 +1,6 @@
 #include "missoes.h"
 
+#include "benches/medicoes_transistor.h"
 #include "lab/medicoes.h"
 #include "lab/medicoes_potenciometro.h"
 #include "lab/mult_move.h"
@@ -15,25 +16,27 @@ namespace {
 
 // clang-format off
 const Missao tabela[] = {
-    {"medicoes",               Tipo::tolerancia, "pratica_missao_resistor", nullptr,
+    {"medicoes", "medicoes",               Tipo::tolerancia, "pratica_missao_resistor", nullptr,
      {"pratica_exp_tol_dentro", "pratica_exp_tol_fora", nullptr}},
-    {"medicoes_capacitor",     Tipo::qual_e,   "pratica_missao_capacitor",  "pratica_resposta_seco",
+    {"medicoes_capacitor", "medicoes_capacitor",     Tipo::qual_e,   "pratica_missao_capacitor",  "pratica_resposta_seco",
      {"pratica_exp_capacitor_bom", "pratica_exp_capacitor_seco", "pratica_exp_capacitor_curto"}},
-    {"medicoes_diodo",         Tipo::qual_e,   "pratica_missao_diodo",      "pratica_resposta_queimado",
+    {"medicoes_diodo", "medicoes_diodo",         Tipo::qual_e,   "pratica_missao_diodo",      "pratica_resposta_queimado",
      {"pratica_exp_diodo_bom", "pratica_exp_diodo_queimado", "pratica_exp_diodo_curto"}},
-    {"medicoes_Led",           Tipo::qual_e,   "pratica_missao_led",        "pratica_resposta_queimado",
+    {"medicoes_Led", "medicoes_Led",           Tipo::qual_e,   "pratica_missao_led",        "pratica_resposta_queimado",
      {"pratica_exp_led_bom", "pratica_exp_led_queimado", "pratica_exp_led_curto"}},
-    {"medicoes_transistor",    Tipo::qual_e,   "pratica_missao_transistor", "pratica_resposta_queimado",
+    {"medicoes_transistor", "medicoes_transistor",    Tipo::pernas,   "pratica_missao_pernas",     nullptr,
+     {"pratica_exp_pernas_npn", "pratica_exp_pernas_pnp", nullptr}},
+    {"medicoes_transistor_condicao", "medicoes_transistor", Tipo::qual_e,   "pratica_missao_transistor", "pratica_resposta_queimado",
      {"pratica_exp_transistor_bom", "pratica_exp_transistor_queimado", "pratica_exp_transistor_curto"}},
-    {"medicoes_FET",           Tipo::qual_e,   "pratica_missao_fet",        "pratica_resposta_queimado",
+    {"medicoes_FET", "medicoes_FET",           Tipo::qual_e,   "pratica_missao_fet",        "pratica_resposta_queimado",
      {"pratica_exp_fet_bom", "pratica_exp_fet_queimado", "pratica_exp_fet_curto"}},
-    {"medicoes_SCR",           Tipo::qual_e,   "pratica_missao_scr",        "pratica_resposta_queimado",
+    {"medicoes_SCR", "medicoes_SCR",           Tipo::qual_e,   "pratica_missao_scr",        "pratica_resposta_queimado",
      {"pratica_exp_scr_bom", "pratica_exp_scr_queimado", "pratica_exp_scr_curto"}},
-    {"medicoes_triac",         Tipo::qual_e,   "pratica_missao_triac",      "pratica_resposta_queimado",
+    {"medicoes_triac", "medicoes_triac",         Tipo::qual_e,   "pratica_missao_triac",      "pratica_resposta_queimado",
      {"pratica_exp_triac_bom", "pratica_exp_triac_queimado", "pratica_exp_triac_curto"}},
-    {"medicoes_tju",           Tipo::qual_e,   "pratica_missao_ujt",        "pratica_resposta_queimado",
+    {"medicoes_tju", "medicoes_tju",           Tipo::qual_e,   "pratica_missao_ujt",        "pratica_resposta_queimado",
      {"pratica_exp_ujt_bom", "pratica_exp_ujt_queimado", "pratica_exp_ujt_curto"}},
-    {"medicoes_potenciometro", Tipo::funciona, "pratica_missao_pot",        "pratica_resposta_aberta",
+    {"medicoes_potenciometro", "medicoes_potenciometro", Tipo::funciona, "pratica_missao_pot",        "pratica_resposta_aberta",
      {"pratica_exp_pot_bom", "pratica_exp_pot_aberta_esq", "pratica_exp_pot_aberta_dir"}},
 };
 // The standard values of one decade.
@@ -112,14 +115,21 @@ int melhor_faixa(double ohms) {
 
 std::span<const Missao> todas() { return tabela; }
 
-const Missao* por_bancada(const QString& bancada) {
+const Missao* por_id(const QString& id) {
     for (const Missao& m : tabela)
-        if (bancada == QLatin1String(m.bancada)) return &m;
+        if (id == QLatin1String(m.id)) return &m;
     return nullptr;
 }
 
 Oculto sorteia(const Missao& m, Random& r) {
     if (m.tipo == Tipo::tolerancia) return sorteia_resistor(r);
+    if (m.tipo == Tipo::pernas) {
+        Oculto o;
+        o.estado = int(r.whole(0, 1));
+        o.ordem = {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("E")};
+        for (int i = 2; i > 0; --i) o.ordem.swapItemsAt(i, int(r.whole(0, i)));
+        return o;
+    }
     // The other kinds hide one of three states, each as likely.
     Oculto o;
     o.estado = int(r.whole(0, 2));
@@ -139,6 +149,12 @@ bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada) {
         pot->set_pista(o.estado == 1 ? P::aberta_esq : o.estado == 2 ? P::aberta_dir : P::inteira);
         return true;
     }
+    case Tipo::pernas: {
+        auto* tr = qobject_cast<medicoes_transistor*>(&bancada);
+        if (!tr) return false;
+        tr->set_pernas_pratica(o.estado == 0 ? QStringLiteral("547") : QStringLiteral("557"), o.ordem);
+        return true;
+    }
     case Tipo::tolerancia: {
         auto* res = qobject_cast<medicoes*>(&bancada);
         if (!res) return false;
@@ -152,19 +168,24 @@ bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada) {
 QStringList respostas(const Missao& m) {
     if (m.tipo == Tipo::funciona) return {resposta_bom, resposta_queimado};
     if (m.tipo == Tipo::tolerancia) return {resposta_dentro, resposta_fora};
+    if (m.tipo == Tipo::pernas) return {resposta_npn, resposta_pnp};
     return {resposta_bom, resposta_queimado, resposta_curto};
 }
 
 QString resposta_certa(const Missao& m, const Oculto& o) {
     if (m.tipo == Tipo::funciona) return o.estado == 0 ? resposta_bom : resposta_queimado;
     if (m.tipo == Tipo::tolerancia) return o.estado == 0 ? resposta_dentro : resposta_fora;
+    if (m.tipo == Tipo::pernas) return o.estado == 0 ? resposta_npn : resposta_pnp;
     return respostas(m).value(o.estado);
 }
 
 const char* explicacao(const Missao& m, const Oculto& o) { return m.explicacoes[o.estado]; }
 
+int base(const Oculto& o) { return int(o.ordem.indexOf(QStringLiteral("B"))); }
+
 QString texto_explicacao(const Missao& m, const Oculto& o) {
     const QString t = qtTrId(explicacao(m, o));
+    if (m.tipo == Tipo::pernas) return t.arg(base(o) + 1);
     if (m.tipo != Tipo::tolerancia) return t;
     const int faixa = melhor_faixa(o.medido);
     const QString lido = medicoes::texto_na_faixa(o.medido, faixa).value_or(QString());
@@ -178,6 +199,7 @@ const char* pergunta(const Missao& m) {
     switch (m.tipo) {
     case Tipo::funciona: return "pratica_pergunta_funciona";
     case Tipo::tolerancia: return "pratica_pergunta_tolerancia";
+    case Tipo::pernas: return "pratica_pergunta_pernas";
     case Tipo::qual_e: break;
     }
     return "pratica_pergunta_qual";

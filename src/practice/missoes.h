@@ -16,6 +16,7 @@ enum class Tipo {
     qual_e,    // which is it: good, burned (dried out) or shorted
     funciona,  // does it still work: the potentiometer's track whole or open at one end
     tolerancia,  // decode, predict, measure: a resistor within its tolerance or not
+    pernas,      // name the legs: an NPN or a PNP, unmarked, its legs in a random order
 };
 
 // The answer buttons' names.
@@ -24,9 +25,13 @@ inline const QString resposta_queimado = QStringLiteral("resposta_queimado");
 inline const QString resposta_curto = QStringLiteral("resposta_curto");
 inline const QString resposta_dentro = QStringLiteral("resposta_dentro");
 inline const QString resposta_fora = QStringLiteral("resposta_fora");
+inline const QString resposta_npn = QStringLiteral("resposta_npn");
+inline const QString resposta_pnp = QStringLiteral("resposta_pnp");
 
 struct Missao {
-    const char* bancada;       // the bench's screen id; the mission's button is missao_<bancada>
+    const char* id;            // the mission's button is missao_<id>: its bench's id, unless the
+                               // bench has two missions
+    const char* bancada;       // the bench's screen id
     Tipo tipo;
     const char* nome;          // the mission's name in the list
     const char* queimado;      // the label of resposta_queimado on this bench
@@ -35,7 +40,7 @@ struct Missao {
 
 // Every mission, in the list's order.
 std::span<const Missao> todas();
-const Missao* por_bancada(const QString& bancada);
+const Missao* por_id(const QString& id);
 
 // What a round hides: the condition (qual_e); 0 whole, 1 open at the left, 2 at the right
 // (funciona); 0 within, 1 outside the tolerance (tolerancia), with the resistor drawn.
@@ -46,6 +51,7 @@ struct Oculto {
     double medido = 0;      // ohms, as the meter finds
     QStringList faixas;     // the value's colours, first band on the left
     QString tolerancia_cor;
+    QStringList ordem;      // pernas: the legs ("B", "C", "E") from the left; estado 0 NPN, 1 PNP
 };
 
 // The colours of the code: a digit (or -1), a multiplier's power of ten, a tolerance in percent (or 0).
@@ -68,6 +74,8 @@ bool aplica(const Missao& m, const Oculto& o, Tela_medicao& bancada);
 // The answers offered, by button name, and the right one.
 QStringList respostas(const Missao& m);
 QString resposta_certa(const Missao& m, const Oculto& o);
+// Name the legs: the leg (0 to 2 from the left) that is the base.
+int base(const Oculto& o);
 // The key of the explanation shown after the answer: which reading gave the state away.
 const char* explicacao(const Missao& m, const Oculto& o);
 // Its text, with the round's numbers where it has them.

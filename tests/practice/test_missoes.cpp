@@ -1,6 +1,7 @@
 // The practice missions through their logic: for each mission and each hidden state (found by
 // seed), what the bench reads when the learner measures, the right and the wrong answers and the
 // explanation shown; then a round's life: left, started again, the back key, the progress.
+#include "benches/medicoes_transistor.h"
 #include "benches/mult_move_analog.h"
 #include "benches/tela_medicao_analog.h"
 #include "lab/medicoes.h"
@@ -108,7 +109,7 @@ private slots:
         const Linha linhas[] = {
             {"medicoes_diodo", diodo, {"541", fora, zero}, "diodo"},
             {"medicoes_Led", diodo, {"541", fora, zero}, "led"},
-            {"medicoes_transistor", bc547, {"546", fora, zero}, "transistor"},
+            {"medicoes_transistor_condicao", bc547, {"546", fora, zero}, "transistor"},
             {"medicoes_FET", fet, {"1245", fora, zero}, "fet"},
             {"medicoes_SCR", scr, {"10ohm", "", "0ohm"}, "scr"},
             {"medicoes_triac", triac, {"10ohm", "", "0ohm"}, "triac"},
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(p->oculto().estado, estado);
         Tela_medicao* t = p->tela();
         QVERIFY(t);
-        const std::unique_ptr<Page> propria(f.nav.kind(bancada)->make());
+        const std::unique_ptr<Page> propria(f.nav.kind(missoes::por_id(bancada)->bancada)->make());
         QCOMPARE(t->metaObject()->className(), propria->metaObject()->className());
         QVERIFY(t->pratica());
         QVERIFY(!t->timer_video()->running());
@@ -317,6 +318,84 @@ private slots:
         QVERIFY(!p->certa());
     }
 
+    void pernas_data() {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 s = 1; s <= 12; ++s) QTest::addRow("seed %llu", s) << s;
+    }
+    // Name the legs: one part alone and unmarked, its legs in the drawn order; the diode test finds
+    // the base as the leg that reads a junction to both others, red on it for an NPN, black for a
+    // PNP; the answer is right only with both the base and the type.
+    void pernas() {
+        QFETCH(quint64, seed);
+        Fixture f;
+        f.state.start();
+        Praticar* p = abre_rodada(f, seed, "medicoes_transistor");
+        auto* t = qobject_cast<medicoes_transistor*>(p->tela());
+        QVERIFY(t);
+        const missoes::Oculto o = p->oculto();
+        const QString parte = o.estado == 0 ? "547" : "557";
+        QCOMPARE(t->transistores(), QStringList{parte});
+        QVERIFY(!t->marcados());
+        QCOMPARE(t->rotulos_pernas(), (QStringList{"", "", ""}));
+        QStringList ordenada = o.ordem;
+        ordenada.sort();
+        QCOMPARE(ordenada, (QStringList{"B", "C", "E"}));
+        QCOMPARE(t->ordem_pernas(), o.ordem);
+        QVERIFY(p->com_pernas());
+        QCOMPARE(p->respostas().size(), 2);
+
+        // Every ordered pair of legs on the diode test, as the learner tries them.
+        t->multimetro()->botao_pressed("diodo");
+        auto perna = [&](int i) { return parte + "_" + o.ordem[i]; };
+        QList<int> conduz_verm, conduz_preta;  // legs that read a junction to both others, by the probe on them
+        for (int a = 0; a < 3; ++a) {
+            int leituras_verm = 0, leituras_preta = 0;
+            for (int b = 0; b < 3; ++b) {
+                if (a == b) continue;
+                leituras_verm += mede(f, t, {"diodo", perna(a), perna(b)}) != fora;
+                leituras_preta += mede(f, t, {"diodo", perna(b), perna(a)}) != fora;
+            }
+            if (leituras_verm == 2) conduz_verm << a;
+            if (leituras_preta == 2) conduz_preta << a;
+        }
+        const int base = missoes::base(o);
+        QCOMPARE(o.ordem[base], QStringLiteral("B"));
+        QCOMPARE(conduz_verm, o.estado == 0 ? QList<int>{base} : QList<int>{});
+        QCOMPARE(conduz_preta, o.estado == 1 ? QList<int>{base} : QList<int>{});
+
+        // No answer before a leg is chosen; a wrong leg with the right type is wrong.
+        const QString tipo = o.estado == 0 ? "resposta_npn" : "resposta_pnp";
+        QVERIFY(!p->pode_responder());
+        p->resposta_released(tipo);
+        QVERIFY(!p->respondida());
+        p->perna_released("perna_4");
+        QCOMPARE(p->base_escolhida(), -1);
+        {
+            Fixture g;
+            g.state.start();
+            Praticar* q = abre_rodada(g, seed, "medicoes_transistor");
+            q->perna_released(QStringLiteral("perna_%1").arg((base + 1) % 3 + 1));
+            q->resposta_released(tipo);
+            QVERIFY(q->respondida());
+            QVERIFY(!q->certa());
+            QCOMPARE(g.state.fase_completada(), 0);
+        }
+        p->perna_released(QStringLiteral("perna_%1").arg(base + 1));
+        QCOMPARE(p->base_escolhida(), base);
+        p->resposta_released(tipo == "resposta_npn" ? "resposta_pnp" : "resposta_npn");
+        QVERIFY(!p->certa());
+        // A new round of the same part: both right.
+        Fixture h;
+        h.state.start();
+        Praticar* r = abre_rodada(h, seed, "medicoes_transistor");
+        r->perna_released(QStringLiteral("perna_%1").arg(base + 1));
+        r->resposta_released(tipo);
+        QVERIFY(r->certa());
+        QVERIFY2(r->resultado().contains(QStringLiteral("leg %1 is the base").arg(base + 1)), qPrintable(r->resultado()));
+        QVERIFY(r->resultado().endsWith(o.estado == 0 ? "belongs to an NPN." : "belongs to a PNP."));
+        QCOMPARE(h.state.fase_completada(), 1);
+    }
+
     // The rule for any value gives the bench's own readings for its own 339 ohms.
     void resistor_339() {
         Fixture f;
@@ -337,7 +416,7 @@ private slots:
     // A seed repeats a round exactly; over seeds every state comes.
     void sementes() {
         for (const missoes::Missao& m : missoes::todas()) {
-            const QString b = QString::fromLatin1(m.bancada);
+            const QString b = QString::fromLatin1(m.id);
             QList<int> a, c;
             QSet<int> vistos;
             for (quint64 s = 1; s <= 30; ++s) {
@@ -354,7 +433,7 @@ private slots:
                 QCOMPARE(p1->oculto().estado, p2->oculto().estado);
                 vistos.insert(p1->oculto().estado);
             }
-            QCOMPARE(vistos.size(), m.tipo == missoes::Tipo::tolerancia ? 2 : 3);
+            QCOMPARE(vistos.size(), m.tipo == missoes::Tipo::tolerancia || m.tipo == missoes::Tipo::pernas ? 2 : 3);
         }
     }
 
@@ -389,7 +468,7 @@ private slots:
         // Three right answers in a row, one wrong, one right: best streak 3, shown on the list.
         f.open("Praticar");
         p = f.screen<Praticar>();
-        p->missao_released("missao_medicoes_transistor");
+        p->missao_released("missao_medicoes_transistor_condicao");
         const QStringList nomes{"resposta_bom", "resposta_queimado", "resposta_curto"};
         for (int i = 0; i < 5; ++i) {
             const QString certa = nomes[p->oculto().estado];
@@ -404,7 +483,7 @@ private slots:
         QVariantMap transistor, tju, diodo;
         for (const QVariant& v : p->missoes()) {
             const QVariantMap m = v.toMap();
-            if (m["nome"] == "missao_medicoes_transistor") transistor = m;
+            if (m["nome"] == "missao_medicoes_transistor_condicao") transistor = m;
             if (m["nome"] == "missao_medicoes_tju") tju = m;
             if (m["nome"] == "missao_medicoes_diodo") diodo = m;
         }

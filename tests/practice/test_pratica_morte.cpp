@@ -58,7 +58,7 @@ private slots:
         // Round after round on three benches, an answer in each: a write of the practice file at
         // every answer, of the save whenever a mission is done for the first time.
         QString s = QStringLiteral("open Praticar\n");
-        const char* missoes[] = {"medicoes_diodo", "medicoes_Led", "medicoes_transistor"};
+        const char* missoes[] = {"medicoes_diodo", "medicoes_Led", "medicoes_transistor_condicao"};
         const char* respostas[] = {"resposta_bom", "resposta_queimado", "resposta_curto"};
         for (int i = 0; i < 300; ++i)
             s += QStringLiteral("tap missao_%1\ntap %2\ntap sair\n").arg(missoes[i % 3], respostas[(i / 3) % 3]);
