@@ -115,8 +115,10 @@ private slots:
             if (missao == "medicoes_transistor") QVERIFY2(v != "B" && v != "C" && v != "E", qPrintable(v));
         }
         QVERIFY(!item(raiz, "cartao_resultado")->isVisible());
-        QVERIFY(!item(raiz, "menu")->isVisible() || !item(raiz, "menu")->parentItem()->isVisible() ||
-                item(raiz, "menu")->mapToScene({0, 0}).y() >= 140);  // the bench's header is hidden
+        // The bench's own header, under the question's bar, is out of reach.
+        QQuickItem* menu_da_bancada = item(item(raiz, "bancada"), "menu");
+        QVERIFY(menu_da_bancada);
+        QVERIFY(!menu_da_bancada->isVisible());
 
         // The answer buttons and, after the answer, the explanation reach a reader.
         const QStringList respostas = missoes::respostas(*p->missao());
