@@ -4,6 +4,7 @@
 #include "lab/tela_medicao.h"
 #include "platform/navigator.h"
 #include "platform/numbers.h"
+#include "platform/translator.h"
 
 #include <QRegularExpression>
 
@@ -131,7 +132,7 @@ void Praticar::resposta_released(const QString& nome) {
     respondida_ = true;
     sequencia_ = certa_ ? sequencia_ + 1 : 0;
     resultado_ = qtTrId(certa_ ? "pratica_certo" : "pratica_errado") + QLatin1Char(' ') +
-                 missoes::texto_explicacao(*missao_, oculto_);
+                 missoes::texto_explicacao(*missao_, oculto_, writes_decimal_comma(translator().locale()));
     progresso_.guarda(QString::fromLatin1(missao_->id), certa_, sequencia_, app());
     emit resposta_changed();
     emit progresso_changed();

@@ -183,16 +183,17 @@ const char* explicacao(const Missao& m, const Oculto& o) { return m.explicacoes[
 
 int base(const Oculto& o) { return int(o.ordem.indexOf(QStringLiteral("B"))); }
 
-QString texto_explicacao(const Missao& m, const Oculto& o) {
+QString texto_explicacao(const Missao& m, const Oculto& o, bool virgula) {
     const QString t = qtTrId(explicacao(m, o));
     if (m.tipo == Tipo::pernas) return t.arg(base(o) + 1);
     if (m.tipo != Tipo::tolerancia) return t;
     const int faixa = melhor_faixa(o.medido);
     const QString lido = medicoes::texto_na_faixa(o.medido, faixa).value_or(QString());
     const double desvio = std::round((o.medido / o.nominal - 1) * 1000) / 10;
-    return t.arg(ohms_texto(o.nominal), num_text(o.tolerancia),
+    auto numero = [virgula](QString n) { return virgula ? n.replace(QLatin1Char('.'), QLatin1Char(',')) : n; };
+    return t.arg(numero(ohms_texto(o.nominal)), numero(num_text(o.tolerancia)),
                  QString::fromUtf8(mult_move::posicoes[faixa + 3].rotulo), lido,
-                 num_text(std::abs(desvio)));
+                 numero(num_text(std::abs(desvio))));
 }
 
 const char* pergunta(const Missao& m) {

@@ -78,8 +78,9 @@ QString resposta_certa(const Missao& m, const Oculto& o);
 int base(const Oculto& o);
 // The key of the explanation shown after the answer: which reading gave the state away.
 const char* explicacao(const Missao& m, const Oculto& o);
-// Its text, with the round's numbers where it has them.
-QString texto_explicacao(const Missao& m, const Oculto& o);
+// Its text, with the round's numbers where it has them, decimals after a comma where the
+// language writes one (the display's reading is quoted as the display shows it).
+QString texto_explicacao(const Missao& m, const Oculto& o, bool virgula = false);
 // The question's key.
 const char* pergunta(const Missao& m);
 

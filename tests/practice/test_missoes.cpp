@@ -396,6 +396,26 @@ private slots:
         QCOMPARE(h.state.fase_completada(), 1);
     }
 
+    // A language that writes a decimal comma gets one in the explanation's numbers; the display's
+    // reading is quoted as the display shows it.
+    void resistor_virgula() {
+        Fixture f;
+        f.state.start();
+        Praticar* p = abre_rodada(f, semente_para("medicoes", 1), "medicoes");
+        missoes::Oculto o = p->oculto();
+        o.nominal = 1500;
+        o.tolerancia = 2;
+        o.medido = 1420;
+        o.estado = 1;
+        const QString ponto = missoes::texto_explicacao(*p->missao(), o, false);
+        const QString virgula = missoes::texto_explicacao(*p->missao(), o, true);
+        QCOMPARE(ponto, QStringLiteral("The bands say 1.5 k\u03A9 \u00B1 2 %. On the 2000 range the meter read 1420, 5.3 % "
+                                       "from that value: more than its tolerance allows."));
+        QCOMPARE(virgula, QString(ponto).replace("1.5", "1,5").replace("5.3", "5,3"));
+        o.medido = 1.42e5;
+        QVERIFY(missoes::texto_explicacao(*p->missao(), o, true).contains("the 200k range the meter read 142,"));
+    }
+
     // The rule for any value gives the bench's own readings for its own 339 ohms.
     void resistor_339() {
         Fixture f;
