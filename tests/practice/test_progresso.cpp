@@ -158,6 +158,24 @@ private slots:
         QCOMPARE(f.state.fase_completada(), 1);
     }
 
+    // A folder that cannot hold the practice file costs only the file: the round counts in this run,
+    // the save's fase follows, and nothing else is touched.
+    void pasta_sem_escrita() {
+        Fixture f;
+        f.state.start();
+        QFile plain(f.dir.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        Progresso p(f.dir.filePath("plain/practice.json"));
+        p.carrega();
+        QVERIFY(!p.grava());
+        p.guarda(QStringLiteral("medicoes_tju"), true, 1, f.state);
+        QVERIFY(p.de("medicoes_tju").feita);
+        QCOMPARE(f.state.fase_completada(), 1);
+        QCOMPARE(le_json(f.save_path()).value("fase").toInt(), 1);
+        QVERIFY(QFileInfo(f.dir.filePath("plain")).isFile());
+    }
+
     // Entries of the wrong kind inside a whole file count as not done; the others stay.
     void entradas_estranhas() {
         Fixture f;
