@@ -72,6 +72,10 @@ void medicoes_transistor::set_pernas_pratica(const QString& transistor, const QS
     emit pernas_changed();
 }
 
+void medicoes_transistor::perna_tocada(int posicao) {
+    if (!marcados_ && posicao >= 0 && posicao < ordem_.size()) emit perna_escolhida(posicao);
+}
+
 void medicoes_transistor::conta(int terminal, int passo) {
     contadores_[transistor_da_perna_[std::size_t(terminal)]] += passo;
     emit contadores_changed();

@@ -39,6 +39,8 @@ public:
     // A practice round: one part alone ("547" or "557"), unmarked, its legs ("B", "C", "E") in
     // the order given from the left.
     void set_pernas_pratica(const QString& transistor, const QStringList& ordem);
+    // A finger on an unmarked part's leg (0 to 2 from the left): the practice takes it as chosen.
+    Q_INVOKABLE void perna_tocada(int posicao);
     int escala_diodo() const { return escala_diodo_; }
 
 signals:
@@ -46,6 +48,7 @@ signals:
     void estado_transistor_changed();
     void escala_diodo_changed();
     void pernas_changed();
+    void perna_escolhida(int posicao);
 
 protected:
     // Which transistor's counter a leg's contacts go to.

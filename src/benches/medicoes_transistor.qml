@@ -54,11 +54,17 @@ TelaMedicao {
             Repeater {
                 model: tela.logic.ordem_pernas
                 AreaPerna {
+                    id: perna
                     required property string modelData
                     required property int index
                     objectName: transistor.modelData.nome + "_" + modelData
                     logic: tela.logic
                     ponta: Qt.point(arte.pontas[index], arte.fim_pernas - 24)
+                    // On an unmarked part a tap names the leg, as the practice asks.
+                    TapHandler {
+                        enabled: !tela.logic.marcados
+                        onTapped: tela.logic.perna_tocada(perna.index)
+                    }
                 }
             }
         }

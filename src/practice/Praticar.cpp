@@ -1,6 +1,7 @@
 #include "Praticar.h"
 
 #include "core/app_state.h"
+#include "benches/medicoes_transistor.h"
 #include "lab/tela_medicao.h"
 #include "platform/navigator.h"
 #include "platform/numbers.h"
@@ -91,6 +92,9 @@ void Praticar::comeca(const missoes::Missao& m) {
     missao_ = &m;
     oculto_ = o;
     bancada_.reset(tela);
+    if (auto* tr = qobject_cast<medicoes_transistor*>(tela); tr && m.tipo == missoes::Tipo::pernas)
+        connect(tr, &medicoes_transistor::perna_escolhida, this,
+                [this](int i) { perna_released(QStringLiteral("perna_%1").arg(i + 1)); });
     layout_ = k->layout;
     respondida_ = false;
     certa_ = false;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -380,7 +381,8 @@ private slots:
             QVERIFY(!q->certa());
             QCOMPARE(g.state.fase_completada(), 0);
         }
-        p->perna_released(QStringLiteral("perna_%1").arg(base + 1));
+        // A finger on the bench's leg chooses it, as the leg's button does.
+        t->perna_tocada(base);
         QCOMPARE(p->base_escolhida(), base);
         p->resposta_released(tipo == "resposta_npn" ? "resposta_pnp" : "resposta_npn");
         QVERIFY(!p->certa());
@@ -531,6 +533,11 @@ private slots:
         QCOMPARE(t->property("estado_desenhado").toInt(), 1);
         t->set_pratica(true);
         QCOMPARE(t->property("estado_desenhado").toInt(), 0);
+        // On the bench itself a tap on a leg names nothing.
+        auto* tr = qobject_cast<medicoes_transistor*>(t);
+        QSignalSpy tocadas(tr, &medicoes_transistor::perna_escolhida);
+        tr->perna_tocada(1);
+        QCOMPARE(tocadas.count(), 0);
         f.open("medicoes_Led");
         auto* led = f.screen<medicoes_diodo>();
         QCOMPARE(led->estado(), medicoes_diodo::estado_bom);
