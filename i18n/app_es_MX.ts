@@ -2605,35 +2605,35 @@
     </message>
     <message id="pratica_missao_capacitor">
         <source>Which is it? The capacitor</source>
-        <translation>¿Cuál es? El capacitor</translation>
+        <translation>¿Cómo está? El capacitor</translation>
     </message>
     <message id="pratica_missao_diodo">
         <source>Which is it? The diode</source>
-        <translation>¿Cuál es? El diodo</translation>
+        <translation>¿Cómo está? El diodo</translation>
     </message>
     <message id="pratica_missao_led">
         <source>Which is it? The LED</source>
-        <translation>¿Cuál es? El LED</translation>
+        <translation>¿Cómo está? El LED</translation>
     </message>
     <message id="pratica_missao_transistor">
         <source>Which is it? The bipolar transistors</source>
-        <translation>¿Cuál es? Los transistores bipolares</translation>
+        <translation>¿Cómo están? Los transistores bipolares</translation>
     </message>
     <message id="pratica_missao_fet">
         <source>Which is it? The FET</source>
-        <translation>¿Cuál es? El FET</translation>
+        <translation>¿Cómo está? El FET</translation>
     </message>
     <message id="pratica_missao_scr">
         <source>Which is it? The SCR</source>
-        <translation>¿Cuál es? El SCR</translation>
+        <translation>¿Cómo está? El SCR</translation>
     </message>
     <message id="pratica_missao_triac">
         <source>Which is it? The TRIAC</source>
-        <translation>¿Cuál es? El TRIAC</translation>
+        <translation>¿Cómo está? El TRIAC</translation>
     </message>
     <message id="pratica_missao_ujt">
         <source>Which is it? The UJT</source>
-        <translation>¿Cuál es? El UJT</translation>
+        <translation>¿Cómo está? El UJT</translation>
     </message>
     <message id="pratica_missao_pot">
         <source>Does it still work? The potentiometer</source>

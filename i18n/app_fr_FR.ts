@@ -2605,35 +2605,35 @@
     </message>
     <message id="pratica_missao_capacitor">
         <source>Which is it? The capacitor</source>
-        <translation>Lequel est-ce ? Le condensateur</translation>
+        <translation>Quel est son état ? Le condensateur</translation>
     </message>
     <message id="pratica_missao_diodo">
         <source>Which is it? The diode</source>
-        <translation>Lequel est-ce ? La diode</translation>
+        <translation>Quel est son état ? La diode</translation>
     </message>
     <message id="pratica_missao_led">
         <source>Which is it? The LED</source>
-        <translation>Lequel est-ce ? La LED</translation>
+        <translation>Quel est son état ? La LED</translation>
     </message>
     <message id="pratica_missao_transistor">
         <source>Which is it? The bipolar transistors</source>
-        <translation>Lequel est-ce ? Les transistors bipolaires</translation>
+        <translation>Quel est leur état ? Les transistors bipolaires</translation>
     </message>
     <message id="pratica_missao_fet">
         <source>Which is it? The FET</source>
-        <translation>Lequel est-ce ? Le FET</translation>
+        <translation>Quel est son état ? Le FET</translation>
     </message>
     <message id="pratica_missao_scr">
         <source>Which is it? The SCR</source>
-        <translation>Lequel est-ce ? Le thyristor (SCR)</translation>
+        <translation>Quel est son état ? Le thyristor (SCR)</translation>
     </message>
     <message id="pratica_missao_triac">
         <source>Which is it? The TRIAC</source>
-        <translation>Lequel est-ce ? Le triac</translation>
+        <translation>Quel est son état ? Le triac</translation>
     </message>
     <message id="pratica_missao_ujt">
         <source>Which is it? The UJT</source>
-        <translation>Lequel est-ce ? L’UJT</translation>
+        <translation>Quel est son état ? L’UJT</translation>
     </message>
     <message id="pratica_missao_pot">
         <source>Does it still work? The potentiometer</source>

@@ -2605,35 +2605,35 @@
     </message>
     <message id="pratica_missao_capacitor">
         <source>Which is it? The capacitor</source>
-        <translation>Com’è? Il condensatore</translation>
+        <translation>In che stato è? Il condensatore</translation>
     </message>
     <message id="pratica_missao_diodo">
         <source>Which is it? The diode</source>
-        <translation>Com’è? Il diodo</translation>
+        <translation>In che stato è? Il diodo</translation>
     </message>
     <message id="pratica_missao_led">
         <source>Which is it? The LED</source>
-        <translation>Com’è? Il LED</translation>
+        <translation>In che stato è? Il LED</translation>
     </message>
     <message id="pratica_missao_transistor">
         <source>Which is it? The bipolar transistors</source>
-        <translation>Com’è? I transistor bipolari</translation>
+        <translation>In che stato sono? I transistor bipolari</translation>
     </message>
     <message id="pratica_missao_fet">
         <source>Which is it? The FET</source>
-        <translation>Com’è? Il FET</translation>
+        <translation>In che stato è? Il FET</translation>
     </message>
     <message id="pratica_missao_scr">
         <source>Which is it? The SCR</source>
-        <translation>Com’è? L’SCR</translation>
+        <translation>In che stato è? L’SCR</translation>
     </message>
     <message id="pratica_missao_triac">
         <source>Which is it? The TRIAC</source>
-        <translation>Com’è? Il TRIAC</translation>
+        <translation>In che stato è? Il TRIAC</translation>
     </message>
     <message id="pratica_missao_ujt">
         <source>Which is it? The UJT</source>
-        <translation>Com’è? L’UJT</translation>
+        <translation>In che stato è? L’UJT</translation>
     </message>
     <message id="pratica_missao_pot">
         <source>Does it still work? The potentiometer</source>

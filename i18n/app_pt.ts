@@ -2605,35 +2605,35 @@
     </message>
     <message id="pratica_missao_capacitor">
         <source>Which is it? The capacitor</source>
-        <translation>Qual é? O capacitor</translation>
+        <translation>Como está? O capacitor</translation>
     </message>
     <message id="pratica_missao_diodo">
         <source>Which is it? The diode</source>
-        <translation>Qual é? O diodo</translation>
+        <translation>Como está? O diodo</translation>
     </message>
     <message id="pratica_missao_led">
         <source>Which is it? The LED</source>
-        <translation>Qual é? O LED</translation>
+        <translation>Como está? O LED</translation>
     </message>
     <message id="pratica_missao_transistor">
         <source>Which is it? The bipolar transistors</source>
-        <translation>Qual é? Os transistores bipolares</translation>
+        <translation>Como estão? Os transistores bipolares</translation>
     </message>
     <message id="pratica_missao_fet">
         <source>Which is it? The FET</source>
-        <translation>Qual é? O FET</translation>
+        <translation>Como está? O FET</translation>
     </message>
     <message id="pratica_missao_scr">
         <source>Which is it? The SCR</source>
-        <translation>Qual é? O SCR</translation>
+        <translation>Como está? O SCR</translation>
     </message>
     <message id="pratica_missao_triac">
         <source>Which is it? The TRIAC</source>
-        <translation>Qual é? O TRIAC</translation>
+        <translation>Como está? O TRIAC</translation>
     </message>
     <message id="pratica_missao_ujt">
         <source>Which is it? The UJT</source>
-        <translation>Qual é? O UJT</translation>
+        <translation>Como está? O UJT</translation>
     </message>
     <message id="pratica_missao_pot">
         <source>Does it still work? The potentiometer</source>
