@@ -3219,5 +3219,285 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Elige un circuito con las pestañas; toca un valor para cambiarlo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Un voltaje: gira el selector a una escala V y toca dos puntos con las puntas.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Una corriente: toca un puente amarillo para levantarlo, gira a una escala A y pon las puntas en sus dos extremos.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; La escala de 10 A pide la clavija roja en el borne 10A: arrástrala ahí, y regrésala para lo demás.</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>Descúbrelo tú mismo: cada misión oculta el estado de la pieza. Mídela en el banco y luego responde.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Misiones completadas: %1 de %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Completada · mejor racha %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Aún no completada</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Salir de la misión</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Responder: %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Racha: %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Otra pieza</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>No exactamente.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Mide la pieza y di: ¿está buena, quemada o en corto?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Pon una punta en el cursor y gira el eje: ¿la pista todavía funciona?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Quemada</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Seco</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>En corto</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Pista abierta</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>¿Cómo está? El capacitor</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>¿Cómo está? El diodo</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>¿Cómo está? El LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>¿Cómo están? Los transistores bipolares</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>¿Cómo está? El FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>¿Cómo está? El SCR</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>¿Cómo está? El TRIAC</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>¿Cómo está? El UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>¿Todavía funciona? El potenciómetro</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>En una escala de ohms la cuenta subió mientras el capacitor se cargaba y luego salió de escala: acepta carga, está bueno.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>En una escala de ohms la cuenta apenas subió y se detuvo: entra poca carga, el capacitor está seco.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>En una escala de ohms el multímetro marcó casi cero y la cuenta nunca subió: la corriente pasa directo, está en corto.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: el multímetro marcó la caída directa de una unión: el diodo está bueno.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: fuera de escala (1) aun en el sentido correcto: la unión está abierta, el diodo se quemó.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0, no drop at all: the diode is shorted.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: marcó 0, ninguna caída: el diodo está en corto.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: el LED encendió y el multímetro marcó su caída directa: el LED está bueno.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: fuera de escala (1) y el LED quedó apagado: está abierto, quemado.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Roja en el ánodo, negra en el cátodo, prueba de diodo: 0 y el LED quedó apagado: la corriente no pasa por la unión, está en corto.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>En la prueba de diodo cada unión de la base marcó cerca de medio volt en un sentido (roja en la base del NPN, negra en la del PNP): los transistores están buenos.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Base–emisor y base–colector marcaron fuera de escala (1) en la prueba de diodo, en cualquier sentido: las uniones están abiertas, los transistores se quemaron.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Dos patas marcaron 0.00 en la prueba de diodo: una unión conduce sin ninguna caída, el transistor está en corto.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>En la prueba de diodo la unión de la compuerta marcó una caída normal en un sentido y el canal entre drenaje y fuente condujo: el FET está bueno.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Cada par de patas marcó fuera de escala (1) en la prueba de diodo: nada conduce, el FET se quemó.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Dos patas marcaron 0.00 en la prueba de diodo: están unidas por dentro, el FET está en corto.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>En ×1 la unión compuerta–cátodo llevó la aguja a una resistencia baja y, tras el disparo, el SCR siguió conduciendo entre ánodo y cátodo: está bueno.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>La aguja se quedó en infinito en cada par, aun en la unión de la compuerta y tras el disparo: el SCR está abierto, quemado.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>La aguja fue a 0 ohm entre las terminales principales sin ningún disparo: el SCR está en corto.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>En ×1 la unión de la compuerta llevó la aguja a una resistencia baja y, tras el disparo, el TRIAC siguió conduciendo entre MT1 y MT2: está bueno.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>La aguja se quedó en infinito en cada par, aun en la compuerta y tras el disparo: el TRIAC está abierto, quemado.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>La aguja fue a 0 ohm entre MT1 y MT2 sin ningún disparo: el TRIAC está en corto.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Entre las dos bases la aguja mostró la resistencia entre bases del UJT, y la unión del emisor condujo en un sentido: el UJT está bueno.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>La aguja se quedó en infinito entre las bases y en la unión del emisor: el UJT está abierto, quemado.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Cada par de patas llevó la aguja a 0 ohm: el UJT está en corto.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Con una punta en el cursor, girar el eje cambió la lectura suavemente hacia cada extremo: la pista está entera, el potenciómetro funciona.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Entre el extremo izquierdo y el cursor, y entre ambos extremos, marcó fuera de escala en cada posición del eje: la pista está abierta en su extremo izquierdo.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Entre el extremo derecho y el cursor, y entre ambos extremos, marcó fuera de escala en cada posición del eje: la pista está abierta en su extremo derecho.</translation>
+    </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Descifra, predice, mide: el resistor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Lee las bandas, elige la escala que muestra mejor el valor y mide: ¿está dentro de su tolerancia?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dentro de tolerancia</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fuera de tolerancia</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Las bandas dicen %1 ± %2 %. En la escala %3 el multímetro marcó %4, a %5 % de ese valor: dentro de su tolerancia.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Las bandas dicen %1 ± %2 %. En la escala %3 el multímetro marcó %4, a %5 % de ese valor: más de lo que su tolerancia permite.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Código de colores</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>El código de colores: dígito, multiplicador, tolerancia</translation>
+    </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nombra las patas: un transistor sin marcas</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Encuentra la base con la prueba de diodo: toca su pata (1 a 3 desde la izquierda) y di NPN o PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>La pata %1 es la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Con la punta roja en la pata %1 y la negra en cualquiera de las otras, la prueba de diodo marcó la caída de una unión: la pata %1 es la base, y una base que conduce con la roja es de un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Con la punta negra en la pata %1 y la roja en cualquiera de las otras, la prueba de diodo marcó la caída de una unión: la pata %1 es la base, y una base que conduce con la negra es de un PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -3219,5 +3219,285 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Choisissez un circuit avec les onglets ; touchez une valeur pour la changer.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Une tension : tournez le sélecteur sur un calibre V et touchez deux points avec les pointes.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Un courant : touchez un pont jaune pour le lever, passez sur un calibre A et posez les pointes à ses deux bouts.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Le calibre 10 A demande la fiche rouge dans la borne 10A : glissez-la là, et ramenez-la pour le reste.</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>S'entraîner</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>À vous de trouver : chaque mission cache l'état de la pièce. Mesurez-la sur l'établi, puis répondez.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Missions réussies : %1 sur %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Réussie · meilleure série %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Pas encore réussie</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Quitter la mission</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Répondre : %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Série : %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Une autre pièce</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Missions</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>Bien vu !</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Mesurez la pièce, puis dites-le : est-elle bonne, grillée ou en court-circuit ?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Posez une pointe sur le curseur et tournez l'axe : la piste fonctionne-t-elle encore ?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Bonne</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Grillée</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Desséché</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>En court-circuit</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Piste coupée</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>Quel est son état ? Le condensateur</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>Quel est son état ? La diode</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>Quel est son état ? La LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>Quel est leur état ? Les transistors bipolaires</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>Quel est son état ? Le FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>Quel est son état ? Le thyristor (SCR)</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>Quel est son état ? Le triac</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>Quel est son état ? L'UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>Fonctionne-t-il encore ? Le potentiomètre</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>Sur un calibre ohm, l'affichage est monté pendant la charge du condensateur, puis a dépassé la gamme : il se charge, il est bon.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>Sur un calibre ohm, l'affichage est à peine monté puis s'est arrêté : il prend peu de charge, le condensateur est desséché.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>Sur un calibre ohm, le multimètre a lu presque zéro et l'affichage n'est jamais monté : le courant passe tout droit, il est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : le multimètre a lu la chute directe d'une jonction : la diode est bonne.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : hors gamme (1), même dans le bon sens : la jonction est coupée, la diode est grillée.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0, no drop at all: the diode is shorted.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : 0, aucune chute : la diode est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : la LED s'est allumée et le multimètre a lu sa chute directe : elle est bonne.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : hors gamme (1) et la LED est restée éteinte : elle est coupée, grillée.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Rouge sur l'anode, noire sur la cathode, test diode : 0 et la LED est restée éteinte : le courant la contourne, elle est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>Au test diode, chaque jonction de base a lu environ un demi-volt dans un sens (rouge sur la base du NPN, noire sur celle du PNP) : les transistors sont bons.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Base–émetteur et base–collecteur ont lu hors gamme (1) au test diode, dans les deux sens : les jonctions sont coupées, les transistors sont grillés.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Deux pattes ont lu 0.00 au test diode : une jonction conduit sans aucune chute, le transistor est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>Au test diode, la jonction de grille a lu une chute normale dans un sens et le canal entre drain et source a conduit : le FET est bon.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Chaque paire de pattes a lu hors gamme (1) au test diode : rien ne conduit, le FET est grillé.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Deux pattes ont lu 0.00 au test diode : elles sont reliées à l'intérieur, le FET est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>Sur ×1, la jonction gâchette–cathode a amené l'aiguille sur une faible résistance et, après l'amorçage, le thyristor est resté conducteur entre anode et cathode : il est bon.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>L'aiguille est restée à l'infini sur chaque paire, même sur la jonction de gâchette et après l'amorçage : le thyristor est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>L'aiguille est allée à 0 ohm entre les bornes principales sans aucun amorçage : le thyristor est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>Sur ×1, la jonction de gâchette a amené l'aiguille sur une faible résistance et, après l'amorçage, le triac est resté conducteur entre A1 et A2 : il est bon.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>L'aiguille est restée à l'infini sur chaque paire, même sur la gâchette et après l'amorçage : le triac est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>L'aiguille est allée à 0 ohm entre A1 et A2 sans aucun amorçage : le triac est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Entre les deux bases, l'aiguille a indiqué la résistance fixe de l'UJT, et la jonction d'émetteur a conduit dans un sens : l'UJT est bon.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>L'aiguille est restée à l'infini entre les bases et sur la jonction d'émetteur : l'UJT est coupé, grillé.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Chaque paire de pattes a envoyé l'aiguille sur 0 ohm : l'UJT est en court-circuit.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Avec une pointe sur le curseur, tourner l'axe a fait varier la mesure en douceur vers chaque extrémité : la piste est intacte, le potentiomètre fonctionne.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Entre l'extrémité gauche et le curseur, et entre les deux extrémités, hors gamme à chaque position de l'axe : la piste est coupée à son extrémité gauche.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Entre l'extrémité droite et le curseur, et entre les deux extrémités, hors gamme à chaque position de l'axe : la piste est coupée à son extrémité droite.</translation>
+    </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Décoder, prévoir, mesurer : la résistance</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Lisez les anneaux, choisissez le calibre qui montre le mieux la valeur, mesurez : est-elle dans sa tolérance ?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dans la tolérance</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Hors tolérance</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Les anneaux indiquent %1 ± %2 %. Sur le calibre %3, le multimètre a lu %4, à %5 % de cette valeur : dans sa tolérance.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Les anneaux indiquent %1 ± %2 %. Sur le calibre %3, le multimètre a lu %4, à %5 % de cette valeur : plus que sa tolérance ne le permet.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Code couleur</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Le code couleur : chiffre, multiplicateur, tolérance</translation>
+    </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nommer les pattes : un transistor sans marquage</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Trouvez la base au test diode : touchez sa patte (1 à 3 depuis la gauche), puis dites NPN ou PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>La patte %1 est la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Pointe rouge sur la patte %1, noire sur l'une ou l'autre des autres, le test diode a lu la chute d'une jonction : la patte %1 est la base, et une base qui conduit avec la pointe rouge est celle d'un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Pointe noire sur la patte %1, rouge sur l'une ou l'autre des autres, le test diode a lu la chute d'une jonction : la patte %1 est la base, et une base qui conduit avec la pointe noire est celle d'un PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -3219,5 +3219,285 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Scegli un circuito con le schede; tocca un valore per cambiarlo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Una tensione: gira il selettore su una portata V e tocca due punti con i puntali.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Una corrente: tocca un ponticello giallo per sollevarlo, passa a una portata A e metti i puntali ai suoi due capi.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; La portata 10 A vuole la spina rossa nella boccola 10A: trascinala lì, e riportala per il resto.</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>Esercitati</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>Scoprilo da solo: ogni missione nasconde lo stato del componente. Misuralo sul banco, poi rispondi.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Missioni completate: %1 su %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Completata · serie migliore %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Non ancora completata</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Esci dalla missione</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Rispondi: %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Serie: %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Un altro componente</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Missioni</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>Esatto!</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>Non proprio.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Misura il componente, poi di': è buono, bruciato o in corto?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Metti un puntale sul cursore e gira l'albero: la pista funziona ancora?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Bruciato</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Essiccato</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>In corto</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Pista interrotta</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>In che stato è? Il condensatore</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>In che stato è? Il diodo</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>In che stato è? Il LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>In che stato sono? I transistor bipolari</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>In che stato è? Il FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>In che stato è? L'SCR</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>In che stato è? Il TRIAC</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>In che stato è? L'UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>Funziona ancora? Il potenziometro</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>Su una portata in ohm il conteggio è salito mentre il condensatore si caricava, poi è andato fuori scala: si carica, è buono.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>Su una portata in ohm il conteggio è salito appena e si è fermato: entra poca carica, il condensatore si è essiccato.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>Su una portata in ohm lo strumento ha letto quasi zero e il conteggio non è mai salito: la corrente passa diretta, è in corto.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: lo strumento ha letto la caduta diretta di una giunzione: il diodo è buono.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: fuori scala (1) anche nel verso giusto: la giunzione è aperta, il diodo è bruciato.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0, no drop at all: the diode is shorted.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: 0, nessuna caduta: il diodo è in corto.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: il LED si è acceso e lo strumento ha letto la sua caduta diretta: il LED è buono.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: fuori scala (1) e il LED è rimasto spento: è aperto, bruciato.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Rosso sull'anodo, nero sul catodo, prova diodi: 0 e il LED è rimasto spento: la corrente lo scavalca, è in corto.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>Alla prova diodi ogni giunzione di base ha letto circa mezzo volt in un verso (rosso sulla base dell'NPN, nero su quella del PNP): i transistor sono buoni.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Base–emettitore e base–collettore hanno letto fuori scala (1) alla prova diodi, in entrambi i versi: le giunzioni sono aperte, i transistor sono bruciati.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Due piedini hanno letto 0.00 alla prova diodi: una giunzione conduce senza alcuna caduta, il transistor è in corto.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>Alla prova diodi la giunzione di gate ha letto una caduta normale in un verso e il canale tra drain e source ha condotto: il FET è buono.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Ogni coppia di piedini ha letto fuori scala (1) alla prova diodi: non conduce nulla, il FET è bruciato.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Due piedini hanno letto 0.00 alla prova diodi: sono collegati all'interno, il FET è in corto.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>Su ×1 la giunzione gate–catodo ha portato la lancetta su una resistenza bassa e, dopo l'innesco, l'SCR è rimasto in conduzione tra anodo e catodo: è buono.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>La lancetta è rimasta a infinito su ogni coppia, anche sulla giunzione di gate e dopo l'innesco: l'SCR è aperto, bruciato.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>La lancetta è andata a 0 ohm tra i terminali principali senza alcun innesco: l'SCR è in corto.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>Su ×1 la giunzione di gate ha portato la lancetta su una resistenza bassa e, dopo l'innesco, il TRIAC è rimasto in conduzione tra MT1 e MT2: è buono.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>La lancetta è rimasta a infinito su ogni coppia, anche sul gate e dopo l'innesco: il TRIAC è aperto, bruciato.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>La lancetta è andata a 0 ohm tra MT1 e MT2 senza alcun innesco: il TRIAC è in corto.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Tra le due basi la lancetta ha indicato la resistenza fissa dell'UJT e la giunzione di emettitore ha condotto in un verso: l'UJT è buono.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>La lancetta è rimasta a infinito tra le basi e sulla giunzione di emettitore: l'UJT è aperto, bruciato.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Ogni coppia di piedini ha mandato la lancetta a 0 ohm: l'UJT è in corto.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Con un puntale sul cursore, girando l'albero la lettura è cambiata dolcemente verso ciascun estremo: la pista è integra, il potenziometro funziona.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Tra l'estremo sinistro e il cursore, e tra i due estremi, fuori scala in ogni posizione dell'albero: la pista è interrotta all'estremo sinistro.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Tra l'estremo destro e il cursore, e tra i due estremi, fuori scala in ogni posizione dell'albero: la pista è interrotta all'estremo destro.</translation>
+    </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Decifra, prevedi, misura: il resistore</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Leggi le fasce, scegli la portata che mostra meglio il valore, misura: è entro la tolleranza?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Entro la tolleranza</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fuori tolleranza</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Le fasce dicono %1 ± %2 %. Sulla portata %3 lo strumento ha letto %4, al %5 % da quel valore: entro la tolleranza.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Le fasce dicono %1 ± %2 %. Sulla portata %3 lo strumento ha letto %4, al %5 % da quel valore: più di quanto la tolleranza permetta.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Codice dei colori</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Il codice dei colori: cifra, moltiplicatore, tolleranza</translation>
+    </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Riconosci i piedini: un transistor senza sigla</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Trova la base con la prova diodi: tocca il suo piedino (da 1 a 3 da sinistra), poi di' NPN o PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>Il piedino %1 è la base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Con il puntale rosso sul piedino %1 e il nero su uno degli altri, la prova diodi ha letto la caduta di una giunzione: il piedino %1 è la base, e una base che conduce con il rosso è di un NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Con il puntale nero sul piedino %1 e il rosso su uno degli altri, la prova diodi ha letto la caduta di una giunzione: il piedino %1 è la base, e una base che conduce con il nero è di un PNP.</translation>
+    </message>
 </context>
 </TS>

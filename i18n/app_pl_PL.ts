@@ -3219,5 +3219,285 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Wybierz obwód zakładkami; dotknij wartości, aby ją zmienić.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Napięcie: przekręć pokrętło na zakres V i dotknij sondami dwóch punktów.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Prąd: dotknij żółtego przewodu połączeniowego, aby go podnieść, przełącz na zakres A i przyłóż sondy do jego dwóch końców.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; Zakres 10 A wymaga czerwonego wtyku w gnieździe 10A: przeciągnij go tam, a do reszty z powrotem.</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>Sprawdź sam: każda misja ukrywa stan elementu. Zmierz go na stanowisku, a potem odpowiedz.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Ukończone misje: %1 z %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Ukończona · najlepsza seria %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Jeszcze nieukończona</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Opuść misję</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Odpowiedz: %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Seria: %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Następny element</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Misje</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>Dobrze!</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>Niezupełnie.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Zmierz element i powiedz: jest sprawny, spalony czy zwarty?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Przyłóż sondę do suwaka i obracaj osią: czy ścieżka nadal działa?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Sprawny</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Spalony</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Wyschnięty</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>Zwarty</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Ścieżka przerwana</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>Jaki jest? Kondensator</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>Jaka jest? Dioda</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>Jaka jest? Dioda LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>Jakie są? Tranzystory bipolarne</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>Jaki jest? Tranzystor FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>Jaki jest? Tyrystor SCR</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>Jaki jest? Triak</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>Jaki jest? Tranzystor UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>Czy jeszcze działa? Potencjometr</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>Na zakresie omów wskazanie rosło, gdy kondensator się ładował, a potem wyszło poza zakres: ładuje się, jest sprawny.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>Na zakresie omów wskazanie ledwie wzrosło i stanęło: kondensator przyjmuje mało ładunku, wysechł.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>Na zakresie omów miernik pokazał prawie zero, a wskazanie nie rosło: prąd płynie na wprost, jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: miernik pokazał spadek napięcia złącza w kierunku przewodzenia: dioda jest sprawna.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: poza zakresem (1) nawet we właściwym kierunku: złącze jest przerwane, dioda spalona.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0, no drop at all: the diode is shorted.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: 0, brak spadku napięcia: dioda jest zwarta.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: dioda LED zaświeciła, a miernik pokazał jej spadek napięcia: jest sprawna.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: poza zakresem (1), a dioda LED nie zaświeciła: jest przerwana, spalona.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Czerwona na anodzie, czarna na katodzie, test diody: 0, a dioda LED nie świeci: prąd ją omija, jest zwarta.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>W teście diody każde złącze bazy pokazało około pół wolta w jedną stronę (czerwona na bazie NPN, czarna na bazie PNP): tranzystory są sprawne.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Baza–emiter i baza–kolektor pokazały poza zakresem (1) w teście diody, w obie strony: złącza są przerwane, tranzystory spalone.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Dwie nóżki pokazały 0.00 w teście diody: złącze przewodzi bez żadnego spadku napięcia, tranzystor jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>W teście diody złącze bramki pokazało zwykły spadek w jedną stronę, a kanał między drenem a źródłem przewodził: tranzystor FET jest sprawny.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Każda para nóżek pokazała poza zakresem (1) w teście diody: nic nie przewodzi, tranzystor FET jest spalony.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Dwie nóżki pokazały 0.00 w teście diody: są połączone w środku, tranzystor FET jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>Na zakresie ×1 złącze bramka–katoda wychyliło wskazówkę na małą rezystancję, a po wyzwoleniu tyrystor przewodził między anodą a katodą: jest sprawny.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>Wskazówka została na nieskończoności dla każdej pary, nawet na złączu bramki i po wyzwoleniu: tyrystor jest przerwany, spalony.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>Wskazówka poszła na 0 omów między głównymi wyprowadzeniami bez żadnego wyzwolenia: tyrystor jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>Na zakresie ×1 złącze bramki wychyliło wskazówkę na małą rezystancję, a po wyzwoleniu triak przewodził między MT1 a MT2: jest sprawny.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>Wskazówka została na nieskończoności dla każdej pary, nawet na bramce i po wyzwoleniu: triak jest przerwany, spalony.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>Wskazówka poszła na 0 omów między MT1 a MT2 bez żadnego wyzwolenia: triak jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Między dwiema bazami wskazówka pokazała stałą rezystancję UJT, a złącze emitera przewodziło w jedną stronę: tranzystor UJT jest sprawny.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>Wskazówka została na nieskończoności między bazami i na złączu emitera: tranzystor UJT jest przerwany, spalony.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Każda para nóżek wychyliła wskazówkę na 0 omów: tranzystor UJT jest zwarty.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Z sondą na suwaku obracanie osi płynnie zmieniało odczyt w stronę każdego końca: ścieżka jest cała, potencjometr działa.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Między lewym końcem a suwakiem oraz między oboma końcami przy każdym położeniu osi był odczyt poza zakresem: ścieżka jest przerwana przy lewym końcu.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Między prawym końcem a suwakiem oraz między oboma końcami przy każdym położeniu osi był odczyt poza zakresem: ścieżka jest przerwana przy prawym końcu.</translation>
+    </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Odczytaj, przewidź, zmierz: rezystor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Odczytaj paski, wybierz zakres, który najlepiej pokaże wartość, zmierz: czy mieści się w tolerancji?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>W tolerancji</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Poza tolerancją</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>Paski mówią %1 ± %2 %. Na zakresie %3 miernik pokazał %4, %5 % od tej wartości: w granicach tolerancji.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>Paski mówią %1 ± %2 %. Na zakresie %3 miernik pokazał %4, %5 % od tej wartości: więcej, niż pozwala tolerancja.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Kod barwny</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>Kod barwny: cyfra, mnożnik, tolerancja</translation>
+    </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nazwij nóżki: tranzystor bez oznaczeń</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Znajdź bazę testem diody: dotknij jej nóżki (1–3 od lewej), a potem powiedz NPN czy PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>Nóżka %1 to baza</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Z czerwoną sondą na nóżce %1 i czarną na którejkolwiek z pozostałych test diody pokazał spadek napięcia złącza: nóżka %1 to baza, a baza przewodząca z czerwoną sondą należy do NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Z czarną sondą na nóżce %1 i czerwoną na którejkolwiek z pozostałych test diody pokazał spadek napięcia złącza: nóżka %1 to baza, a baza przewodząca z czarną sondą należy do PNP.</translation>
+    </message>
 </context>
 </TS>

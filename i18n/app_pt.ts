@@ -3219,5 +3219,285 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Escolha um circuito nas abas; toque num valor para mudá-lo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Uma tensão: gire a chave seletora para uma escala V e toque dois pontos com as pontas.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Uma corrente: toque numa ponte amarela para levantá-la, gire para uma escala A e ponha as pontas nas duas extremidades.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; A escala 10 A pede o plugue vermelho no borne 10A: arraste-o para lá, e de volta para o resto.</translation>
     </message>
+    <message id="pratica_titulo">
+        <source>Practice</source>
+        <translation>Praticar</translation>
+    </message>
+    <message id="pratica_subtitulo">
+        <source>Find out for yourself: each mission hides the part's state. Measure it on the bench, then answer.</source>
+        <translation>Descubra por conta própria: cada missão esconde o estado da peça. Meça na bancada e depois responda.</translation>
+    </message>
+    <message id="pratica_feitas">
+        <source>Missions done: %1 of %2</source>
+        <translation>Missões concluídas: %1 de %2</translation>
+    </message>
+    <message id="pratica_feita">
+        <source>Done · best streak %1</source>
+        <translation>Concluída · melhor sequência %1</translation>
+    </message>
+    <message id="pratica_nao_feita">
+        <source>Not done yet</source>
+        <translation>Ainda não concluída</translation>
+    </message>
+    <message id="pratica_sair">
+        <source>Leave the mission</source>
+        <translation>Sair da missão</translation>
+    </message>
+    <message id="pratica_responder">
+        <source>Answer: %1</source>
+        <translation>Responder: %1</translation>
+    </message>
+    <message id="pratica_sequencia">
+        <source>Streak: %1</source>
+        <translation>Sequência: %1</translation>
+    </message>
+    <message id="pratica_de_novo">
+        <source>Another part</source>
+        <translation>Outra peça</translation>
+    </message>
+    <message id="pratica_outra">
+        <source>Missions</source>
+        <translation>Missões</translation>
+    </message>
+    <message id="pratica_certo">
+        <source>Right!</source>
+        <translation>Acertou!</translation>
+    </message>
+    <message id="pratica_errado">
+        <source>Not quite.</source>
+        <translation>Não foi dessa vez.</translation>
+    </message>
+    <message id="pratica_pergunta_qual">
+        <source>Measure the part, then say: is it good, burned or shorted?</source>
+        <translation>Meça a peça e diga: está boa, queimada ou em curto?</translation>
+    </message>
+    <message id="pratica_pergunta_funciona">
+        <source>Put a probe on the wiper and turn the shaft: does the track still work?</source>
+        <translation>Ponha uma ponta no cursor e gire o eixo: a pista ainda funciona?</translation>
+    </message>
+    <message id="pratica_resposta_bom">
+        <source>Good</source>
+        <translation>Boa</translation>
+    </message>
+    <message id="pratica_resposta_queimado">
+        <source>Burned</source>
+        <translation>Queimada</translation>
+    </message>
+    <message id="pratica_resposta_seco">
+        <source>Dried out</source>
+        <translation>Ressecado</translation>
+    </message>
+    <message id="pratica_resposta_curto">
+        <source>Shorted</source>
+        <translation>Em curto</translation>
+    </message>
+    <message id="pratica_resposta_aberta">
+        <source>Track open</source>
+        <translation>Pista aberta</translation>
+    </message>
+    <message id="pratica_missao_capacitor">
+        <source>Which is it? The capacitor</source>
+        <translation>Como está? O capacitor</translation>
+    </message>
+    <message id="pratica_missao_diodo">
+        <source>Which is it? The diode</source>
+        <translation>Como está? O diodo</translation>
+    </message>
+    <message id="pratica_missao_led">
+        <source>Which is it? The LED</source>
+        <translation>Como está? O LED</translation>
+    </message>
+    <message id="pratica_missao_transistor">
+        <source>Which is it? The bipolar transistors</source>
+        <translation>Como estão? Os transistores bipolares</translation>
+    </message>
+    <message id="pratica_missao_fet">
+        <source>Which is it? The FET</source>
+        <translation>Como está? O FET</translation>
+    </message>
+    <message id="pratica_missao_scr">
+        <source>Which is it? The SCR</source>
+        <translation>Como está? O SCR</translation>
+    </message>
+    <message id="pratica_missao_triac">
+        <source>Which is it? The TRIAC</source>
+        <translation>Como está? O TRIAC</translation>
+    </message>
+    <message id="pratica_missao_ujt">
+        <source>Which is it? The UJT</source>
+        <translation>Como está? O UJT</translation>
+    </message>
+    <message id="pratica_missao_pot">
+        <source>Does it still work? The potentiometer</source>
+        <translation>Ainda funciona? O potenciômetro</translation>
+    </message>
+    <message id="pratica_exp_capacitor_bom">
+        <source>On an ohm range the count climbed while the capacitor charged, then went over range: it takes a charge, it is good.</source>
+        <translation>Numa escala de ohms a contagem subiu enquanto o capacitor carregava e depois passou do limite: ele aceita carga, está bom.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_seco">
+        <source>On an ohm range the count hardly climbed and stopped: little charge goes in, the capacitor has dried out.</source>
+        <translation>Numa escala de ohms a contagem quase não subiu e parou: entra pouca carga, o capacitor ressecou.</translation>
+    </message>
+    <message id="pratica_exp_capacitor_curto">
+        <source>On an ohm range the meter read almost nothing and the count never climbed: the current goes straight through, it is shorted.</source>
+        <translation>Numa escala de ohms o multímetro marcou quase zero e a contagem não subiu: a corrente passa direto, está em curto.</translation>
+    </message>
+    <message id="pratica_exp_diodo_bom">
+        <source>Red on the anode, black on the cathode, diode test: the meter read the forward drop of a junction: the diode is good.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: o multímetro mostrou a queda direta de uma junção: o diodo está bom.</translation>
+    </message>
+    <message id="pratica_exp_diodo_queimado">
+        <source>Red on the anode, black on the cathode, diode test: it read over range (1), even the right way round: the junction is open, the diode is burned.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: deu fora de escala (1) mesmo no sentido certo: a junção está aberta, o diodo queimou.</translation>
+    </message>
+    <message id="pratica_exp_diodo_curto">
+        <source>Red on the anode, black on the cathode, diode test: it read 0, no drop at all: the diode is shorted.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: mostrou 0, nenhuma queda: o diodo está em curto.</translation>
+    </message>
+    <message id="pratica_exp_led_bom">
+        <source>Red on the anode, black on the cathode, diode test: the LED lit and the meter read its forward drop: the LED is good.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: o LED acendeu e o multímetro mostrou sua queda direta: o LED está bom.</translation>
+    </message>
+    <message id="pratica_exp_led_queimado">
+        <source>Red on the anode, black on the cathode, diode test: over range (1) and the LED stayed dark: it is open, burned.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: fora de escala (1) e o LED ficou apagado: está aberto, queimado.</translation>
+    </message>
+    <message id="pratica_exp_led_curto">
+        <source>Red on the anode, black on the cathode, diode test: 0 and the LED stayed dark: the current bypasses it, it is shorted.</source>
+        <translation>Vermelha no ânodo, preta no cátodo, teste de diodo: 0 e o LED ficou apagado: a corrente passa por fora da junção, está em curto.</translation>
+    </message>
+    <message id="pratica_exp_transistor_bom">
+        <source>On the diode test each base junction read a drop of about half a volt one way (red on the NPN's base, black on the PNP's): the transistors are good.</source>
+        <translation>No teste de diodo cada junção da base mostrou cerca de meio volt num sentido (vermelha na base do NPN, preta na do PNP): os transistores estão bons.</translation>
+    </message>
+    <message id="pratica_exp_transistor_queimado">
+        <source>Base–emitter and base–collector read over range (1) on the diode test, whichever way: the junctions are open, the transistors are burned.</source>
+        <translation>Base–emissor e base–coletor deram fora de escala (1) no teste de diodo, em qualquer sentido: as junções estão abertas, os transistores queimaram.</translation>
+    </message>
+    <message id="pratica_exp_transistor_curto">
+        <source>Two legs read 0.00 on the diode test: a junction conducts with no drop at all, the transistor is shorted.</source>
+        <translation>Duas pernas mostraram 0.00 no teste de diodo: uma junção conduz sem queda nenhuma, o transistor está em curto.</translation>
+    </message>
+    <message id="pratica_exp_fet_bom">
+        <source>On the diode test the gate junction read a normal drop one way and the channel between drain and source conducted: the FET is good.</source>
+        <translation>No teste de diodo a junção do gate mostrou uma queda normal num sentido e o canal entre dreno e fonte conduziu: o FET está bom.</translation>
+    </message>
+    <message id="pratica_exp_fet_queimado">
+        <source>Every pair of legs read over range (1) on the diode test: nothing conducts, the FET is burned.</source>
+        <translation>Todos os pares de pernas deram fora de escala (1) no teste de diodo: nada conduz, o FET queimou.</translation>
+    </message>
+    <message id="pratica_exp_fet_curto">
+        <source>Two legs read 0.00 on the diode test: they are joined inside, the FET is shorted.</source>
+        <translation>Duas pernas mostraram 0.00 no teste de diodo: estão ligadas por dentro, o FET está em curto.</translation>
+    </message>
+    <message id="pratica_exp_scr_bom">
+        <source>On ×1 the gate–cathode junction moved the needle to a low resistance, and after a trigger the SCR held between anode and cathode: it is good.</source>
+        <translation>Na escala ×1 a junção gate–cátodo levou o ponteiro a uma resistência baixa e, após o disparo, o SCR ficou conduzindo entre ânodo e cátodo: está bom.</translation>
+    </message>
+    <message id="pratica_exp_scr_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate junction and after a trigger: the SCR is open, burned.</source>
+        <translation>O ponteiro ficou no infinito em todos os pares, até na junção do gate e após o disparo: o SCR está aberto, queimado.</translation>
+    </message>
+    <message id="pratica_exp_scr_curto">
+        <source>The needle went to 0 ohms between the main terminals with no trigger at all: the SCR is shorted.</source>
+        <translation>O ponteiro foi a 0 ohm entre os terminais principais sem nenhum disparo: o SCR está em curto.</translation>
+    </message>
+    <message id="pratica_exp_triac_bom">
+        <source>On ×1 the gate junction moved the needle to a low resistance, and after a trigger the TRIAC held between MT1 and MT2: it is good.</source>
+        <translation>Na escala ×1 a junção do gate levou o ponteiro a uma resistência baixa e, após o disparo, o TRIAC ficou conduzindo entre MT1 e MT2: está bom.</translation>
+    </message>
+    <message id="pratica_exp_triac_queimado">
+        <source>The needle stayed at infinity on every pair, even on the gate and after a trigger: the TRIAC is open, burned.</source>
+        <translation>O ponteiro ficou no infinito em todos os pares, até no gate e após o disparo: o TRIAC está aberto, queimado.</translation>
+    </message>
+    <message id="pratica_exp_triac_curto">
+        <source>The needle went to 0 ohms between MT1 and MT2 with no trigger at all: the TRIAC is shorted.</source>
+        <translation>O ponteiro foi a 0 ohm entre MT1 e MT2 sem nenhum disparo: o TRIAC está em curto.</translation>
+    </message>
+    <message id="pratica_exp_ujt_bom">
+        <source>Between the two bases the needle showed the UJT's steady resistance, and the emitter junction conducted one way: the UJT is good.</source>
+        <translation>Entre as duas bases o ponteiro mostrou a resistência fixa do UJT, e a junção do emissor conduziu num sentido: o UJT está bom.</translation>
+    </message>
+    <message id="pratica_exp_ujt_queimado">
+        <source>The needle stayed at infinity between the bases and on the emitter junction: the UJT is open, burned.</source>
+        <translation>O ponteiro ficou no infinito entre as bases e na junção do emissor: o UJT está aberto, queimado.</translation>
+    </message>
+    <message id="pratica_exp_ujt_curto">
+        <source>Every pair of legs sent the needle to 0 ohms: the UJT is shorted.</source>
+        <translation>Todos os pares de pernas levaram o ponteiro a 0 ohm: o UJT está em curto.</translation>
+    </message>
+    <message id="pratica_exp_pot_bom">
+        <source>With a probe on the wiper, turning the shaft moved the reading smoothly towards either end: the track is whole, the potentiometer works.</source>
+        <translation>Com uma ponta no cursor, girar o eixo mudou a leitura suavemente em direção a cada ponta: a pista está inteira, o potenciômetro funciona.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_esq">
+        <source>Between the left end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its left end.</source>
+        <translation>Entre a ponta esquerda e o cursor, e entre as duas pontas, deu fora de escala em qualquer posição do eixo: a pista está aberta na ponta esquerda.</translation>
+    </message>
+    <message id="pratica_exp_pot_aberta_dir">
+        <source>Between the right end and the wiper, and across both ends, it read over range at every turn of the shaft: the track is open at its right end.</source>
+        <translation>Entre a ponta direita e o cursor, e entre as duas pontas, deu fora de escala em qualquer posição do eixo: a pista está aberta na ponta direita.</translation>
+    </message>
+    <message id="pratica_missao_resistor">
+        <source>Decode, predict, measure: the resistor</source>
+        <translation>Decifre, preveja, meça: o resistor</translation>
+    </message>
+    <message id="pratica_pergunta_tolerancia">
+        <source>Read the bands, pick the range that shows the value best, measure: is it within its tolerance?</source>
+        <translation>Leia as faixas, escolha a escala que mostra melhor o valor e meça: está dentro da tolerância?</translation>
+    </message>
+    <message id="pratica_resposta_dentro">
+        <source>Within tolerance</source>
+        <translation>Dentro da tolerância</translation>
+    </message>
+    <message id="pratica_resposta_fora">
+        <source>Out of tolerance</source>
+        <translation>Fora da tolerância</translation>
+    </message>
+    <message id="pratica_exp_tol_dentro">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: within its tolerance.</source>
+        <translation>As faixas dizem %1 ± %2 %. Na escala %3 o multímetro mostrou %4, a %5 % desse valor: dentro da tolerância.</translation>
+    </message>
+    <message id="pratica_exp_tol_fora">
+        <source>The bands say %1 ± %2 %. On the %3 range the meter read %4, %5 % from that value: more than its tolerance allows.</source>
+        <translation>As faixas dizem %1 ± %2 %. Na escala %3 o multímetro mostrou %4, a %5 % desse valor: mais do que a tolerância permite.</translation>
+    </message>
+    <message id="pratica_codigo">
+        <source>Colour code</source>
+        <translation>Código de cores</translation>
+    </message>
+    <message id="pratica_codigo_titulo">
+        <source>The colour code: digit, multiplier, tolerance</source>
+        <translation>O código de cores: algarismo, multiplicador, tolerância</translation>
+    </message>
+    <message id="pratica_missao_pernas">
+        <source>Name the legs: an unmarked transistor</source>
+        <translation>Nomeie as pernas: um transistor sem marcação</translation>
+    </message>
+    <message id="pratica_pergunta_pernas">
+        <source>Find the base with the diode test: tap its leg (1 to 3 from the left), then say NPN or PNP.</source>
+        <translation>Ache a base com o teste de diodo: toque na perna (1 a 3 da esquerda) e diga NPN ou PNP.</translation>
+    </message>
+    <message id="pratica_resposta_npn">
+        <source>NPN</source>
+        <translation>NPN</translation>
+    </message>
+    <message id="pratica_resposta_pnp">
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message id="pratica_perna_base">
+        <source>Leg %1 is the base</source>
+        <translation>A perna %1 é a base</translation>
+    </message>
+    <message id="pratica_exp_pernas_npn">
+        <source>With the red probe on leg %1 and the black on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the red probe belongs to an NPN.</source>
+        <translation>Com a ponta vermelha na perna %1 e a preta em qualquer outra, o teste de diodo mostrou a queda de uma junção: a perna %1 é a base, e uma base que conduz com a vermelha é de um NPN.</translation>
+    </message>
+    <message id="pratica_exp_pernas_pnp">
+        <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
+        <translation>Com a ponta preta na perna %1 e a vermelha em qualquer outra, o teste de diodo mostrou a queda de uma junção: a perna %1 é a base, e uma base que conduz com a preta é de um PNP.</translation>
+    </message>
 </context>
 </TS>

@@ -47,6 +47,8 @@
 
 // circuits
 #include "circuits/circuitos_vivos.h"
+// practice
+#include "practice/Praticar.h"
 
 // animations
 #include "animations/SCR_anim.h"
@@ -158,6 +160,9 @@ const Row rows[] = {
     {"medicoes_triac",         logic<medicoes_triac>(), "src/benches/medicoes_triac.qml", "Menu_2"},
     {"medicoes_tju",           logic<medicoes_tju>(),   "src/benches/medicoes_tju.qml",   "Menu_2"},
     {"circuitos_vivos",        logic<circuitos_vivos>(), "src/circuits/circuitos_vivos.qml", "Menu_medicoes"},
+
+    // Practice on the benches
+    {"Praticar",               logic<Praticar>(),       "src/practice/Praticar.qml",       "Menu_medicoes"},
 
     // Animated demonstrations
     {"diodo_anim",     logic<diodo_anim>(),     "src/animations/diodo_anim.qml",     "Menu_princ"},

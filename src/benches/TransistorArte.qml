@@ -9,6 +9,7 @@ Item {
     property string tipo: "BC547"
     property string marca: tipo.slice(0, 2) + "\n" + tipo.slice(2)   // as printed on the face
     property var rotulos: ["C", "B", "E"]   // legs from left to right, flat face to the viewer
+    property bool marcado: true              // the type printed on the face
     property int estado: 0                   // 0 good, 1 burned, 2 shorted
     // Where each leg ends, from the left edge: the bench puts its contact areas there.
     readonly property var pontas: [38, 110, 182]
@@ -60,6 +61,7 @@ Item {
         }
         Text {
             anchors.centerIn: parent
+            visible: arte.marcado
             text: arte.marca
             horizontalAlignment: Text.AlignHCenter
             color: "#d8dde2"

@@ -37,7 +37,7 @@ TelaMedicao {
 
         FetArte {
             id: arte
-            estado: tela.logic.estado_transistor
+            estado: tela.logic.estado_desenhado
         }
         Text {
             x: 196; y: -26

@@ -53,6 +53,7 @@ medicoes_transistor::medicoes_transistor(const Context& c)
 medicoes_transistor::medicoes_transistor(const Context& c, const Arranjo& arranjo, const QString& video_url,
                                          const std::vector<Perna>& pernas)
     : Tela_medicao_digital(c, arranjo, video_url) {
+    connect(this, &Tela_medicao::pratica_changed, this, &medicoes_transistor::estado_transistor_changed);
     for (const Perna& p : pernas) {
         const int i = adiciona_terminal(p.nome, p.aceita);
         transistor_da_perna_.resize(std::size_t(i) + 1, t547);
@@ -62,6 +63,17 @@ medicoes_transistor::medicoes_transistor(const Context& c, const Arranjo& arranj
 
 std::optional<QStringList> medicoes_transistor::textos_condicao() const {
     return QStringList{qtTrId("Transistor_good_condition"), qtTrId("Transistor_burned"), qtTrId("Short_transistor")};
+}
+
+void medicoes_transistor::set_pernas_pratica(const QString& transistor, const QStringList& ordem) {
+    transistores_ = {transistor};
+    marcados_ = false;
+    ordem_ = ordem;
+    emit pernas_changed();
+}
+
+void medicoes_transistor::perna_tocada(int posicao) {
+    if (!marcados_ && posicao >= 0 && posicao < ordem_.size()) emit perna_escolhida(posicao);
 }
 
 void medicoes_transistor::conta_no_transistor(int terminal, int passo) {

@@ -30,30 +30,41 @@ TelaMedicao {
             id: transistor
             required property var modelData
             objectName: "BC" + modelData.nome
-            x: modelData.x; y: 228
+            visible: tela.logic.transistores.indexOf(modelData.nome) >= 0
+            // An unmarked part stands alone in the middle, so that its place does not name it.
+            x: tela.logic.marcados ? modelData.x : 250; y: 228
             width: 220; height: 196
 
             TransistorArte {
                 id: arte
                 tipo: transistor.modelData.tipo
-                estado: tela.logic.estado_transistor
+                estado: tela.logic.estado_desenhado
+                marcado: tela.logic.marcados
+                rotulos: tela.logic.rotulos_pernas
             }
             Text {
                 x: 164; y: 4
                 text: transistor.modelData.polo
+                visible: tela.logic.marcados
                 color: "#ffe9a8"
                 font.family: Theme.font_family
                 font.pixelSize: Theme.text_px(20)
                 font.bold: true
             }
             Repeater {
-                model: ["C", "B", "E"]
+                model: tela.logic.ordem_pernas
                 AreaPerna {
+                    id: perna
                     required property string modelData
                     required property int index
                     objectName: transistor.modelData.nome + "_" + modelData
                     logic: tela.logic
                     metal: Qt.rect(arte.pontas[index] - 3, arte.reta_pernas, 6, arte.fim_pernas - arte.reta_pernas)
+                    // On an unmarked part a tap names the leg, as the practice asks.
+                    TapHandler {
+                        enabled: !tela.logic.marcados
+                        onTapped: tela.logic.perna_tocada(perna.index)
+                    }
                 }
             }
         }

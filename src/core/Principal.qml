@@ -26,6 +26,19 @@ Rectangle {
         onReleased: logic.Config_released()
     }
 
+    // The practice missions, one tap from the start; Tab reaches the settings button first.
+    AppButton {
+        objectName: "praticar"
+        x: 22; y: 22
+        width: Theme.touch; height: Theme.touch
+        icon_source: "../ui/art/icons/practice.svg"
+        icon_tile: false
+        tint: Theme.ok
+        Accessible.name: qsTrId("acesso_abrir").arg(qsTrId("pratica_titulo"))
+        enabled: panel.x >= 720
+        onReleased: logic.button_released(objectName)
+    }
+
     Text {
         x: Theme.margin; y: 156
         width: 720 - 2 * Theme.margin

@@ -97,6 +97,12 @@ void App_State::set_pontuacao(int v) {
     emit changed();
 }
 
+void App_State::set_fase_completada(int v) {
+    if (v < 0 || v == fase_completada_) return;
+    fase_completada_ = v;
+    emit changed();
+}
+
 void App_State::poll() {
     tecla_ = parts_.input.is_pressed(QStringLiteral("voltar"));
     if (tecla_) parts_.navigator.change_to(QStringLiteral("Menu_princ"));

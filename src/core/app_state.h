@@ -43,6 +43,8 @@ public:
     int pontuacao() const { return pontuacao_; }
     void set_pontuacao(int v);
     int fase_completada() const { return fase_completada_; }
+    // The number of practice missions done at least once; kept by the next `save`.
+    void set_fase_completada(int v);
     bool tecla() const { return tecla_; }
     const QVariantMap& save_dict() const { return dict_; }
     // Values one screen leaves for the next, by the receiving screen's identifier; taking them

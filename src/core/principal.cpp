@@ -20,6 +20,7 @@ static const std::pair<const char*, const char*> topic_targets[] = {
     {"medicoes", "Menu_medicoes"},
     {"Formulas", "Formula"},
     {"proximo", "Menu_2"},
+    {"praticar", "Praticar"},
 };
 
 static const std::pair<const char*, const char*> language_codes[] = {

@@ -9,6 +9,8 @@ ComboBox {
     objectName: "condicao"
     property var logic
     property var textos: logic.condicao_textos
+    // A practice round hides the condition.
+    visible: !logic.pratica
     width: 320
     height: Theme.touch_min
     focusPolicy: Qt.TabFocus

@@ -79,6 +79,8 @@ Rectangle {
     ScreenHeader {
         id: cabecalho
         z: 25
+        // A practice round puts its own question and answers here.
+        visible: !tela.logic.pratica
         title: tela.titulo
         HomeButton {
             x: 24; y: 22

@@ -73,7 +73,33 @@ void medicoes::ajustes_scala() {
     }
 }
 
+std::optional<QString> medicoes::texto_na_faixa(double ohms, int indice) {
+    // The largest value each ohm range shows, and the multiple of the value it shows.
+    struct Faixa {
+        int indice;
+        double limite;
+        double multiplicador;
+    };
+    static const Faixa faixas[] = {{3, 2e6, 0.001}, {4, 2e5, 0.001}, {5, 2e4, 0.001}, {6, 2000, 1}, {7, 200, 1}};
+    for (const Faixa& f : faixas)
+        if (f.indice == indice) return ohms > f.limite ? mult_move::visor_fora : num_text(ohms * f.multiplicador);
+    return std::nullopt;
+}
+
+void medicoes::set_resistor_pratica(double ohms, const QStringList& faixas, const QString& tolerancia) {
+    valor_pratica_ = ohms;
+    faixas_ = faixas;
+    tolerancia_cor_ = tolerancia;
+    emit faixas_changed();
+}
+
 void medicoes::leitura() {
+    if (valor_pratica_) {
+        const auto p = posicao();
+        if (p && lado_esq() == 1 && lado_dir() == 1)
+            if (const auto t = texto_na_faixa(*valor_pratica_, *p)) escreve(*t);
+        return;
+    }
     if (multiplicador_ <= 0) return;
     valor_leitura_ = resistencia * multiplicador_;
     emit leitura_changed();

@@ -19,7 +19,8 @@ TelaMedicao {
         ResistorArte {
             id: arte
             anchors.fill: parent
-            faixas: ["#f0861f", "#f0861f", "#f4f4ee", "#161616"]
+            faixas: tela.logic.faixas
+            tolerancia: tela.logic.tolerancia_cor
         }
 
         // Each lead's bare metal, from its end to the body.

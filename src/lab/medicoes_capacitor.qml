@@ -53,6 +53,7 @@ TelaMedicao {
         x: 360; y: 170
         width: 320; height: 36
         text: qsTrId("medicoes_capacitor_condicao")
+        visible: !tela.logic.pratica
         color: "#e8f1ee"
         font.family: Theme.font_family
         font.pixelSize: Theme.text_px(20)
@@ -73,6 +74,8 @@ TelaMedicao {
         x: 360; y: 282
         width: 330; height: 104
         text: tela.logic.explicacao_condicao
+        // It names the condition, which a practice round hides until the answer.
+        visible: !tela.logic.pratica
         color: "#e8f1ee"
         font.family: Theme.font_family
         font.pixelSize: Theme.text_px(18)

@@ -43,6 +43,16 @@ void medicoes_diodo::mostra_pontas_juntas() {
 void medicoes_diodo::leitura() {
     // Two tips on one lead read the short, and the LED stays dark.
     if (lado_esq() != 1 || lado_dir() != 1 || escala_diodo_ != 1 || pontas_juntas()) return;
+    // A burned junction is open: over range; a shorted one reads as the tips together do. Neither lights.
+    if (estado_ == estado_queimado) return escreve(mult_move::visor_fora);
+    if (estado_ == estado_curto) return escreve(regras_dial::zero_da_faixa(*posicao()).value_or(mult_move::visor_zero));
     escreve(leitura_direta());
     set_luz(true);
+}
+
+void medicoes_diodo::condicao_escolhida(int entrada) {
+    if (entrada < estado_bom || entrada > estado_curto || entrada == estado_) return;
+    estado_ = entrada;
+    set_luz(false);
+    leitura();
 }

@@ -18,6 +18,10 @@ public:
     // A red LED (GaAsP/AlGaInP) drops 1.8 to 2.0 V at its rated 20 mA and a little less at the
     // test's 1 mA: about 1.8 V, which the 3 1/2-digit display still holds (it stops at 1999).
     inline static const QString leitura_led = QStringLiteral("1800");
+    // The conditions a practice round may give the part; the bench itself shows a good one.
+    static constexpr int estado_bom = 0;
+    static constexpr int estado_queimado = 1;
+    static constexpr int estado_curto = 2;
 
     medicoes_diodo(const Context& c, Componente componente);
 
@@ -28,6 +32,7 @@ public:
     bool luz_led() const { return luz_led_; }
     // What this bench's part reads forward.
     const QString& leitura_direta() const { return led_ ? leitura_led : leitura_diodo; }
+    int estado() const { return estado_; }
 
 signals:
     void escala_changed();
@@ -41,6 +46,7 @@ protected:
     void leitura() override;
     // Two tips on one lead: the short reads and the LED, bypassed, stays dark.
     void mostra_pontas_juntas() override;
+    void condicao_escolhida(int entrada) override;
 
 private:
     void set_luz(bool acesa);
@@ -50,4 +56,5 @@ private:
     int dir_;
     int escala_diodo_ = 0;
     bool luz_led_ = false;
+    int estado_ = estado_bom;
 };

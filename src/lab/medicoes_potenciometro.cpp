@@ -96,6 +96,10 @@ std::optional<QString> medicoes_potenciometro::leitura_atual() const {
         testes, [&](int t) { return flag(terminais[t]); },
         [&](std::size_t i) -> std::optional<QString> {
             if (valores[i] > maximo_) return std::nullopt;
+            // An open end leaves every path through it unmeasured: over range, as off the scale.
+            const auto& par = testes[i];
+            const int aberta = pista_ == Pista::aberta_esq ? esq : pista_ == Pista::aberta_dir ? dir : -1;
+            if (par.a == aberta || par.b == aberta) return std::nullopt;
             return QString::number(valores[i]);
         });
 }

@@ -21,7 +21,12 @@ class medicoes_potenciometro : public Tela_medicao_digital {
 public:
     static constexpr int res_fixa = 10000;
 
+    // Where a practice round may break the track: nowhere, or between it and one end.
+    enum class Pista { inteira, aberta_esq, aberta_dir };
+
     explicit medicoes_potenciometro(const Context& c);
+    void set_pista(Pista p) { pista_ = p; }
+    Pista pista() const { return pista_; }
 
     void opened() override;
     // The leads, then the position step.
@@ -66,4 +71,5 @@ private:
     double angulo_ = 0;
     int porcento_ = 0;
     bool aberta_ = false;
+    Pista pista_ = Pista::inteira;
 };

@@ -189,8 +189,15 @@ void Tela_medicao::fechar_video_released() {
 void Tela_medicao::link_video_released() { open_url(video_url_); }
 
 void Tela_medicao::condicao_activated(int entrada) {
-    condicao_escolhida(entrada);
+    // In practice the condition is the round's, not the learner's to choose.
+    if (!pratica_) condicao_escolhida(entrada);
     confere_pontas();
+}
+
+void Tela_medicao::set_pratica(bool v) {
+    if (v == pratica_) return;
+    pratica_ = v;
+    emit pratica_changed();
 }
 
 void Tela_medicao::lugar_terminal(const QString& terminal, QPointF centro) {

@@ -41,6 +41,8 @@ class Tela_medicao : public Screen {
     // Where each probe is, as a screen reader says it.
     Q_PROPERTY(QString ponteira_verm_falada READ ponteira_verm_falada NOTIFY lugares_changed)
     Q_PROPERTY(QString ponteira_preta_falada READ ponteira_preta_falada NOTIFY lugares_changed)
+    // A practice round: the condition is hidden, its drop-down and captions are not shown.
+    Q_PROPERTY(bool pratica READ pratica NOTIFY pratica_changed)
 public:
     Tela_medicao(const Context& c, const Arranjo& arranjo, const QString& video_url);
 
@@ -77,6 +79,11 @@ public:
     QString ponteira_verm_falada() const { return falada(verm_, qtTrId("ponteira_verm_nome")); }
     QString ponteira_preta_falada() const { return falada(preta_, qtTrId("ponteira_preta_nome")); }
 
+    bool pratica() const { return pratica_; }
+    void set_pratica(bool v);
+    // The condition of a practice round, set as the drop-down would set it, unseen.
+    void condicao_oculta(int entrada) { condicao_escolhida(entrada); }
+
     // A terminal's contact flag (0 or 1); -1 for a name the bench does not have.
     int contato(const QString& terminal) const;
     // Both probes' tips touch one terminal (one piece of metal): a real meter reads a short
@@ -88,6 +95,7 @@ signals:
     void contatos_changed();
     void condicao_changed();
     void lugares_changed();
+    void pratica_changed();
 
 protected:
     // What touches a terminal, as bits: the red probe, the black probe, any other area.
@@ -167,4 +175,5 @@ private:
     QString condicao_titulo_;
     QStringList condicao_textos_;
     bool aberta_ = false;
+    bool pratica_ = false;
 };

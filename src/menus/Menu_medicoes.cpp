@@ -14,6 +14,7 @@ const Menu_link links[] = {
     {"LED", "medicoes_Led"},
     {"FET", "medicoes_FET"},
     {"vivos", "circuitos_vivos"},
+    {"praticar", "Praticar"},
     {"menu", "Menu_princ"},
 };
 }  // namespace

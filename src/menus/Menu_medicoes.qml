@@ -18,7 +18,8 @@ MenuLayout {
         { name: "TJU", key: "comp_ujt", icon: "ujt", tint: "#2b6cb0" },
         { name: "LED", key: "comp_led", icon: "led", tint: "#b83280" },
         { name: "FET", key: "comp_fet", icon: "fet", tint: "#1f6f78" },
-        { name: "vivos", key: "circuitos_vivos_menu", icon: "multimeter", tint: "#8a5a00" }
+        { name: "vivos", key: "circuitos_vivos_menu", icon: "multimeter", tint: "#8a5a00" },
+        { name: "praticar", key: "pratica_titulo", icon: "practice", tint: "#23804a" }
     ]
 
     cabecalho: HomeButton {
@@ -26,12 +27,4 @@ MenuLayout {
         onReleased: root.logic.button_released(objectName)
     }
 
-    // A friendly picture of the bench fills the foot of the page.
-    Image {
-        x: 160; y: 1072
-        width: 400; height: 180
-        source: "../ui/art/icons/bench.svg"
-        sourceSize: Qt.size(800, 360)
-        fillMode: Image.PreserveAspectFit
-    }
 }

@@ -159,7 +159,7 @@ private slots:
         Fixture f;
         const QStringList ids = f.nav.ids();
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
-        QCOMPARE(ids.size(), 63);  // 3 start, 5 menus, 24 lessons, 8 content pages, 6 calculators, 11 benches, live circuits, 5 more
+        QCOMPARE(ids.size(), 64);  // 3 start, 5 menus, 24 lessons, 8 content pages, 6 calculators, 11 benches, live circuits, practice, 5 more
         for (const QString& id : ids) {
             const Page_kind* k = f.nav.kind(id);
             QVERIFY2(k->back_target.isEmpty() || f.nav.has(k->back_target), qPrintable(id));

@@ -264,6 +264,7 @@ private slots:
         QTest::newRow("medicoes") << "medicoes" << "Menu_medicoes";
         QTest::newRow("Formulas") << "Formulas" << "Formula";
         QTest::newRow("next menu") << "proximo" << "Menu_2";
+        QTest::newRow("practice, in the header") << "praticar" << "Praticar";
     }
     void main_menu_buttons() {
         QFETCH(QString, button);

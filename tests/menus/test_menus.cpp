@@ -67,6 +67,7 @@ const Link expected_links[] = {
     {"Menu_medicoes", "LED", "medicoes_Led"},
     {"Menu_medicoes", "FET", "medicoes_FET"},
     {"Menu_medicoes", "vivos", "circuitos_vivos"},
+    {"Menu_medicoes", "praticar", "Praticar"},
     {"Menu_medicoes", "menu", "Menu_princ"},
 
     {"creditos", "voltar", "Menu_3"},
