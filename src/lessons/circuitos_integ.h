@@ -19,6 +19,8 @@ class circuitos_integ : public Screen {
     Q_PROPERTY(int pagina READ pagina NOTIFY image_changed)
     Q_PROPERTY(int paginas READ paginas CONSTANT)
     Q_PROPERTY(QString image READ image NOTIFY image_changed)
+    // Where the pictures are: the package each screen draws its chips in ("qrc:/assets/CI/").
+    Q_PROPERTY(QString pasta READ pasta CONSTANT)
     Q_PROPERTY(QString chip READ chip NOTIFY image_changed)
     Q_PROPERTY(QString funcao READ funcao NOTIFY image_changed)
     // One line on what the chip is typically used for; "" on the 74xx pages.
@@ -66,6 +68,7 @@ public:
     // The picture's file name, "74xx (12).jpg".
     QString image() const { return proprio_.imagem(pagina_); }
     static QString imagem_da_pagina(int pagina) { return catalogo_74().imagem(pagina); }
+    virtual QString pasta() const { return QStringLiteral("qrc:/assets/CI/"); }
     QString chip() const { return proprio_.nome(pagina_); }
     QString funcao() const { return proprio_.funcao(pagina_); }
     QString uso() const { return proprio_.uso(pagina_); }

@@ -31,7 +31,7 @@ Rectangle {
             y: viewer.cam.limit_top
             width: viewer.cam.limit_right - viewer.cam.limit_left
             height: viewer.cam.limit_bottom - viewer.cam.limit_top
-            source: "qrc:/assets/CI/" + image
+            source: root.logic.pasta + image
             fillMode: Image.PreserveAspectFit
             smooth: true
             mipmap: true

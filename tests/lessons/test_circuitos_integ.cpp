@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QImageReader>
@@ -663,14 +664,32 @@ private slots:
         QCOMPARE(erros, (QStringList{"line 3: LM358 has no family", "line 4: no family \"familia_nova\""}));
     }
 
-    // The limits are the picture's edges: every picture the build draws has the size they assume.
+    // The limits are the picture's edges: every picture the build draws, DIP and SOIC, has the size they assume.
     void pictures_have_the_page_size() {
-        for (int pagina = 1; pagina <= circuitos_integ::num_paginas; ++pagina) {
-            const QString path = QStringLiteral(PICTURES_DIR "/") + circuitos_integ::imagem_da_pagina(pagina);
-            QImageReader leitor(path);
-            QVERIFY2(leitor.canRead(), qPrintable(path));
-            QCOMPARE(leitor.size(), QSize(int(circuitos_integ::largura_imagem), int(circuitos_integ::altura_imagem)));
-        }
+        for (const char* pasta : {"/", "/SOIC/"})
+            for (int pagina = 1; pagina <= circuitos_integ::num_paginas; ++pagina) {
+                const QString path = QStringLiteral(PICTURES_DIR) + QLatin1String(pasta) + circuitos_integ::imagem_da_pagina(pagina);
+                QImageReader leitor(path);
+                QVERIFY2(leitor.canRead(), qPrintable(path));
+                QCOMPARE(leitor.size(), QSize(int(circuitos_integ::largura_imagem), int(circuitos_integ::altura_imagem)));
+            }
+    }
+
+    // The SMD screen keeps the picture names the scripts know and shows them from the SOIC folder;
+    // paging on or finding a chip keeps it there.
+    void smd_screen_shows_the_soic_pictures() {
+        circuitos_integ* dip = abre(QStringLiteral("circuitos_integ"));
+        QCOMPARE(dip->pasta(), QStringLiteral("qrc:/assets/CI/"));
+        circuitos_integ* smd = abre(QStringLiteral("circuitos_integ_smd"));
+        QCOMPARE(smd->pasta(), QStringLiteral("qrc:/assets/CI/SOIC/"));
+        smd->direita_released();
+        QCOMPARE(smd->image(), QStringLiteral("74xx (2).jpg"));
+        smd->busca_text_changed(QStringLiteral("595"));
+        smd->busca_accepted();
+        QCOMPARE(f.nav.current_id(), QStringLiteral("circuitos_integ_smd"));
+        QCOMPARE(smd->chip(), QStringLiteral("74HC595"));
+        QVERIFY(smd->image().startsWith(QStringLiteral("74xx (")));
+        QVERIFY(QFileInfo::exists(QStringLiteral(PICTURES_DIR "/SOIC/") + smd->image()));
     }
 
     // The app reads the very list the pictures are drawn from.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QSet>
 
 #include <QFile>
 #include <QImage>
@@ -153,6 +154,103 @@ private slots:
             QVERIFY2(QList<int>({14, 16, 20, 24}).contains(chip.pin_count), qPrintable(entry.name));
             QVERIFY2(!entry.app_function.isEmpty(), qPrintable(entry.name));
         }
+    }
+
+    // What each SOIC page draws, as its drawing reported it, against the KiCad symbol of its chip: as many
+    // pins, every number once, pin 1 down the left to the last up the right, and the library's own name
+    // wherever the library names the pin (the DIP page's derived name where it does not).
+    void soic_pages_against_their_symbols()
+    {
+        const QMap<QString, DrawnPage> drawn = read_pin_table(QStringLiteral(PICTURES_OUT "/CI/SOIC/pinos.txt"));
+        QCOMPARE(int(drawn.size()), PINOUT_PAGES);
+        QSet<int> counts;
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            const QString part = chips[i].name;
+            QVERIFY2(drawn.contains(part), qPrintable(part));
+            const DrawnPage &page = drawn[part];
+            const Chip chip = library->chip(part);
+            int highest = 0;
+            for (const SymbolLibrary::RawPin &raw : library->raw_pins(part))
+                highest = std::max(highest, raw.number.toInt());
+            const int count = highest + highest % 2;
+            counts.insert(count);
+            QCOMPARE(page.package, QStringLiteral("SOIC-%1").arg(count));
+            QVERIFY2(page.pins.size() == count, qPrintable(part + QStringLiteral(": %1 pins drawn").arg(page.pins.size())));
+            QList<int> in_order;
+            for (int n = 1; n <= count; ++n)
+                in_order << n;
+            QCOMPARE(page.legs, in_order);
+            for (const SymbolLibrary::RawPin &raw : library->raw_pins(part)) {
+                const int n = raw.number.toInt();
+                const QString shown = page.pins.value(n);
+                QVERIFY2(!shown.isEmpty() && !SymbolLibrary::symbolic_name(shown), qPrintable(part + u' ' + raw.number));
+                if (SymbolLibrary::symbolic_name(raw.name)) {
+                    QCOMPARE(shown, chip.pin(n).label());
+                } else {
+                    const QString bare = QString(shown).remove(QStringLiteral("~{")).remove(u'}');
+                    const QString library_bare = QString(raw.name).remove(QStringLiteral("~{")).remove(u'}');
+                    QVERIFY2(bare.section(u'/', 0, library_bare.count(u'/')).endsWith(library_bare),
+                             qPrintable(part + QStringLiteral(" pin %1: \"%2\" drawn, \"%3\" in the library").arg(raw.number, shown, raw.name)));
+                }
+            }
+            QImageReader picture(QStringLiteral(PICTURES_OUT "/CI/SOIC/74xx (%1).jpg").arg(i + 1));
+            QCOMPARE(picture.size(), QSize(720, 960));
+        }
+        QCOMPARE(counts, QSet<int>({14, 16, 20, 24}));
+    }
+
+    // The SOIC pictures show a flat package: down a line through the body beside the printed part
+    // number, the top view's body and, under it, the end view's thin body; the DIP picture of the
+    // same page has the one tall body.
+    void soic_pictures_show_a_flat_body_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("pins");
+        QTest::addColumn<double>("length_mm");  // the body's, JEDEC
+        QTest::newRow("74LS00, SOIC-14") << 1 << 14 << 8.65;
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            const int n = library->chip(chips[i].name).pin_count;
+            static QSet<int> seen{14};
+            if (seen.contains(n))
+                continue;
+            seen.insert(n);
+            QTest::newRow(qPrintable(chips[i].name + QStringLiteral(", SOIC-%1").arg(n)))
+                << int(i + 1) << n << (n == 16 ? 9.9 : n == 20 ? 12.8 : 15.4);
+        }
+    }
+    void soic_pictures_show_a_flat_body()
+    {
+        QFETCH(int, page);
+        QFETCH(int, pins);
+        QFETCH(double, length_mm);
+        // Runs of dark (epoxy) pixels down the column x.
+        const auto dark_runs = [](const QImage &image, int x) {
+            QList<int> runs;
+            int run = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 80) {
+                    ++run;
+                } else if (run) {
+                    if (run > 3)
+                        runs << run;
+                    run = 0;
+                }
+            }
+            return runs;
+        };
+        const QImage soic(QStringLiteral(PICTURES_OUT "/CI/SOIC/74xx (%1).jpg").arg(page));
+        const QImage dip(QStringLiteral(PICTURES_OUT "/CI/74xx (%1).jpg").arg(page));
+        QVERIFY(!soic.isNull() && !dip.isNull());
+        const QList<int> soic_runs = dark_runs(soic, 395);
+        const QList<int> dip_runs = dark_runs(dip, 395);
+        QVERIFY2(dip_runs.size() == 1, qPrintable(QStringLiteral("DIP column runs: %1").arg(dip_runs.size())));
+        QVERIFY2(soic_runs.size() == 2, qPrintable(QStringLiteral("SOIC column runs: %1").arg(soic_runs.size())));
+        // Length over thickness as the real part's, within a tenth: 1.5 mm thick narrow, 2.35 mm wide.
+        const double ratio = length_mm / (pins > 16 ? 2.35 : 1.5);
+        QVERIFY2(std::abs(double(soic_runs[0]) / soic_runs[1] - ratio) < ratio * 0.1,
+                 qPrintable(QStringLiteral("%1 long, %2 thick").arg(soic_runs[0]).arg(soic_runs[1])));
+        // Not the DIP's body.
+        QVERIFY(std::abs(soic_runs[0] - dip_runs[0]) > 20);
     }
 
     // What each "More chips" picture draws, against the KiCad symbol it names: as many pins, every

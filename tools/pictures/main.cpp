@@ -2,6 +2,7 @@
 // and each language's formula sheets from our formula source and the words of the catalogues.
 // Three steps, so a build redraws only what changed:
 //   --chips ...             the 135 pin-out pictures and their legend file, for every language
+//   --chips ... --soic      the same pages as SOIC packages, in CI/SOIC/, and the table of what they draw
 //   --more ...              the "More chips" pictures, their legend file and the table of what they draw
 //   --catalogue ... --words-out FILE   the words one language's sheets need (rewritten only when they change)
 //   --words FILE ...        that language's 13 sheets
@@ -116,9 +117,10 @@ int main(int argc, char **argv)
     const QCommandLineOption words_option(QStringLiteral("words"), QStringLiteral("Words of one language: draws its sheets."), QStringLiteral("file"));
     const QCommandLineOption fonts_option(QStringLiteral("fonts"), QStringLiteral("Folder of the DejaVu fonts."), QStringLiteral("dir"));
     const QCommandLineOption out_option(QStringLiteral("out"), QStringLiteral("Output folder; gets CI/ or Formulas/<language>/."), QStringLiteral("dir"));
+    const QCommandLineOption soic_option(QStringLiteral("soic"), QStringLiteral("With --chips: draw the pages as SOIC packages, into CI/SOIC/."));
     const QCommandLineOption png_option(QStringLiteral("png"), QStringLiteral("Write PNG copies too, for looking at them."));
     options.addOptions({symbols_option, chips_option, more_option, symbol_dir_option, pages_option, formulas_option, sheets_option, catalogue_option,
-                        language_option, words_out_option, words_option, fonts_option, out_option, png_option});
+                        language_option, words_out_option, words_option, fonts_option, out_option, soic_option, png_option});
     options.process(app);
     const auto need = [&](std::initializer_list<const QCommandLineOption *> required) {
         for (const auto *option : required)
@@ -131,6 +133,9 @@ int main(int argc, char **argv)
         fail(QStringLiteral("give one of --chips, --more, --catalogue or --words"));
 
     std::vector<Job> jobs;
+    // The SOIC pages' pins as drawn, one slot a page, each filled by its own job.
+    auto soic_pins = std::make_shared<std::vector<std::vector<DrawnPin>>>();
+    std::vector<Chip> soic_chips;
     try {
         if (options.isSet(catalogue_option)) {
             // The words step draws nothing: it fails on a missing key and keeps its file's time otherwise.
@@ -181,15 +186,30 @@ int main(int argc, char **argv)
             const int pages = options.value(pages_option).toInt();
             if (int(entries.size()) != pages)
                 fail(QStringLiteral("%1 lists %2 chips; the app has %3 pin-out pages").arg(chips_path).arg(entries.size()).arg(pages));
-            if (!out.mkpath(QStringLiteral("CI")))
-                fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
             std::vector<Chip> chips;
             for (const ChipEntry &entry : entries)
                 chips.push_back(library->chip(entry.name));
-            write_if_changed(out.filePath(QStringLiteral("CI/legenda.txt")), pinout_legend(chips).toUtf8());
-            for (std::size_t i = 0; i < chips.size(); ++i) {
-                const Chip chip = chips[i];
-                jobs.push_back({out.filePath(QStringLiteral("CI/74xx (%1).jpg").arg(i + 1)), [chip] { return draw_pinout(chip); }});
+            if (options.isSet(soic_option)) {
+                if (!out.mkpath(QStringLiteral("CI/SOIC")))
+                    fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
+                soic_chips = chips;
+                soic_pins->resize(chips.size());
+                for (std::size_t i = 0; i < chips.size(); ++i) {
+                    const Chip chip = chips[i];
+                    jobs.push_back({out.filePath(QStringLiteral("CI/SOIC/74xx (%1).jpg").arg(i + 1)), [chip, soic_pins, i] {
+                                        SoicPicture picture = draw_soic(chip);
+                                        (*soic_pins)[i] = std::move(picture.pins);
+                                        return picture.image;
+                                    }});
+                }
+            } else {
+                if (!out.mkpath(QStringLiteral("CI")))
+                    fail(QStringLiteral("cannot make folders in %1").arg(out.path()));
+                write_if_changed(out.filePath(QStringLiteral("CI/legenda.txt")), pinout_legend(chips).toUtf8());
+                for (std::size_t i = 0; i < chips.size(); ++i) {
+                    const Chip chip = chips[i];
+                    jobs.push_back({out.filePath(QStringLiteral("CI/74xx (%1).jpg").arg(i + 1)), [chip] { return draw_pinout(chip); }});
+                }
             }
         } else {
             need({&formulas_option, &sheets_option});
@@ -237,6 +257,14 @@ int main(int argc, char **argv)
     if (!errors.isEmpty()) {
         errors.sort();
         fail(errors.join(u'\n'));
+    }
+    if (!soic_chips.empty()) {
+        try {
+            write_if_changed(QDir(options.value(out_option)).filePath(QStringLiteral("CI/SOIC/pinos.txt")),
+                             soic_pin_table(soic_chips, *soic_pins).toUtf8());
+        } catch (const std::exception &error) {
+            fail(QString::fromUtf8(error.what()));
+        }
     }
     return 0;
 }
