@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +59,80 @@ private slots:
         QFETCH(QString, gl);
         QFETCH(bool, software);
         QCOMPARE(choose_renderer(choice, gl) == Renderer::software, software);
+    }
+
+    // A child that fails, crashes or hangs draws in software; a forced choice still wins.
+    void renderer_choice_after_a_failed_probe() {
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>()), Renderer::software);
+        QCOMPARE(choose_renderer(QStringLiteral("opengl"), std::optional<QString>()), Renderer::qt_default);
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>(QStringLiteral("llvmpipe"))), Renderer::software);
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>(QStringLiteral("NVIDIA GeForce GTX 1050"))),
+                 Renderer::qt_default);
+    }
+
+    void gl_answer_data() {
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("llvmpipe") << QByteArray("gl_renderer llvmpipe (LLVM 15.0.6, 256 bits)\n") << 0 << true
+                                  << "llvmpipe (LLVM 15.0.6, 256 bits)";
+        QTest::newRow("no context") << QByteArray("gl_renderer \n") << 0 << true << "";
+        QTest::newRow("no context, no space") << QByteArray("gl_renderer\n") << 0 << true << "";
+        QTest::newRow("driver chatter first") << QByteArray("MESA: warning\ngl_renderer softpipe\n") << 0 << true
+                                              << "softpipe";
+        QTest::newRow("no newline") << QByteArray("gl_renderer AMD Radeon") << 0 << true << "AMD Radeon";
+        QTest::newRow("nothing") << QByteArray() << 0 << false << "";
+        QTest::newRow("another program") << QByteArray("Usage: bancada [options]\n") << 0 << false << "";
+        QTest::newRow("a longer word") << QByteArray("gl_renderers llvmpipe\n") << 0 << false << "";
+        QTest::newRow("failed") << QByteArray("gl_renderer llvmpipe\n") << 1 << false << "";
+    }
+
+    void gl_answer() {
+        QFETCH(QByteArray, out);
+        QFETCH(int, exit_code);
+        QFETCH(bool, answered);
+        QFETCH(QString, name);
+        const std::optional<QString> got = parse_gl_answer(out, exit_code);
+        QCOMPARE(got.has_value(), answered);
+        if (answered) QCOMPARE(*got, name);
+    }
+
+    // The probe's child as a shell: an answer is read, and a child that crashes, is missing or
+    // hangs gives no answer, the hung one within the bound.
+    void gl_probe_child_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("answers") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe (LLVM 15)'"} << true
+                                 << "llvmpipe (LLVM 15)";
+        QTest::newRow("fails") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe'; exit 3"} << false << "";
+        QTest::newRow("crashes") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer x'; kill -SEGV $$"} << false
+                                 << "";
+        QTest::newRow("missing") << "/nonexistent/bancada" << QStringList{} << false << "";
+        QTest::newRow("hangs") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe'; exec sleep 30"} << false
+                               << "";
+    }
+
+    void gl_probe_child() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(bool, answered);
+        QFETCH(QString, name);
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<QString> got = probe_gl_renderer(program, args, 500);
+        QVERIFY2(clock.elapsed() < 5000, "the wait for the child is bounded");
+        QCOMPARE(got.has_value(), answered);
+        if (answered) QCOMPARE(*got, name);
+    }
+
+    // The app's own child speaks the protocol (offscreen it may or may not have OpenGL).
+    void gl_probe_of_the_app() {
+        const std::optional<QString> got =
+            probe_gl_renderer(QStringLiteral(BANCADA_APP), {QString::fromLatin1(gl_probe_option)}, 20000);
+        QVERIFY2(got.has_value(), "bancada --gl-renderer answered");
     }
 
     void split_data() {
