@@ -15,6 +15,7 @@ Timer::~Timer() {
 void Timer::start(double seconds) {
     left_ = seconds > 0 ? seconds : wait_;
     running_ = true;
+    if (loop_) loop_->wake();
     emit changed();
 }
 
@@ -59,8 +60,13 @@ void Timer::tick(double dt) {
 // at the display's rate where the renderer paces it, else on a 16 ms timer.
 class Real_time_feed : public QAbstractAnimation {
 public:
-    explicit Real_time_feed(Loop* loop) : QAbstractAnimation(loop), loop_(loop) { start(); }
+    explicit Real_time_feed(Loop* loop) : QAbstractAnimation(loop), loop_(loop) { resume(); }
     int duration() const override { return -1; }
+    // Time counts again from now: the time slept is nobody's frame.
+    void resume() {
+        last_ms_ = 0;
+        start();
+    }
 
 protected:
     void updateCurrentTime(int ms) override {
@@ -89,8 +95,15 @@ void Loop::unregister_timer(Timer* t) {
     if (it != timers_.end()) *it = nullptr;  // compacted after the frame; safe during a tick
 }
 
-void Loop::add_frame_work(QObject* owner, Work work) { frame_.push_back({owner, std::move(work)}); }
-void Loop::add_fixed_work(QObject* owner, Work work) { fixed_.push_back({owner, std::move(work)}); }
+void Loop::add_frame_work(QObject* owner, Work work, Busy busy) {
+    frame_.push_back({owner, std::move(work), std::move(busy)});
+    wake();
+}
+void Loop::add_fixed_work(QObject* owner, Work work, Busy busy) {
+    fixed_.push_back({owner, std::move(work), std::move(busy)});
+    wake();
+}
+void Loop::add_keep_awake(QObject* owner, Busy busy) { keep_awake_.push_back({owner, {}, std::move(busy)}); }
 void Loop::add_end_of_frame(QObject* owner, std::function<void()> work) {
     end_.push_back({owner, std::move(work)});
 }
@@ -135,13 +148,50 @@ void Loop::advance(double dt) {
     for (const Hook& h : hooks)
         if (h.owner) h.work();
     emit frame_done();
+    settle_real_time();
+}
+
+bool Loop::needs_frames() const {
+    for (const Timer* t : timers_)
+        if (t && t->running()) return true;
+    auto busy = [](const std::vector<Entry>& v) {
+        return std::any_of(v.begin(), v.end(), [](const Entry& e) { return e.owner && (!e.busy || e.busy()); });
+    };
+    return busy(frame_) || busy(fixed_) ||
+           std::any_of(keep_awake_.begin(), keep_awake_.end(), [](const Entry& e) { return e.owner && e.busy(); });
+}
+
+void Loop::settle_real_time() {
+    if (!feed_ || asleep_) return;
+    if (needs_frames()) {
+        quiet_ = 0;
+        return;
+    }
+    // A few quiet frames first: what the last input or change set going shows itself in them.
+    if (++quiet_ < quiet_frames) return;
+    asleep_ = true;
+    feed_->stop();
+}
+
+void Loop::wake() {
+    quiet_ = 0;
+    if (!feed_ || !asleep_) return;
+    asleep_ = false;
+    feed_->resume();
 }
 
 void Loop::run_real_time() {
-    if (!feed_) feed_ = new Real_time_feed(this);
+    if (!feed_) {
+        asleep_ = false;
+        quiet_ = 0;
+        feed_ = new Real_time_feed(this);
+    } else {
+        wake();
+    }
 }
 
 void Loop::stop_real_time() {
     delete feed_;
     feed_ = nullptr;
+    asleep_ = false;
 }
