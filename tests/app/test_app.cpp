@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,6 +136,55 @@ private slots:
         const std::optional<QString> got =
             probe_gl_renderer(QStringLiteral(BANCADA_APP), {QString::fromLatin1(gl_probe_option)}, 20000);
         QVERIFY2(got.has_value(), "bancada --gl-renderer answered");
+    }
+
+    // On a display whose OpenGL draws on the CPU (Mesa under Xvfb), the running app holds none of
+    // Mesa: its name was asked of a child, and the software renderer draws.
+    void no_mesa_left_in_the_app_under_xvfb() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed (Debian xvfb)");
+        QProcess server;
+        server.setProgram(xvfb);
+        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("800x1000x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start();
+        QVERIFY(server.waitForStarted(5000));
+        QByteArray display;
+        while (!display.contains('\n') && server.waitForReadyRead(10000)) display += server.readAllStandardOutput();
+        display = display.trimmed();
+        QVERIFY2(!display.isEmpty(), "Xvfb said which display it opened");
+
+        QTemporaryDir data;
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "BANCADA_RENDERER", "QSG_RENDER_LOOP"})
+            env.remove(QString::fromLatin1(v));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
+        app.setProcessEnvironment(env);
+        app.setProgram(QStringLiteral(BANCADA_APP));
+        app.setArguments({QStringLiteral("--data-dir"), data.path(), QStringLiteral("--quit-after"), QStringLiteral("8")});
+        app.start();
+        QVERIFY(app.waitForStarted(5000));
+        QTest::qWait(4000);  // the splash is over; the main menu is up
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        QVERIFY2(maps.open(QIODevice::ReadOnly), "the app is still running");
+        const QByteArray mapped = maps.readAll();
+        QFile status(QStringLiteral("/proc/%1/status").arg(app.processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        const QByteArray st = status.readAll();
+        app.kill();
+        app.waitForFinished(5000);
+        server.terminate();
+        server.waitForFinished(5000);
+        for (const char* lib : {"swrast_dri", "libgallium", "libLLVM", "kms_swrast"})
+            QVERIFY2(!mapped.contains(lib), lib);
+        const int at = st.indexOf("Threads:");
+        QVERIFY(at >= 0);
+        const int threads = st.mid(at + 8, st.indexOf('\n', at) - at - 8).trimmed().toInt();
+        QVERIFY2(threads > 0 && threads < 12, qPrintable(QString::number(threads)));  // Mesa's own: 30 more
     }
 
     void split_data() {
