@@ -1,6 +1,7 @@
 #include "loop.h"
 
 #include <QAbstractAnimation>
+#include <QElapsedTimer>
 #include <algorithm>
 
 Timer::Timer(Loop& loop, double wait_time, bool one_shot, QObject* parent)
@@ -65,13 +66,21 @@ public:
     // Time counts again from now: the time slept is nobody's frame.
     void resume() {
         last_ms_ = 0;
+        since_resume_.start();
         start();
     }
 
 protected:
     void updateCurrentTime(int ms) override {
-        const double dt = (ms - last_ms_) / 1000.0;
+        double dt = (ms - last_ms_) / 1000.0;
         last_ms_ = ms;
+        // Qt's clocks count from their restart; one that went on counting while the Loop slept
+        // would hand the whole sleep to the first frame. That frame is at most the real time
+        // since the resume, and a frame.
+        if (dt > 0 && since_resume_.isValid()) {
+            dt = std::min(dt, since_resume_.elapsed() / 1000.0 + Loop::step);
+            since_resume_.invalidate();
+        }
         // A stalled process must not replay minutes of work in one frame.
         loop_->advance(std::min(dt, 0.25));
     }
@@ -79,6 +88,7 @@ protected:
 private:
     Loop* loop_;
     int last_ms_ = 0;
+    QElapsedTimer since_resume_;
 };
 
 Loop::Loop(QObject* parent) : QObject(parent) {}

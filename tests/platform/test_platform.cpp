@@ -56,6 +56,20 @@ private:
     qint64 origin_ = 0;
 };
 
+// A clock that counts from its first start and ticks even while stopped, unlike Qt's own.
+class Counting_clock : public QAnimationDriver {
+public:
+    void tick_events() {
+        QCoreApplication::processEvents();
+        ms_ += 16;
+        advance();
+    }
+    qint64 elapsed() const override { return ms_; }
+
+private:
+    qint64 ms_ = 0;
+};
+
 // Ticks of the clock after the events that start a (re)started animation clock's timer.
 void ticks(Hand_clock& clock, int n) {
     for (int i = 0; i < n; ++i) {
@@ -177,6 +191,27 @@ private slots:
         again.stop();
         ticks(clock, Loop::quiet_frames + 1);
         QVERIFY(loop.asleep());
+        loop.stop_real_time();
+    }
+
+    // A clock that goes on counting while no animation runs (as custom clocks may) must not hand
+    // the time slept to the first frame after the Loop wakes.
+    void a_clock_that_counted_through_the_sleep_does_not_make_a_timer_early() {
+        Counting_clock clock;
+        clock.install();
+        Loop loop;
+        loop.run_real_time();
+        for (int i = 0; i < Loop::quiet_frames + 1; ++i) clock.tick_events();
+        QVERIFY(loop.asleep());
+        for (int i = 0; i < 500; ++i) clock.tick_events();
+        QObject owner;
+        Timer once(loop, 5 * 0.016, true, &owner);
+        QSignalSpy fired(&once, &Timer::timeout);
+        once.start();
+        for (int i = 0; i < 3; ++i) clock.tick_events();
+        QCOMPARE(fired.count(), 0);
+        for (int i = 0; i < 3; ++i) clock.tick_events();
+        QCOMPARE(fired.count(), 1);
         loop.stop_real_time();
     }
 
