@@ -7,7 +7,8 @@
 //                                   "still ID FPS moving|idle|- CAUSE", the cause naming what keeps
 //                                   it drawing ("moving": animations run, or things change place)
 //   bench_screens churn [N]         resident memory after 100 and after N screen changes,
-//                                   "rss CHANGES KB", as the app holds it a moment after
+//                                   "rss CHANGES KB", as the app holds it a moment after, both
+//                                   times on the one-rectangle screen
 //   bench_screens leaks [N [ID...]] each screen opened N times: "growth ID KB_PER_OPENING"
 //   bench_screens items [ID...]     what a screen is made of: "items ID OBJECTS ITEMS TOP_TYPES", the
 //                                   objects its layout creates and the most numerous item types
@@ -297,6 +298,11 @@ int run_churn(int changes) {
         b.nav().apply_pending();
         b.frame();
         if (i == 100 || i == changes) {
+            // Measured on one screen both times: screens differ by several MiB, and the screen
+            // open at change N depends on N, which read as growth.
+            b.nav().change_to(baseline_id);
+            b.nav().apply_pending();
+            b.frame();
             std::printf("rss %d %ld\n", i, rss_kb(b));
             std::fflush(stdout);
         }

@@ -65,6 +65,10 @@ App::App(const Options& options)
 
     // Overlap reports come after the frame's work, and screen changes after them.
     loop_.add_end_of_frame(&overlaps_, [this] { overlaps_.update(); });
+    // A Loop asleep on a still screen wakes for input and runs while any is held.
+    loop_.add_keep_awake(&input_, [this] { return input_.anything_held(); });
+    connect(&input_, &Input::activity, &loop_, &Loop::wake);
+    connect(&input_, &Input::back_key, &loop_, &Loop::wake);
     navigator_ = new Navigator(loop_, stage_, this);
     navigator_->set_record_quit(options_.simulated);
     connect(&input_, &Input::back_key, navigator_, &Navigator::back_key);

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 static const char usage[] =
@@ -114,6 +115,11 @@ Options parse_options(const QStringList& args, QString* error) {
 }
 
 int run_app(int argc, char** argv) {
+    // The renderer's child (see renderer.h): a context, its name on stdout, and out.
+    if (argc == 2 && std::strcmp(argv[1], gl_probe_option) == 0) {
+        QGuiApplication probe(argc, argv);
+        return print_gl_renderer();
+    }
     return_large_blocks_to_system();
     QStringList args;
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);

@@ -32,7 +32,8 @@ App_State::App_State(Save_storage storage, Parts parts, QObject* parent)
     : QObject(parent), storage_(std::move(storage)), parts_(parts), dict_(defaults()) {}
 
 void App_State::start() {
-    parts_.loop.add_fixed_work(this, [this](double) { poll(); });
+    // Only a held key has anything to poll, and held input keeps the Loop awake by itself.
+    parts_.loop.add_fixed_work(this, [this](double) { poll(); }, [] { return false; });
     if (!storage_.exists())
         create_save();
     else

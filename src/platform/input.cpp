@@ -43,12 +43,14 @@ void Input::press_key(int key) {
     }
     const auto before = held_actions();
     keys_.insert(key);
+    emit activity();
     changed_from(before);
 }
 
 void Input::release_key(int key) {
     const auto before = held_actions();
     keys_.remove(key);
+    emit activity();
     changed_from(before);
 }
 
@@ -59,12 +61,14 @@ void Input::press_button(Qt::MouseButton b) {
     }
     const auto before = held_actions();
     buttons_ |= b;
+    emit activity();
     changed_from(before);
 }
 
 void Input::release_button(Qt::MouseButton b) {
     const auto before = held_actions();
     buttons_ &= ~Qt::MouseButtons(b);
+    emit activity();
     changed_from(before);
 }
 
@@ -72,6 +76,7 @@ void Input::move_pointer_scene(QPointF scene) {
     const QPointF p = design_ ? design_->mapFromScene(scene) : scene;
     if (p == pointer_) return;
     pointer_ = p;
+    emit activity();
     emit pointer_moved();
 }
 

@@ -24,6 +24,8 @@ public:
     QStringList actions() const { return bindings_.keys(); }
 
     Q_INVOKABLE bool is_pressed(const QString& action) const;
+    // A key or a pointer button is down.
+    bool anything_held() const { return !keys_.isEmpty() || buttons_ != Qt::NoButton; }
     // The pointer in design units of the stage.
     QPointF pointer() const { return pointer_; }
     // The item whose coordinates are design units (the stage).
@@ -44,6 +46,8 @@ signals:
     void action_released(const QString& action);
     void back_key();
     void pointer_moved();
+    // Any key or button pressed or released, or the pointer moved (before the other signals).
+    void activity();
 
 private:
     QSet<QString> held_actions() const;

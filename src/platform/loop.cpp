@@ -1,6 +1,7 @@
 #include "loop.h"
 
 #include <QAbstractAnimation>
+#include <QElapsedTimer>
 #include <algorithm>
 
 Timer::Timer(Loop& loop, double wait_time, bool one_shot, QObject* parent)
@@ -15,6 +16,7 @@ Timer::~Timer() {
 void Timer::start(double seconds) {
     left_ = seconds > 0 ? seconds : wait_;
     running_ = true;
+    if (loop_) loop_->wake();
     emit changed();
 }
 
@@ -59,13 +61,26 @@ void Timer::tick(double dt) {
 // at the display's rate where the renderer paces it, else on a 16 ms timer.
 class Real_time_feed : public QAbstractAnimation {
 public:
-    explicit Real_time_feed(Loop* loop) : QAbstractAnimation(loop), loop_(loop) { start(); }
+    explicit Real_time_feed(Loop* loop) : QAbstractAnimation(loop), loop_(loop) { resume(); }
     int duration() const override { return -1; }
+    // Time counts again from now: the time slept is nobody's frame.
+    void resume() {
+        last_ms_ = 0;
+        since_resume_.start();
+        start();
+    }
 
 protected:
     void updateCurrentTime(int ms) override {
-        const double dt = (ms - last_ms_) / 1000.0;
+        double dt = (ms - last_ms_) / 1000.0;
         last_ms_ = ms;
+        // Qt's clocks count from their restart; one that went on counting while the Loop slept
+        // would hand the whole sleep to the first frame. That frame is at most the real time
+        // since the resume, and a frame.
+        if (dt > 0 && since_resume_.isValid()) {
+            dt = std::min(dt, since_resume_.elapsed() / 1000.0 + Loop::step);
+            since_resume_.invalidate();
+        }
         // A stalled process must not replay minutes of work in one frame.
         loop_->advance(std::min(dt, 0.25));
     }
@@ -73,6 +88,7 @@ protected:
 private:
     Loop* loop_;
     int last_ms_ = 0;
+    QElapsedTimer since_resume_;
 };
 
 Loop::Loop(QObject* parent) : QObject(parent) {}
@@ -89,8 +105,15 @@ void Loop::unregister_timer(Timer* t) {
     if (it != timers_.end()) *it = nullptr;  // compacted after the frame; safe during a tick
 }
 
-void Loop::add_frame_work(QObject* owner, Work work) { frame_.push_back({owner, std::move(work)}); }
-void Loop::add_fixed_work(QObject* owner, Work work) { fixed_.push_back({owner, std::move(work)}); }
+void Loop::add_frame_work(QObject* owner, Work work, Busy busy) {
+    frame_.push_back({owner, std::move(work), std::move(busy)});
+    wake();
+}
+void Loop::add_fixed_work(QObject* owner, Work work, Busy busy) {
+    fixed_.push_back({owner, std::move(work), std::move(busy)});
+    wake();
+}
+void Loop::add_keep_awake(QObject* owner, Busy busy) { keep_awake_.push_back({owner, {}, std::move(busy)}); }
 void Loop::add_end_of_frame(QObject* owner, std::function<void()> work) {
     end_.push_back({owner, std::move(work)});
 }
@@ -135,13 +158,50 @@ void Loop::advance(double dt) {
     for (const Hook& h : hooks)
         if (h.owner) h.work();
     emit frame_done();
+    settle_real_time();
+}
+
+bool Loop::needs_frames() const {
+    for (const Timer* t : timers_)
+        if (t && t->running()) return true;
+    auto busy = [](const std::vector<Entry>& v) {
+        return std::any_of(v.begin(), v.end(), [](const Entry& e) { return e.owner && (!e.busy || e.busy()); });
+    };
+    return busy(frame_) || busy(fixed_) ||
+           std::any_of(keep_awake_.begin(), keep_awake_.end(), [](const Entry& e) { return e.owner && e.busy(); });
+}
+
+void Loop::settle_real_time() {
+    if (!feed_ || asleep_) return;
+    if (needs_frames()) {
+        quiet_ = 0;
+        return;
+    }
+    // A few quiet frames first: what the last input or change set going shows itself in them.
+    if (++quiet_ < quiet_frames) return;
+    asleep_ = true;
+    feed_->stop();
+}
+
+void Loop::wake() {
+    quiet_ = 0;
+    if (!feed_ || !asleep_) return;
+    asleep_ = false;
+    feed_->resume();
 }
 
 void Loop::run_real_time() {
-    if (!feed_) feed_ = new Real_time_feed(this);
+    if (!feed_) {
+        asleep_ = false;
+        quiet_ = 0;
+        feed_ = new Real_time_feed(this);
+    } else {
+        wake();
+    }
 }
 
 void Loop::stop_real_time() {
     delete feed_;
     feed_ = nullptr;
+    asleep_ = false;
 }

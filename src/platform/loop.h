@@ -52,18 +52,28 @@ public:
     ~Loop() override;
 
     using Work = std::function<void(double)>;
+    // Whether work has something to do in the frames to come; none: always.
+    using Busy = std::function<bool()>;
     // Work bound to an owner stops by itself when the owner is destroyed.
-    void add_frame_work(QObject* owner, Work work);
-    void add_fixed_work(QObject* owner, Work work);
+    void add_frame_work(QObject* owner, Work work, Busy busy = {});
+    void add_fixed_work(QObject* owner, Work work, Busy busy = {});
     // Hooks run at the end of every frame (overlap reports, then pending screen changes).
     void add_end_of_frame(QObject* owner, std::function<void()> work);
+    // In real time the Loop also runs while this holds (input held down, for instance).
+    void add_keep_awake(QObject* owner, Busy busy);
 
     // One frame of `dt` seconds: due timers, fixed 60 Hz steps, per-frame work, end-of-frame hooks.
     void advance(double dt);
 
-    // Real time: Qt's animation clock feeds the loop, in step with the layouts' animations.
+    // Real time: Qt's animation clock feeds the loop, in step with the layouts' animations. The
+    // Loop sleeps (no ticks, no wake-ups) once no timer runs, no work is busy and nothing keeps it
+    // awake for `quiet_frames` frames in a row; a timer started, or wake(), starts it again.
     void run_real_time();
     void stop_real_time();
+    // Something happened (input, a screen change): the Loop runs again, if it slept.
+    void wake();
+    bool asleep() const { return feed_ && asleep_; }
+    static constexpr int quiet_frames = 30;
 
     double now() const { return now_; }
     quint64 frames() const { return frames_; }
@@ -76,12 +86,15 @@ private:
     struct Entry {
         QPointer<QObject> owner;
         Work work;
+        Busy busy;
     };
     struct Hook {
         QPointer<QObject> owner;
         std::function<void()> work;
     };
     static void prune(std::vector<Entry>& v);
+    bool needs_frames() const;
+    void settle_real_time();
     void register_timer(Timer* t);
     void unregister_timer(Timer* t);
 
@@ -89,8 +102,11 @@ private:
     std::vector<Entry> frame_;
     std::vector<Entry> fixed_;
     std::vector<Hook> end_;
+    std::vector<Entry> keep_awake_;
     double acc_ = 0;
     double now_ = 0;
     quint64 frames_ = 0;
     class Real_time_feed* feed_ = nullptr;
+    bool asleep_ = false;
+    int quiet_ = 0;
 };

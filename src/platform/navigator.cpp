@@ -63,8 +63,21 @@ void Navigator::apply_pending() {
     current_->back_target_ = k.back_target;
     current_->navigator_ = this;
     Page* page = current_.get();
-    loop_.add_frame_work(page, [page](double dt) { page->process(dt); });
-    loop_.add_fixed_work(page, [page](double dt) { page->physics_process(dt); });
+    auto busy = [page] { return page->wants_frames(); };
+    loop_.add_frame_work(
+        page,
+        [page](double dt) {
+            page->rests_ &= ~Page::rests_process;
+            page->process(dt);
+        },
+        busy);
+    loop_.add_fixed_work(
+        page,
+        [page](double dt) {
+            page->rests_ &= ~Page::rests_physics;
+            page->physics_process(dt);
+        },
+        busy);
     if (stage_ && k.layout.isValid()) item_ = stage_->build(k.layout, page);
     page->opened();
     emit changed(id);

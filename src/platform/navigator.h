@@ -21,8 +21,13 @@ public:
     virtual void leaving() {}
     // Device back key once the platform's automatic quit is off.
     virtual void back_key();
-    virtual void process(double) {}
-    virtual void physics_process(double) {}
+    // Per-frame and 60 Hz work. The bases do nothing and say so: while a page's frames come only
+    // to them, the Loop may sleep in real time. An override that has nothing to do in a frame may
+    // call the base to say so; one that has work does not.
+    virtual void process(double) { rests_ |= rests_process; }
+    virtual void physics_process(double) { rests_ |= rests_physics; }
+    // False once both of the page's last per-frame calls came to the bases.
+    bool wants_frames() const { return rests_ != (rests_process | rests_physics); }
 
     QString screen_id() const { return id_; }
     QString back_target() const { return back_target_; }
@@ -32,6 +37,8 @@ protected:
 
 private:
     friend class Navigator;
+    static constexpr int rests_process = 1, rests_physics = 2;
+    int rests_ = 0;
     QString id_;
     QString back_target_;
 };

@@ -8,6 +8,10 @@
 #include "support/fixture.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +62,129 @@ private slots:
         QFETCH(QString, gl);
         QFETCH(bool, software);
         QCOMPARE(choose_renderer(choice, gl) == Renderer::software, software);
+    }
+
+    // A child that fails, crashes or hangs draws in software; a forced choice still wins.
+    void renderer_choice_after_a_failed_probe() {
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>()), Renderer::software);
+        QCOMPARE(choose_renderer(QStringLiteral("opengl"), std::optional<QString>()), Renderer::qt_default);
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>(QStringLiteral("llvmpipe"))), Renderer::software);
+        QCOMPARE(choose_renderer(QString(), std::optional<QString>(QStringLiteral("NVIDIA GeForce GTX 1050"))),
+                 Renderer::qt_default);
+    }
+
+    void gl_answer_data() {
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("llvmpipe") << QByteArray("gl_renderer llvmpipe (LLVM 15.0.6, 256 bits)\n") << 0 << true
+                                  << "llvmpipe (LLVM 15.0.6, 256 bits)";
+        QTest::newRow("no context") << QByteArray("gl_renderer \n") << 0 << true << "";
+        QTest::newRow("no context, no space") << QByteArray("gl_renderer\n") << 0 << true << "";
+        QTest::newRow("driver chatter first") << QByteArray("MESA: warning\ngl_renderer softpipe\n") << 0 << true
+                                              << "softpipe";
+        QTest::newRow("no newline") << QByteArray("gl_renderer AMD Radeon") << 0 << true << "AMD Radeon";
+        QTest::newRow("nothing") << QByteArray() << 0 << false << "";
+        QTest::newRow("another program") << QByteArray("Usage: bancada [options]\n") << 0 << false << "";
+        QTest::newRow("a longer word") << QByteArray("gl_renderers llvmpipe\n") << 0 << false << "";
+        QTest::newRow("failed") << QByteArray("gl_renderer llvmpipe\n") << 1 << false << "";
+    }
+
+    void gl_answer() {
+        QFETCH(QByteArray, out);
+        QFETCH(int, exit_code);
+        QFETCH(bool, answered);
+        QFETCH(QString, name);
+        const std::optional<QString> got = parse_gl_answer(out, exit_code);
+        QCOMPARE(got.has_value(), answered);
+        if (answered) QCOMPARE(*got, name);
+    }
+
+    // The probe's child as a shell: an answer is read, and a child that crashes, is missing or
+    // hangs gives no answer, the hung one within the bound.
+    void gl_probe_child_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("answers") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe (LLVM 15)'"} << true
+                                 << "llvmpipe (LLVM 15)";
+        QTest::newRow("fails") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe'; exit 3"} << false << "";
+        QTest::newRow("crashes") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer x'; kill -SEGV $$"} << false
+                                 << "";
+        QTest::newRow("missing") << "/nonexistent/bancada" << QStringList{} << false << "";
+        QTest::newRow("hangs") << "/bin/sh" << QStringList{"-c", "echo 'gl_renderer llvmpipe'; exec sleep 30"} << false
+                               << "";
+    }
+
+    void gl_probe_child() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(bool, answered);
+        QFETCH(QString, name);
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<QString> got = probe_gl_renderer(program, args, 500);
+        QVERIFY2(clock.elapsed() < 5000, "the wait for the child is bounded");
+        QCOMPARE(got.has_value(), answered);
+        if (answered) QCOMPARE(*got, name);
+    }
+
+    // The app's own child speaks the protocol (offscreen it may or may not have OpenGL).
+    void gl_probe_of_the_app() {
+        const std::optional<QString> got =
+            probe_gl_renderer(QStringLiteral(BANCADA_APP), {QString::fromLatin1(gl_probe_option)}, 20000);
+        QVERIFY2(got.has_value(), "bancada --gl-renderer answered");
+    }
+
+    // On a display whose OpenGL draws on the CPU (Mesa under Xvfb), the running app holds none of
+    // Mesa: its name was asked of a child, and the software renderer draws.
+    void no_mesa_left_in_the_app_under_xvfb() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed (Debian xvfb)");
+        QProcess server;
+        server.setProgram(xvfb);
+        server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("800x1000x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start();
+        QVERIFY(server.waitForStarted(5000));
+        QByteArray display;
+        while (!display.contains('\n') && server.waitForReadyRead(10000)) display += server.readAllStandardOutput();
+        display = display.trimmed();
+        QVERIFY2(!display.isEmpty(), "Xvfb said which display it opened");
+
+        QTemporaryDir data;
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "BANCADA_RENDERER", "QSG_RENDER_LOOP"})
+            env.remove(QString::fromLatin1(v));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
+        app.setProcessEnvironment(env);
+        app.setProgram(QStringLiteral(BANCADA_APP));
+        app.setArguments({QStringLiteral("--data-dir"), data.path(), QStringLiteral("--quit-after"), QStringLiteral("8")});
+        app.start();
+        QVERIFY(app.waitForStarted(5000));
+        QTest::qWait(4000);  // the splash is over; the main menu is up
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        QVERIFY2(maps.open(QIODevice::ReadOnly), "the app is still running");
+        const QByteArray mapped = maps.readAll();
+        QFile status(QStringLiteral("/proc/%1/status").arg(app.processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        const QByteArray st = status.readAll();
+        app.kill();
+        app.waitForFinished(5000);
+        server.terminate();
+        server.waitForFinished(5000);
+        for (const char* lib : {"swrast_dri", "libgallium", "libLLVM", "kms_swrast"})
+            QVERIFY2(!mapped.contains(lib), lib);
+        const int at = st.indexOf("Threads:");
+        QVERIFY(at >= 0);
+        const int threads = st.mid(at + 8, st.indexOf('\n', at) - at - 8).trimmed().toInt();
+        QVERIFY2(threads > 0 && threads < 12, qPrintable(QString::number(threads)));  // Mesa's own: 30 more
     }
 
     void split_data() {

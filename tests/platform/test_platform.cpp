@@ -9,6 +9,7 @@
 #include "platform/save_storage.h"
 
 #include <QAnimationDriver>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,10 +37,30 @@ private:
     QString name_;
 };
 
-// An animation clock moved by hand, standing in for the window's.
+// An animation clock moved by hand, standing in for the window's. As Qt's own clocks do, it counts
+// from its latest start: Qt stops it while no animation runs.
 class Hand_clock : public QAnimationDriver {
 public:
     void tick() {
+        ms_ += 16;
+        if (isRunning()) advance();
+    }
+    qint64 elapsed() const override { return ms_ - origin_; }
+    void start() override {
+        origin_ = ms_;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 ms_ = 0;
+    qint64 origin_ = 0;
+};
+
+// A clock that counts from its first start and ticks even while stopped, unlike Qt's own.
+class Counting_clock : public QAnimationDriver {
+public:
+    void tick_events() {
+        QCoreApplication::processEvents();
         ms_ += 16;
         advance();
     }
@@ -48,6 +69,15 @@ public:
 private:
     qint64 ms_ = 0;
 };
+
+// Ticks of the clock after the events that start a (re)started animation clock's timer.
+void ticks(Hand_clock& clock, int n) {
+    for (int i = 0; i < n; ++i) {
+        QCoreApplication::processEvents();
+        for (int k = 0; k < 3 && !clock.isRunning(); ++k) QCoreApplication::processEvents();
+        clock.tick();
+    }
+}
 
 }  // namespace
 
@@ -92,6 +122,146 @@ private slots:
         loop.stop_real_time();
         clock.tick();
         QCOMPARE(frames - idle, 5);
+    }
+
+    // A still screen costs no wake-ups: with no timer running, no busy work and nothing held, the
+    // Loop stops after a few quiet frames, and a tick of the clock no longer advances it.
+    void real_time_loop_sleeps_when_nothing_needs_a_frame() {
+        Hand_clock clock;
+        clock.install();
+        Loop loop;
+        int frames = 0;
+        connect(&loop, &Loop::frame_done, [&frames] { ++frames; });
+        {
+            QObject owner;
+            loop.add_frame_work(&owner, [](double) {});  // no word on being busy: always busy
+            loop.run_real_time();
+            ticks(clock, 3 * Loop::quiet_frames);
+            QVERIFY(!loop.asleep());
+        }
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(loop.asleep());
+        const int slept = frames;
+        ticks(clock, 100);
+        QCOMPARE(frames, slept);
+        // Held input keeps it awake for as long as it holds.
+        bool held = true;
+        QObject input;
+        loop.add_keep_awake(&input, [&held] { return held; });
+        loop.wake();
+        QVERIFY(!loop.asleep());
+        ticks(clock, 3 * Loop::quiet_frames);
+        QVERIFY(!loop.asleep());
+        QVERIFY(frames >= slept + 3 * Loop::quiet_frames);
+        held = false;
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(loop.asleep());
+        loop.stop_real_time();
+    }
+
+    // A timer started while the Loop slept wakes it and fires after its interval, not earlier for
+    // the time slept nor later; a repeating one keeps the Loop awake and keeps its count.
+    void timer_started_after_the_loop_slept_fires_on_time() {
+        Hand_clock clock;
+        clock.install();
+        Loop loop;
+        loop.run_real_time();
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(loop.asleep());
+        ticks(clock, 500);  // eight seconds asleep
+        QObject owner;
+        Timer once(loop, 5 * 0.016, true, &owner);
+        QSignalSpy fired(&once, &Timer::timeout);
+        once.start();
+        QVERIFY(!loop.asleep());
+        ticks(clock, 4);
+        QCOMPARE(fired.count(), 0);
+        QVERIFY(once.time_left() > 0.01);
+        ticks(clock, 1);
+        QCOMPARE(fired.count(), 1);
+
+        Timer again(loop, 10 * 0.016, false, &owner);
+        QSignalSpy repeats(&again, &Timer::timeout);
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(loop.asleep());
+        again.start();
+        ticks(clock, 200);
+        QVERIFY(!loop.asleep());
+        QCOMPARE(repeats.count(), 20);
+        again.stop();
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(loop.asleep());
+        loop.stop_real_time();
+    }
+
+    // A clock that goes on counting while no animation runs (as custom clocks may) must not hand
+    // the time slept to the first frame after the Loop wakes.
+    void a_clock_that_counted_through_the_sleep_does_not_make_a_timer_early() {
+        Counting_clock clock;
+        clock.install();
+        Loop loop;
+        loop.run_real_time();
+        for (int i = 0; i < Loop::quiet_frames + 1; ++i) clock.tick_events();
+        QVERIFY(loop.asleep());
+        for (int i = 0; i < 500; ++i) clock.tick_events();
+        QObject owner;
+        Timer once(loop, 5 * 0.016, true, &owner);
+        QSignalSpy fired(&once, &Timer::timeout);
+        once.start();
+        for (int i = 0; i < 3; ++i) clock.tick_events();
+        QCOMPARE(fired.count(), 0);
+        for (int i = 0; i < 3; ++i) clock.tick_events();
+        QCOMPARE(fired.count(), 1);
+        loop.stop_real_time();
+    }
+
+    // The same on Qt's own animation clock and real time: a timer started after a long sleep does
+    // not fire before its interval (the time slept is counted as nobody's).
+    void timer_after_a_real_sleep_waits_its_interval() {
+        Loop loop;
+        loop.run_real_time();
+        QTRY_VERIFY_WITH_TIMEOUT(loop.asleep(), 5000);
+        QTest::qWait(400);
+        QObject owner;
+        Timer t(loop, 0.2, true, &owner);
+        QElapsedTimer since;
+        qint64 fired_at = -1;
+        connect(&t, &Timer::timeout, [&] { fired_at = since.elapsed(); });
+        since.start();
+        t.start();
+        QTRY_VERIFY_WITH_TIMEOUT(fired_at >= 0, 5000);
+        QVERIFY2(fired_at >= 200 - 17, qPrintable(QString::number(fired_at)));
+        loop.stop_real_time();
+    }
+
+    // A page whose frames come to the bases lets the Loop sleep; one with frame work of its own
+    // keeps it running and gets every frame.
+    void a_page_with_frame_work_keeps_the_loop_awake() {
+        Hand_clock clock;
+        clock.install();
+        Loop loop;
+        Navigator nav(loop, nullptr);
+        add_pages(nav);
+        nav.add({QStringLiteral("still"), [] { return new Page; }, QUrl(), {}});
+        loop.run_real_time();
+        nav.change_to(QStringLiteral("still"));
+        nav.apply_pending();
+        ticks(clock, Loop::quiet_frames + 1);
+        QVERIFY(!nav.current()->wants_frames());
+        QVERIFY(loop.asleep());
+        nav.change_to(QStringLiteral("a"));
+        nav.apply_pending();
+        QVERIFY(!loop.asleep());
+        ticks(clock, 3 * Loop::quiet_frames);
+        QVERIFY(!loop.asleep());
+        auto* a = static_cast<Probe_page*>(nav.current());
+        QVERIFY(a->wants_frames());
+        QVERIFY(a->frames >= 3 * Loop::quiet_frames);
+        nav.change_to(QStringLiteral("still"));
+        nav.apply_pending();
+        ticks(clock, Loop::quiet_frames + 2);
+        QVERIFY(loop.asleep());
+        loop.stop_real_time();
     }
 
     // --- Timers on simulated time ---
