@@ -40,7 +40,7 @@ ClipBancada {
         PropertyAction { target: clipe; property: "passo"; value: 2 }
         LevaSonda { sonda: clipe.verm; para: clipe.gate }
         LevaSonda { sonda: clipe.preta; para: clipe.source }
-        PropertyAction { target: clipe; property: "texto"; value: "1245" }
+        PropertyAction { target: clipe; property: "texto"; value: "687" }
         PauseAnimation { duration: 1600 }
         // Red over to the drain: drain and source now read each other.
         PropertyAction { target: clipe; property: "passo"; value: 3 }

@@ -22,6 +22,7 @@ void medicoes_FET::bom_estado() {
     const bool gate = tocada(QStringLiteral("557_B"));
     const bool drain = tocada(QStringLiteral("557_C"));
     const bool source = tocada(QStringLiteral("557_E"));
-    if (gate && (drain || source)) escreve(QStringLiteral("1245"));
+    // The gate and the channel make one silicon P-N junction: about 0.69 V at the test's 1 mA.
+    if (gate && (drain || source)) escreve(QStringLiteral("687"));
     if (drain && source) escreve(QStringLiteral("110"));
 }

@@ -65,7 +65,7 @@ QString par_bom_bjt(const QString& v, const QString& p) {
     return {};
 }
 QString par_bom_fet(const QString& v, const QString& p) {
-    if (v == "557_B" && (p == "557_C" || p == "557_E")) return QStringLiteral("1245");
+    if (v == "557_B" && (p == "557_C" || p == "557_E")) return QStringLiteral("687");
     const QSet<QString> ds{QStringLiteral("557_C"), QStringLiteral("557_E")};
     if (v != p && ds.contains(v) && ds.contains(p)) return QStringLiteral("110");
     return {};
@@ -478,7 +478,7 @@ private slots:
         s->multimetro()->botao_pressed("diodo");
         s->area_entered("557_B", verm);
         s->area_entered("557_C", preta);
-        QCOMPARE(s->display(), QStringLiteral("1245"));
+        QCOMPARE(s->display(), QStringLiteral("687"));
         s->multimetro()->botao_pressed("200_ohm");
         QCOMPARE(s->display(), fora);
         // With all three legs touched the drain-source reading, tried second, wins.

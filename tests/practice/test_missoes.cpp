@@ -111,7 +111,7 @@ private slots:
             {"medicoes_diodo", diodo, {"541", fora, "0"}, "diodo"},
             {"medicoes_Led", diodo, {"1800", fora, "0"}, "led"},
             {"medicoes_transistor_condicao", bc547, {"546", fora, zero}, "transistor"},
-            {"medicoes_FET", fet, {"1245", fora, zero}, "fet"},
+            {"medicoes_FET", fet, {"687", fora, zero}, "fet"},
             {"medicoes_SCR", scr, {"10ohm", "", "0ohm"}, "scr"},
             {"medicoes_triac", triac, {"10ohm", "", "0ohm"}, "triac"},
             {"medicoes_tju", ujt, {"50ohm", "", "0ohm"}, "ujt"},
