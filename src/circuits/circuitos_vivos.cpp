@@ -33,6 +33,8 @@ circuitos_vivos::circuitos_vivos(const Context& c)
             adiciona_terminal(nome, regras_dial::qualquer_ponteira);
         }
     medidor_.detente = mult_move::indice_off;
+    // The meter's own display is what a reader finds: it says the range's unit and the warnings.
+    multimetro()->fala_com([this](const QString&) { return leitura_falada(); });
 }
 
 void circuitos_vivos::opened() {
@@ -210,6 +212,12 @@ void circuitos_vivos::atualiza() {
     else
         licao_ = circuito_dica();
     emit medida_changed();
+    // The unit changes with the range, the warning without the display's text.
+    const QString falada = leitura_falada();
+    if (falada != falada_) {
+        falada_ = falada;
+        multimetro()->fala_mudou();
+    }
 }
 
 QVariantMap circuitos_vivos::ligacoes() const {

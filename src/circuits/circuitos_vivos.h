@@ -91,5 +91,6 @@ private:
     int preta_ = -1;
     QString aviso_;
     QString licao_;
+    QString falada_;  // what the display last said to a reader
     bool aberta_ = false;
 };

@@ -378,15 +378,13 @@ TelaMedicao {
                 minimumPixelSize: 10
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true  // the display speaks it
             }
         }
-        // The display as a screen reader says it, with its unit.
+        // What the meter's display says to a reader (it speaks it itself), for scripts.
         Item {
             objectName: "leitura"
-            x: -214; y: -338; width: 428; height: 104
             property string text: tela.logic.leitura_falada
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
