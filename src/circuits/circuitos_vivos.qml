@@ -87,7 +87,7 @@ TelaMedicao {
         CvFio { a: Qt.point(71, 100); b: Qt.point(71, 72) }
         CvFio { a: Qt.point(71, 72); b: Qt.point(150, 72) }
         CvFio { a: Qt.point(150, 72); b: Qt.point(150, 322) }
-        CvFio { a: Qt.point(150, 322); b: Qt.point(670, 322) }
+        CvFio { a: Qt.point(150, 322); b: Qt.point(660, 322) }
         Ponto { objectName: "ponto_bateria_mais"; ponto: Qt.point(31, 40) }
         Ponto { objectName: "ponto_mais"; ponto: Qt.point(250, 40) }
     }
@@ -165,7 +165,7 @@ TelaMedicao {
             Valor { nome: "valor_r2"; x: 300; y: 220 }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(670, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -185,7 +185,7 @@ TelaMedicao {
             Valor { nome: "valor_led"; x: 300; y: 220 }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(620, 165) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(670, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -206,7 +206,7 @@ TelaMedicao {
             Ponto { objectName: "ponto_rs_topo"; ponto: Qt.point(380, 40) }
             Ponto { objectName: "ponto_saida"; ponto: Qt.point(510, 130) }
             Ponto { objectName: "ponto_carga"; ponto: Qt.point(640, 130) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(670, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -214,13 +214,13 @@ TelaMedicao {
         Item {
             Fonte {}
             CvFio { a: Qt.point(250, 40); b: Qt.point(640, 40) }
-            CvResistor { topo: Qt.point(330, 40); base: Qt.point(330, 110) }
+            CvResistor { topo: Qt.point(330, 40); base: Qt.point(330, 100) }
             CvLed {
-                anodo: Qt.point(330, 110); catodo: Qt.point(330, 185)
+                anodo: Qt.point(330, 100); catodo: Qt.point(330, 185)
                 cor: tela.logic.cor_led
                 brilho: tela.logic.brilho["led"] ?? 0
             }
-            CvFio { a: Qt.point(330, 110); b: Qt.point(390, 110) }
+            CvFio { a: Qt.point(330, 100); b: Qt.point(390, 100) }
             Ligacao { objectName: "ligacao_coletor"; a: Qt.point(330, 185); b: Qt.point(440, 185) }
             // Legs C, B, E from the left: the base's jumper crosses over the emitter's wire.
             CvTransistor { x: 417; y: 89 }
@@ -231,11 +231,11 @@ TelaMedicao {
             CvResistor { topo: Qt.point(640, 150); base: Qt.point(640, 215) }
             Valor { nome: "valor_rc"; x: 160; y: 140; compacto: true }
             Valor { nome: "valor_rb"; x: 510; y: 236; compacto: true }
-            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(390, 110) }
+            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(390, 100) }
             Ponto { objectName: "ponto_led_catodo"; ponto: Qt.point(330, 185) }
             Ponto { objectName: "ponto_coletor"; ponto: Qt.point(440, 185) }
             Ponto { objectName: "ponto_base"; ponto: Qt.point(640, 215) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(670, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -252,7 +252,7 @@ TelaMedicao {
             Text { x: 330; y: 236; text: tela.logic.valores["valor_r2"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(670, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
