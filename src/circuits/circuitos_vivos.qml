@@ -275,11 +275,18 @@ TelaMedicao {
         }
     }
 
-    // What the circuit teaches now, or why the meter shows what it shows.
+    // What the circuit teaches now, or why the meter shows what it shows. Over the leads, so
+    // that none runs through its words, and left of the column where probes on the low points
+    // hang.
+    Rectangle {
+        x: 10; y: 556; width: 600; height: 50
+        z: 9.5
+        color: "#2d5a54"
+    }
     Text {
         objectName: "licao"
-        x: 20; y: 556
-        width: 680; height: 50
+        x: 20; y: 556; z: 9.6
+        width: 585; height: 50
         text: tela.logic.licao
         wrapMode: Text.WordWrap
         color: "#e8f1ee"
