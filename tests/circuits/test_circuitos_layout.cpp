@@ -6,7 +6,11 @@
 #include "app/app.h"
 #include "app/driver.h"
 #include "circuits/circuitos_vivos.h"
+#include "lab/ponteiraP.h"
 #include "platform/navigator.h"
+
+#include <QLineF>
+#include <algorithm>
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -54,6 +58,9 @@ private slots:
         w_.driver->frames(2);
         auto* tela = qobject_cast<circuitos_vivos*>(w_.app->navigator().current());
         QVERIFY(tela);
+        // From another board, whose points must not linger where they were.
+        tela->circuitos_activated((circuito + 1) % circuitos::num_circuitos);
+        w_.driver->frames(3);
         tela->circuitos_activated(circuito);
         w_.driver->frames(3);
         auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
@@ -86,6 +93,26 @@ private slots:
             areas << r;
         }
         QVERIFY(areas.size() >= 3);
+
+        // Keys walk the red probe over this board's points, each once, then back to its holder.
+        QList<QPointF> centros;
+        for (const QRectF& r : areas) centros << r.center();
+        const QPointF suporte = tela->ponteira_verm()->pos();
+        QList<QPointF> visitados;
+        for (int k = 0; k <= centros.size(); ++k) {
+            tela->ponteira_proxima(ponteiraP::grupo_verm);
+            w_.driver->frames(1);
+            const QPointF agora = tela->ponteira_verm()->pos();
+            if (agora == suporte) break;
+            visitados << agora;
+        }
+        QCOMPARE(tela->ponteira_verm()->pos(), suporte);
+        QCOMPARE(visitados.size(), centros.size());
+        for (const QPointF& v : visitados) {
+            const bool no_quadro = std::any_of(centros.begin(), centros.end(),
+                                               [&](QPointF c) { return QLineF(c, v).length() < 1; });
+            QVERIFY2(no_quadro, qPrintable(QStringLiteral("%1, %2").arg(v.x()).arg(v.y())));
+        }
     }
 };
 
