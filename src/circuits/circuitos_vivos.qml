@@ -396,8 +396,10 @@ TelaMedicao {
 
     CvBotao {
         objectName: "trocar_fusivel"
-        x: 616; y: 1120
-        width: 96; height: 120
+        // Beside the case, as wide as the margin allows: "bezpiecznik" is one long word.
+        x: 613; y: 1120
+        width: 104; height: 120
+        padding: 3
         rotulo: qsTrId("circuitos_trocar_fusivel")
         fundo: tela.logic.fusivel_ok ? "#e8eaec" : "#ffb454"
         contentItem: Text {
