@@ -3219,5 +3219,9 @@
         <source>&lt;b&gt;1.&lt;/b&gt; Choose a circuit with the tabs; tap a value to change it.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; A voltage: turn the dial to a V range and touch two points with the tips.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; A current: tap a yellow link to lift it, turn to an A range, and put the tips on its two ends.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; The 10 A range needs the red plug in the 10A jack: drag it there, and back for everything else.</source>
         <translation>&lt;b&gt;1.&lt;/b&gt; Escolha um circuito nas abas; toque num valor para mudá-lo.&lt;br&gt;&lt;b&gt;2.&lt;/b&gt; Uma tensão: gire a chave seletora para uma escala V e toque dois pontos com as pontas.&lt;br&gt;&lt;b&gt;3.&lt;/b&gt; Uma corrente: toque numa ponte amarela para levantá-la, gire para uma escala A e ponha as pontas nas duas extremidades.&lt;br&gt;&lt;b&gt;4.&lt;/b&gt; A escala 10 A pede o plugue vermelho no borne 10A: arraste-o para lá, e de volta para o resto.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>A escala de 10 A só mede pelo borne 10 A: com o plugue vermelho em VΩmA ela mostra 0. Arraste o plugue para 10 A.</translation>
+    </message>
 </context>
 </TS>

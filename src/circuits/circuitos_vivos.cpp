@@ -204,6 +204,9 @@ void circuitos_vivos::atualiza() {
         licao_ = qtTrId("circuitos_licao_fusivel");
     else if (plugue_10A() && tensao)
         licao_ = qtTrId("circuitos_licao_plugue");
+    else if (!plugue_10A() && d == mult_move::posicao_do_botao(QStringLiteral("A_10"))->indice &&
+             !medidor_.no_verm.empty() && !medidor_.no_preta.empty())
+        licao_ = qtTrId("circuitos_licao_10A");
     else if (medida_.visor == mult_move::visor_fora && !medidor_.no_verm.empty() && !medidor_.no_preta.empty() &&
              !regras_dial::faixa_ohm(d) && !regras_dial::teste_diodo(d))
         licao_ = qtTrId("circuitos_licao_fora");
