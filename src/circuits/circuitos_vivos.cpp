@@ -216,7 +216,7 @@ void circuitos_vivos::atualiza() {
         licao_ = circuito_dica();
     emit medida_changed();
     // The unit changes with the range, the warning without the display's text.
-    const QString falada = leitura_falada();
+    const QString falada = aviso_ + QLatin1Char('|') + QString::number(d);
     if (falada != falada_) {
         falada_ = falada;
         multimetro()->fala_mudou();
