@@ -3499,5 +3499,9 @@
         <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
         <translation>Con la punta negra en la pata %1 y la roja en cualquiera de las otras, la prueba de diodo marcó la caída de una unión: la pata %1 es la base, y una base que conduce con la negra es de un PNP.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>La escala de 10 A solo mide por el borne de 10 A: con la clavija roja en VΩmA marca 0. Arrastra la clavija a 10 A.</translation>
+    </message>
 </context>
 </TS>

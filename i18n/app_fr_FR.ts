@@ -3499,5 +3499,9 @@
         <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
         <translation>Pointe noire sur la patte %1, rouge sur l'une ou l'autre des autres, le test diode a lu la chute d'une jonction : la patte %1 est la base, et une base qui conduit avec la pointe noire est celle d'un PNP.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>Le calibre 10 A ne mesure que par la borne 10 A : avec la fiche rouge en VΩmA, il affiche 0. Glissez la fiche en 10 A.</translation>
+    </message>
 </context>
 </TS>

@@ -3499,5 +3499,9 @@
         <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
         <translation>Con il puntale nero sul piedino %1 e il rosso su uno degli altri, la prova diodi ha letto la caduta di una giunzione: il piedino %1 è la base, e una base che conduce con il nero è di un PNP.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>La portata 10 A misura solo dalla boccola 10 A: con la spina rossa su VΩmA mostra 0. Trascina la spina su 10 A.</translation>
+    </message>
 </context>
 </TS>

@@ -3499,5 +3499,9 @@
         <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
         <translation>Z czarną sondą na nóżce %1 i czerwoną na którejkolwiek z pozostałych test diody pokazał spadek napięcia złącza: nóżka %1 to baza, a baza przewodząca z czarną sondą należy do PNP.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>Zakres 10 A mierzy tylko przez gniazdo 10 A: z czerwonym wtykiem w VΩmA pokazuje 0. Przeciągnij wtyk do 10 A.</translation>
+    </message>
 </context>
 </TS>

@@ -3499,5 +3499,9 @@
         <source>With the black probe on leg %1 and the red on either other leg, the diode test read a junction's drop: leg %1 is the base, and a base that conducts to the black probe belongs to a PNP.</source>
         <translation>Com a ponta preta na perna %1 e a vermelha em qualquer outra, o teste de diodo mostrou a queda de uma junção: a perna %1 é a base, e uma base que conduz com a preta é de um PNP.</translation>
     </message>
+    <message id="circuitos_licao_10A">
+        <source>The 10 A range reads only through the 10 A jack: with the red plug in VΩmA it shows 0. Drag the plug to 10 A.</source>
+        <translation>A escala de 10 A só mede pelo borne 10 A: com o plugue vermelho em VΩmA ela mostra 0. Arraste o plugue para 10 A.</translation>
+    </message>
 </context>
 </TS>

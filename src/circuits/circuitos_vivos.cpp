@@ -33,6 +33,8 @@ circuitos_vivos::circuitos_vivos(const Context& c)
             adiciona_terminal(nome, regras_dial::qualquer_ponteira);
         }
     medidor_.detente = mult_move::indice_off;
+    // The meter's own display is what a reader finds: it says the range's unit and the warnings.
+    multimetro()->fala_com([this](const QString&) { return leitura_falada(); });
 }
 
 void circuitos_vivos::opened() {
@@ -202,6 +204,9 @@ void circuitos_vivos::atualiza() {
         licao_ = qtTrId("circuitos_licao_fusivel");
     else if (plugue_10A() && tensao)
         licao_ = qtTrId("circuitos_licao_plugue");
+    else if (!plugue_10A() && d == mult_move::posicao_do_botao(QStringLiteral("A_10"))->indice &&
+             !medidor_.no_verm.empty() && !medidor_.no_preta.empty())
+        licao_ = qtTrId("circuitos_licao_10A");
     else if (medida_.visor == mult_move::visor_fora && !medidor_.no_verm.empty() && !medidor_.no_preta.empty() &&
              !regras_dial::faixa_ohm(d) && !regras_dial::teste_diodo(d))
         licao_ = qtTrId("circuitos_licao_fora");
@@ -210,6 +215,12 @@ void circuitos_vivos::atualiza() {
     else
         licao_ = circuito_dica();
     emit medida_changed();
+    // The unit changes with the range, the warning without the display's text.
+    const QString falada = aviso_ + QLatin1Char('|') + QString::number(d);
+    if (falada != falada_) {
+        falada_ = falada;
+        multimetro()->fala_mudou();
+    }
 }
 
 QVariantMap circuitos_vivos::ligacoes() const {

@@ -91,5 +91,6 @@ private:
     int preta_ = -1;
     QString aviso_;
     QString licao_;
+    QString falada_;  // the warning and position the display last spoke with
     bool aberta_ = false;
 };

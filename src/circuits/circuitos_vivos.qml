@@ -87,7 +87,7 @@ TelaMedicao {
         CvFio { a: Qt.point(71, 100); b: Qt.point(71, 72) }
         CvFio { a: Qt.point(71, 72); b: Qt.point(150, 72) }
         CvFio { a: Qt.point(150, 72); b: Qt.point(150, 322) }
-        CvFio { a: Qt.point(150, 322); b: Qt.point(640, 322) }
+        CvFio { a: Qt.point(150, 322); b: Qt.point(660, 322) }
         Ponto { objectName: "ponto_bateria_mais"; ponto: Qt.point(31, 40) }
         Ponto { objectName: "ponto_mais"; ponto: Qt.point(250, 40) }
     }
@@ -165,7 +165,7 @@ TelaMedicao {
             Valor { nome: "valor_r2"; x: 300; y: 220 }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(620, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -185,7 +185,7 @@ TelaMedicao {
             Valor { nome: "valor_led"; x: 300; y: 220 }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(620, 165) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(620, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -202,11 +202,11 @@ TelaMedicao {
             Chave { objectName: "chave_carga"; a: Qt.point(590, 205); b: Qt.point(690, 205); rotation: 90 }
             CvResistor { topo: Qt.point(640, 250); base: Qt.point(640, 322) }
             Valor { nome: "valor_rs"; x: 220; y: 96 }
-            Valor { nome: "valor_rl"; x: 420; y: 246 }
+            Valor { nome: "valor_rl"; x: 530; y: 262; compacto: true }
             Ponto { objectName: "ponto_rs_topo"; ponto: Qt.point(380, 40) }
             Ponto { objectName: "ponto_saida"; ponto: Qt.point(510, 130) }
             Ponto { objectName: "ponto_carga"; ponto: Qt.point(640, 130) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(540, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -214,29 +214,28 @@ TelaMedicao {
         Item {
             Fonte {}
             CvFio { a: Qt.point(250, 40); b: Qt.point(640, 40) }
-            CvResistor { topo: Qt.point(330, 40); base: Qt.point(330, 120) }
+            CvResistor { topo: Qt.point(330, 40); base: Qt.point(330, 100) }
             CvLed {
-                anodo: Qt.point(330, 120); catodo: Qt.point(330, 250)
+                anodo: Qt.point(330, 100); catodo: Qt.point(330, 185)
                 cor: tela.logic.cor_led
                 brilho: tela.logic.brilho["led"] ?? 0
             }
-            CvFio { a: Qt.point(330, 120); b: Qt.point(250, 120) }
-            Ligacao { objectName: "ligacao_coletor"; a: Qt.point(330, 250); b: Qt.point(440, 250) }
-            CvTransistor { x: 420; y: 150 }
-            CvFio { a: Qt.point(443, 246); b: Qt.point(443, 250) }
-            CvFio { a: Qt.point(443, 250); b: Qt.point(440, 250) }
-            CvFio { a: Qt.point(465, 246); b: Qt.point(465, 322) }
-            CvFio { a: Qt.point(487, 246); b: Qt.point(487, 262) }
-            CvFio { a: Qt.point(487, 262); b: Qt.point(640, 262) }
+            CvFio { a: Qt.point(330, 100); b: Qt.point(390, 100) }
+            Ligacao { objectName: "ligacao_coletor"; a: Qt.point(330, 185); b: Qt.point(440, 185) }
+            // Legs C, B, E from the left: the base's jumper crosses over the emitter's wire.
+            CvTransistor { x: 417; y: 89 }
+            CvFio { a: Qt.point(484, 185); b: Qt.point(484, 322) }
+            CvFio { a: Qt.point(462, 185); b: Qt.point(462, 215) }
+            CvFio { a: Qt.point(462, 215); b: Qt.point(640, 215) }
             Chave { objectName: "chave_base"; a: Qt.point(590, 100); b: Qt.point(690, 100); rotation: 90 }
-            CvResistor { topo: Qt.point(640, 150); base: Qt.point(640, 262) }
-            Valor { nome: "valor_rc"; x: 370; y: 64 }
-            Valor { nome: "valor_rb"; x: 520; y: 164; compacto: true }
-            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(250, 120) }
-            Ponto { objectName: "ponto_led_catodo"; ponto: Qt.point(330, 250) }
-            Ponto { objectName: "ponto_coletor"; ponto: Qt.point(440, 250) }
-            Ponto { objectName: "ponto_base"; ponto: Qt.point(640, 262) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(560, 322) }
+            CvResistor { topo: Qt.point(640, 150); base: Qt.point(640, 215) }
+            Valor { nome: "valor_rc"; x: 160; y: 140; compacto: true }
+            Valor { nome: "valor_rb"; x: 510; y: 236; compacto: true }
+            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(390, 100) }
+            Ponto { objectName: "ponto_led_catodo"; ponto: Qt.point(330, 185) }
+            Ponto { objectName: "ponto_coletor"; ponto: Qt.point(440, 185) }
+            Ponto { objectName: "ponto_base"; ponto: Qt.point(640, 215) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -253,7 +252,7 @@ TelaMedicao {
             Text { x: 330; y: 236; text: tela.logic.valores["valor_r2"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
             Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
-            Ponto { objectName: "ponto_terra"; ponto: Qt.point(620, 322) }
+            Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
     Component {
@@ -269,18 +268,25 @@ TelaMedicao {
             CvLampada { a: Qt.point(600, 40); b: Qt.point(600, 322); brilho: tela.logic.brilho["lampada"] ?? 0 }
             CvFio { a: Qt.point(160, 230); b: Qt.point(230, 230) }
             CvFio { a: Qt.point(230, 230); b: Qt.point(230, 322) }
-            CvFio { a: Qt.point(230, 322); b: Qt.point(600, 322) }
+            CvFio { a: Qt.point(230, 322); b: Qt.point(640, 322) }
             Ponto { objectName: "ponto_secundario_a"; ponto: Qt.point(380, 40) }
             Ponto { objectName: "ponto_lampada"; ponto: Qt.point(520, 40) }
-            Ponto { objectName: "ponto_secundario_b"; ponto: Qt.point(400, 322) }
+            Ponto { objectName: "ponto_secundario_b"; ponto: Qt.point(640, 322) }
         }
     }
 
-    // What the circuit teaches now, or why the meter shows what it shows.
+    // What the circuit teaches now, or why the meter shows what it shows. Over the leads, so
+    // that none runs through its words, and left of the column where probes on the low points
+    // hang.
+    Rectangle {
+        x: 10; y: 556; width: 600; height: 50
+        z: 9.5
+        color: "#2d5a54"
+    }
     Text {
         objectName: "licao"
-        x: 20; y: 556
-        width: 680; height: 50
+        x: 20; y: 556; z: 9.6
+        width: 585; height: 50
         text: tela.logic.licao
         wrapMode: Text.WordWrap
         color: "#e8f1ee"
@@ -378,22 +384,22 @@ TelaMedicao {
                 minimumPixelSize: 10
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true  // the display speaks it
             }
         }
-        // The display as a screen reader says it, with its unit.
+        // What the meter's display says to a reader (it speaks it itself), for scripts.
         Item {
             objectName: "leitura"
-            x: -214; y: -338; width: 428; height: 104
             property string text: tela.logic.leitura_falada
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
     CvBotao {
         objectName: "trocar_fusivel"
-        x: 616; y: 1120
-        width: 96; height: 120
+        // Beside the case, as wide as the margin allows: "bezpiecznik" is one long word.
+        x: 613; y: 1120
+        width: 104; height: 120
+        padding: 3
         rotulo: qsTrId("circuitos_trocar_fusivel")
         fundo: tela.logic.fusivel_ok ? "#e8eaec" : "#ffb454"
         contentItem: Text {

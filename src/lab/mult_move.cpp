@@ -130,7 +130,9 @@ void mult_move::knob_moved(QPointF p) {
     }
 }
 
-QString mult_move::leitura_falada() const { return fala::visor(valor_leitura_); }
+QString mult_move::leitura_falada() const {
+    return falador_ ? falador_(valor_leitura_) : fala::visor(valor_leitura_);
+}
 
 void mult_move::set_angle(double a) {
     if (a == angle_) return;

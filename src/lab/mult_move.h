@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 
@@ -83,6 +84,10 @@ public:
     void set_valor_leitura(const QString& texto);
     QVariantList visor() const { return segmentos(valor_leitura_); }
     QString leitura_falada() const;
+    // A screen whose ranges carry units says the display its own way ("Display: 4.52 volts");
+    // it tells when that text changes without the display's.
+    void fala_com(std::function<QString(const QString&)> f) { falador_ = std::move(f); }
+    void fala_mudou() { emit valor_leitura_changed(); }
     // The jacks' points, from the meter's origin (the centre of the knob).
     QPointF proton() const { return {-70, 268}; }
     QPointF negativo() const { return {70, 268}; }
@@ -101,4 +106,5 @@ private:
     double angle_ = 0;
     QString valor_leitura_;
     Giro_knob giro_{passo};
+    std::function<QString(const QString&)> falador_;
 };

@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "platform/acesso.h"
 #include "benches/tela_medicao_analog.h"
+#include "circuits/circuitos_vivos.h"
 #include "lab/fala.h"
 #include "lab/tela_medicao_digital.h"
 
@@ -338,6 +339,46 @@ private slots:
         w_.driver->frames(2);
         QVERIFY(anunciado(QStringLiteral("valor_leitura")));
         QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QStringLiteral("Display: 0.339"));
+    }
+
+    // On the live circuits the meter's own display says the range's unit, over range and the
+    // warnings, and says it again when only the range's unit changes.
+    void leituras_com_unidade() {
+        abre(QStringLiteral("circuitos_vivos"));
+        auto* tela = qobject_cast<circuitos_vivos*>(logica());
+        QVERIFY(tela);
+        tela->fechar_video_released();
+        w_.driver->frames(40);
+        const auto passo = [&](const char* botao, const char* esperado) {
+            eventos.clear();
+            tela->multimetro()->botao_pressed(QLatin1String(botao));
+            w_.driver->frames(2);
+            QVERIFY2(anunciado(QStringLiteral("valor_leitura")), botao);
+            QCOMPARE(nome_de(QStringLiteral("valor_leitura")), QLatin1String(esperado));
+        };
+        tela->area_entered(QStringLiteral("ponto_meio"), {ponteiraP::grupo_verm});
+        tela->area_entered(QStringLiteral("ponto_terra"), {ponteiraP::grupo_preta});
+        passo("20_V", "Display: 6.19 volts");
+        passo("2000_mv", "Display: 1, out of range");
+        passo("200_V", "Display: 6.2 volts");
+        passo("20k_ohm", "Display: The circuit is powered: this is not a resistance measurement. Switch it off first.");
+        passo("AC_200", "Display: 0.0 volts AC");
+        // In series where R1's link was: milliamperes, and on 10 A amperes.
+        tela->area_exited(QStringLiteral("ponto_meio"), {ponteiraP::grupo_verm});
+        tela->area_exited(QStringLiteral("ponto_terra"), {ponteiraP::grupo_preta});
+        tela->ligacao_tapped(QStringLiteral("ligacao_r1"));
+        tela->area_entered(QStringLiteral("ponto_mais"), {ponteiraP::grupo_verm});
+        tela->area_entered(QStringLiteral("ponto_r1_topo"), {ponteiraP::grupo_preta});
+        passo("A_200m", "Display: 2.8 milliamperes");
+        passo("A_2000u", "Display: 1, out of range");
+        tela->plugue_trocar();
+        passo("A_10", "Display: 0.00 amperes");
+        // Only one element says the display.
+        QList<QAccessibleInterface*> todos;
+        percorre(QAccessible::queryAccessibleInterface(&w_.app->view()), todos);
+        int vezes = 0;
+        for (QAccessibleInterface* e : todos) vezes += e->text(QAccessible::Name).startsWith(QLatin1String("Display:"));
+        QCOMPARE(vezes, 1);
     }
 
     // Dial positions, displays and needles in words, for both meters' printed labels.

@@ -137,6 +137,39 @@ private slots:
         QCOMPARE(t->estado().valores.at("r1"), 1e6);
     }
 
+    // The circuit reacts: the LED dims as its resistor grows; the Zener holds its output near
+    // 5.1 V from no load down to a 1 k load, and lets go once the load wants more than Rs gives.
+    void o_circuito_reage() {
+        circuitos_vivos* t = tela();
+        t->circuitos_activated(1);
+        double antes = t->brilho().value(QStringLiteral("led")).toDouble();
+        QVERIFY(antes > 0.4);
+        for (int k = 0; k < 4; ++k) {
+            t->valor_tapped(QStringLiteral("valor_r1"), 1);
+            const double agora = t->brilho().value(QStringLiteral("led")).toDouble();
+            QVERIFY2(agora < antes * 0.95 && agora > 0, qPrintable(QString::number(agora)));
+            antes = agora;
+        }
+
+        t->circuitos_activated(2);
+        t->multimetro()->botao_pressed(QStringLiteral("20_V"));
+        toca("ponto_saida", verm);
+        toca("ponto_terra", preta);
+        const auto saida = [&] { return visor().toDouble(); };
+        QList<double> lidos;
+        for (int k = 0; k < 6; ++k) {
+            lidos << saida();
+            t->valor_tapped(QStringLiteral("valor_rl"), 1);
+        }
+        t->chave_tapped(QStringLiteral("chave_carga"));
+        lidos << saida();
+        for (double v : lidos) QVERIFY2(v >= 5.0 && v <= 5.25, qPrintable(QString::number(v)));
+        t->chave_tapped(QStringLiteral("chave_carga"));
+        // 330 ohms of load wants 15 mA; 330 ohms from 9 V gives 12 mA: the divider's 4.5 V.
+        while (t->estado().valores.at("rl") > 330) t->valor_tapped(QStringLiteral("valor_rl"), -1);
+        QVERIFY2(saida() < 4.9, qPrintable(visor()));
+    }
+
     // The calculators leave their values; the screen opens its circuit with them, once.
     void entrega_led() {
         f->open(QStringLiteral("Led_calculos"));
