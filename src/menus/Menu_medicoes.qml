@@ -26,10 +26,10 @@ MenuLayout {
         onReleased: root.logic.button_released(objectName)
     }
 
-    // A friendly picture of the bench fills the foot of the page.
+    // A friendly picture of the bench in the last row's free cell, beside the live circuits' tile.
     Image {
-        x: 160; y: 1072
-        width: 400; height: 180
+        x: 368; y: 1069
+        width: 324; height: 146
         source: "../ui/art/icons/bench.svg"
         sourceSize: Qt.size(800, 360)
         fillMode: Image.PreserveAspectFit

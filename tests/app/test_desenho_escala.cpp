@@ -114,6 +114,43 @@ private slots:
         w_.app->view().resize(720, 1280);
     }
 
+    // A menu's pictures (its decoration, the header's icons) lie beside its buttons, never over
+    // one: a picture over a tile hides the tile's caption.
+    void figuras_fora_dos_botoes_data() {
+        QTest::addColumn<QString>("tela");
+        for (const char* t : {"Menu_princ", "Menu_2", "Menu_3", "Menu_4", "Menu_medicoes"}) QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void figuras_fora_dos_botoes() {
+        QFETCH(QString, tela);
+        w_.app->navigator().change_to(tela);
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(30);
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
+        QVERIFY(raiz);
+        const auto cena = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QList<QQuickItem*> botoes, figuras;
+        // Walk the tree; a button's own pictures belong to it.
+        std::deque<QQuickItem*> fila{raiz};
+        while (!fila.empty()) {
+            QQuickItem* i = fila.front();
+            fila.pop_front();
+            if (!i->isVisible()) continue;
+            if (i->property("icon_tile").isValid()) {
+                botoes << i;
+                continue;
+            }
+            if (i->inherits("QQuickImage") && i->width() > 0 && i->height() > 0) figuras << i;
+            for (QQuickItem* c : i->childItems()) fila.push_back(c);
+        }
+        QVERIFY(botoes.size() >= 2);
+        for (QQuickItem* f : std::as_const(figuras))
+            for (QQuickItem* b : std::as_const(botoes)) {
+                const QRectF comum = cena(f).intersected(cena(b));
+                QVERIFY2(comum.width() < 1 || comum.height() < 1,
+                         qPrintable(QStringLiteral("%1 over the button %2").arg(f->property("source").toString(), b->objectName())));
+            }
+    }
+
     // A drop-down's list, drawn in the window's overlay outside the scaled design, is as wide as
     // its field and starts under it, at any window size.
     void lista_da_condicao_data() {
