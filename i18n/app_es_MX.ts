@@ -744,7 +744,7 @@
         <translation>Probar un JFET de canal N con la prueba de diodo</translation>
     </message>
     <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <source>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</source>
         <translation>Un JFET de canal N, el 2N5457: drenaje, fuente y compuerta desde la izquierda, con la cara plana hacia ti. En prueba de diodo la unión compuerta–canal marca de la compuerta (punta roja) al drenaje o a la fuente, y el canal conduce entre drenaje y fuente en ambos sentidos. Con la negra en la compuerta no marca nada.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
@@ -752,11 +752,11 @@
         <translation>Gira el selector a la prueba de diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <source>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</source>
         <translation>Punta roja en la compuerta, negra en la fuente: la unión compuerta–canal conduce como un diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <source>Move the red probe to the drain: the channel between drain and source reads either way round.</source>
         <translation>Pasa la roja al drenaje: el canal entre drenaje y fuente conduce en ambos sentidos.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
@@ -1912,7 +1912,7 @@
         <translation>Punta roja en la pata más larga, el ánodo; negra en el lado plano, el cátodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 541 and the LED glows faintly.</source>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
         <translation>La pantalla marca 1800, el voltaje directo de unos 1.8 V del LED rojo, y el LED brilla tenuemente.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
@@ -2000,11 +2000,11 @@
         <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar una pequeña corriente de su propia pila y, en la mayoría de ellos, la punta &lt;b&gt;negra&lt;/b&gt; es el lado positivo de la pila. Por eso las puntas van al revés que en un multímetro digital.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La unión de compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta negra en la compuerta (G), punta roja en el cátodo (K): la unión compuerta–cátodo conduce y la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las escalas más altas la misma unión marca casi 0. Con las puntas invertidas la aguja no se mueve.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; En ×1, punta roja en el cátodo y negra en el ánodo (A): un SCR en buen estado sigue apagado y la aguja no se mueve. Oprime &lt;b&gt;Disparar&lt;/b&gt;: la compuerta se une al ánodo por un instante, el SCR se enciende y la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt;. Se queda ahí al soltar, porque la propia corriente del multímetro mantiene el SCR conduciendo. Retira una punta del ánodo o del cátodo y el SCR se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja. Si está en corto, marca casi 0 Ω sin necesidad de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
-        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;En sus escalas de resistencia, el multímetro de aguja hace pasar por el componente una pequeña corriente de su propia pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La compuerta.&lt;/b&gt; Gira el selector a &lt;b&gt;×1&lt;/b&gt;. Punta roja en la compuerta (G), punta negra en MT1: la aguja marca unos &lt;b&gt;10 Ω&lt;/b&gt;. En las otras escalas de resistencia marca casi 0. La unión de la compuerta está solo del lado de MT1: entre G y MT2 un TRIAC en buen estado no marca nada.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prueba de disparo.&lt;/b&gt; Una punta en MT1 y la otra en MT2, en cualquier orden: un TRIAC en buen estado sigue apagado. Oprime &lt;b&gt;Disparar&lt;/b&gt; un instante: el TRIAC se enciende, la aguja va a unos &lt;b&gt;4 Ω&lt;/b&gt; y se queda ahí al soltar. El TRIAC conduce en los dos sentidos, así que al invertir las puntas el resultado es el mismo. Retira una punta de MT1 o de MT2 y se apaga.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC dañado.&lt;/b&gt; Si está quemado, nunca mueve la aguja; si está en corto, marca casi 0 Ω entre sus terminales sin necesidad de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
-        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El transistor de unijuntura (UJT) es una barra de silicio tipo N con un contacto de base en cada extremo, B1 y B2, y un pequeño emisor tipo P (E) entre ellos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre las bases.&lt;/b&gt; La barra es un simple resistor de unos pocos kiloohms, igual en los dos sentidos: en &lt;b&gt;×100&lt;/b&gt; la aguja marca unos 50, en &lt;b&gt;×1k&lt;/b&gt; unos 4 y en &lt;b&gt;×10k&lt;/b&gt; casi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La unión del emisor.&lt;/b&gt; En las escalas de resistencia la punta negra lleva el positivo de la pila, así que la unión conduce con la punta negra en el emisor y la roja en B1 o B2: marca unos 50 en ×1k y unos 4 en ×10k. Con la punta roja en el emisor no marca nada: la unión conduce en un solo sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT dañado.&lt;/b&gt; Si está quemado, no marca nada en ningún lado; si está en corto, marca casi 0 Ω entre dos terminales cualesquiera en todas las escalas de resistencia.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
@@ -2064,11 +2064,11 @@
         <translation>En ×1k los mismos dos terminales marcan unos 4.</translation>
     </message>
     <message id="tju_video_passo3">
-        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <source>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</source>
         <translation>Punta negra en el emisor, roja en B1: en ×1k la unión marca unos 50. En las escalas de resistencia la punta negra lleva el positivo de la pila.</translation>
     </message>
     <message id="tju_video_passo4">
-        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <source>Red probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Punta roja en el emisor: nada. La unión conduce en un solo sentido.</translation>
     </message>
     <message id="licao_titulo_conceitos">

@@ -744,7 +744,7 @@
         <translation>Provare un JFET a canale N con la prova diodi</translation>
     </message>
     <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <source>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</source>
         <translation>Un JFET a canale N, il 2N5457: drain, source e gate da sinistra, con la faccia piatta verso di te. In prova diodi la giunzione gate–canale dà una lettura dal gate (puntale rosso) verso drain o source, e il canale conduce tra drain e source in entrambi i versi. Con il nero sul gate non si legge nulla.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
@@ -752,11 +752,11 @@
         <translation>Ruota il selettore sulla prova diodi.</translation>
     </message>
     <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <source>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</source>
         <translation>Puntale rosso sul gate, nero sul source: la giunzione gate–canale conduce come un diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <source>Move the red probe to the drain: the channel between drain and source reads either way round.</source>
         <translation>Sposta il rosso sul drain: il canale tra drain e source conduce in entrambi i versi.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
@@ -1912,7 +1912,7 @@
         <translation>Puntale rosso sul piedino più lungo, l'anodo; nero dal lato piatto, il catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 541 and the LED glows faintly.</source>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
         <translation>Il display segna 1800, la tensione diretta di circa 1,8 V del LED rosso, e il LED si accende debolmente.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
@@ -2000,11 +2000,11 @@
         <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare una piccola corrente presa dalla sua pila e, nella maggior parte dei modelli, il puntale &lt;b&gt;nero&lt;/b&gt; è collegato al polo positivo. Per questo i puntali vanno messi al contrario rispetto al tester digitale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La giunzione di gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale nero sul gate (G), puntale rosso sul catodo (K): la giunzione gate–catodo conduce e la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle portate più alte la stessa giunzione segna quasi 0. Con i puntali invertiti la lancetta resta ferma.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Su ×1, puntale rosso sul catodo e nero sull'anodo (A): un SCR integro resta interdetto e la lancetta non si muove. Premi &lt;b&gt;Innesco&lt;/b&gt;: il gate viene collegato all'anodo per un attimo, l'SCR si innesca e la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt;. Ci resta anche quando lasci il pulsante, perché la corrente del tester basta a tenerlo in conduzione. Stacca un puntale dall'anodo o dal catodo e l'SCR si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un SCR guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta. Se è in cortocircuito segna quasi 0 Ω senza alcun innesco.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
-        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Sulle portate ohmmetriche il tester a lancetta fa passare nel componente una piccola corrente presa dalla sua pila.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Il gate.&lt;/b&gt; Porta il selettore su &lt;b&gt;×1&lt;/b&gt;. Puntale rosso sul gate (G), puntale nero su MT1: la lancetta segna circa &lt;b&gt;10 Ω&lt;/b&gt;. Sulle altre portate ohmmetriche segna quasi 0. La giunzione di gate è solo verso MT1: tra G e MT2 un TRIAC integro non segna nulla.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. La prova di innesco.&lt;/b&gt; Un puntale su MT1 e l'altro su MT2, in qualsiasi ordine: un TRIAC integro resta interdetto. Premi &lt;b&gt;Innesco&lt;/b&gt; per un attimo: il TRIAC si innesca, la lancetta va a circa &lt;b&gt;4 Ω&lt;/b&gt; e ci resta anche quando lasci il pulsante. Il TRIAC conduce nei due sensi, quindi invertendo i puntali il risultato non cambia. Stacca un puntale da MT1 o da MT2 e si spegne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un TRIAC guasto.&lt;/b&gt; Se è bruciato non muove mai la lancetta; se è in cortocircuito segna quasi 0 Ω tra i terminali senza alcun innesco.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
-        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Il transistor a unigiunzione (UJT) è una barretta di silicio di tipo N con un contatto di base a ciascuna estremità, B1 e B2, e un piccolo emettitore di tipo P (E) nel mezzo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tra le basi.&lt;/b&gt; La barretta è un semplice resistore di qualche kiloohm, uguale nei due sensi: su &lt;b&gt;×100&lt;/b&gt; la lancetta segna circa 50, su &lt;b&gt;×1k&lt;/b&gt; circa 4 e su &lt;b&gt;×10k&lt;/b&gt; quasi 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La giunzione di emettitore.&lt;/b&gt; Sulle portate ohmmetriche il puntale nero porta il positivo della pila, quindi la giunzione conduce con il nero sull'emettitore e il rosso su B1 o B2: segna circa 50 su ×1k e circa 4 su ×10k. Con il puntale rosso sull'emettitore non segna nulla: la giunzione conduce in un solo senso.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT guasto.&lt;/b&gt; Se è bruciato non segna nulla da nessuna parte; se è in cortocircuito segna quasi 0 Ω tra due terminali qualsiasi su tutte le portate ohmmetriche.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
@@ -2064,11 +2064,11 @@
         <translation>Su ×1k gli stessi due terminali segnano circa 4.</translation>
     </message>
     <message id="tju_video_passo3">
-        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <source>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</source>
         <translation>Puntale nero sull'emettitore, rosso su B1: su ×1k la giunzione segna circa 50. Sulle portate ohmmetriche il puntale nero porta il positivo della pila.</translation>
     </message>
     <message id="tju_video_passo4">
-        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <source>Red probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Puntale rosso sull'emettitore: niente. La giunzione conduce in un solo senso.</translation>
     </message>
     <message id="licao_titulo_conceitos">

@@ -744,7 +744,7 @@
         <translation>Sprawdzanie JFET-a z kanałem N testem diody</translation>
     </message>
     <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <source>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</source>
         <translation>JFET z kanałem N, 2N5457: od lewej dren, źródło i bramka, płaska strona do ciebie. W teście diody złącze bramka–kanał pokazuje odczyt od bramki (czerwona sonda) do drenu lub źródła, a kanał przewodzi między drenem a źródłem w obu kierunkach. Czarna na bramce: nic.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
@@ -752,11 +752,11 @@
         <translation>Ustaw pokrętło na test diody.</translation>
     </message>
     <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <source>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</source>
         <translation>Czerwona sonda na bramce, czarna na źródle: złącze bramka–kanał przewodzi jak dioda.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <source>Move the red probe to the drain: the channel between drain and source reads either way round.</source>
         <translation>Przenieś czerwoną na dren: kanał między drenem a źródłem przewodzi w obu kierunkach.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
@@ -1912,7 +1912,7 @@
         <translation>Czerwona sonda na dłuższą nóżkę (anoda), czarna od strony ścięcia (katoda).</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 541 and the LED glows faintly.</source>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
         <translation>Wyświetlacz pokazuje 1800, czyli napięcie przewodzenia czerwonej diody, około 1,8 V, a dioda lekko świeci.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
@@ -2000,11 +2000,11 @@
         <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza mały prąd ze swojej baterii, a w większości takich mierników to przewód &lt;b&gt;czarny&lt;/b&gt; jest połączony z jej biegunem dodatnim. Dlatego sondy przykłada się odwrotnie niż przy mierniku cyfrowym.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Złącze bramki.&lt;/b&gt; Ustaw pokrętło na &lt;b&gt;×1&lt;/b&gt;. Czarna sonda na bramkę (G), czerwona na katodę (K): złącze bramka–katoda przewodzi i wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na wyższych zakresach to samo złącze pokazuje prawie 0. Po zamianie sond wskazówka stoi w miejscu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Na ×1 czerwona sonda na katodę, czarna na anodę (A): sprawny tyrystor pozostaje wyłączony i wskazówka się nie rusza. Naciśnij &lt;b&gt;Wyzwól&lt;/b&gt;: bramka zostaje na chwilę połączona z anodą, tyrystor załącza się, a wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt;. Zostaje tam po puszczeniu przycisku, bo prąd samego miernika podtrzymuje przewodzenie. Zdejmij sondę z anody albo z katody, a tyrystor się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony tyrystor.&lt;/b&gt; Spalony nigdy nie porusza wskazówką. Zwarty pokazuje prawie 0 Ω bez żadnego wyzwalania.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
-        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Na zakresach omomierza miernik wskazówkowy przepuszcza przez element mały prąd ze swojej baterii.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Bramka.&lt;/b&gt; Ustaw przełącznik na &lt;b&gt;×1&lt;/b&gt;. Czerwona sonda na bramkę (G), czarna na MT1: wskazówka pokazuje około &lt;b&gt;10 Ω&lt;/b&gt;. Na pozostałych zakresach omomierza pokazuje prawie 0. Złącze bramki leży tylko przy MT1: między G a MT2 sprawny triak nie pokazuje nic.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Próba wyzwalania.&lt;/b&gt; Jedna sonda na MT1, druga na MT2, w dowolnej kolejności: sprawny triak pozostaje wyłączony. Naciśnij na chwilę &lt;b&gt;Wyzwól&lt;/b&gt;: triak załącza się, wskazówka idzie na około &lt;b&gt;4 Ω&lt;/b&gt; i zostaje tam po puszczeniu przycisku. Triak przewodzi w obu kierunkach, więc po zamianie sond wynik jest taki sam. Zdejmij sondę z MT1 albo z MT2, a triak się wyłączy.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony triak.&lt;/b&gt; Spalony nigdy nie porusza wskazówką; zwarty pokazuje prawie 0 Ω między nóżkami bez żadnego wyzwalania.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
-        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tranzystor jednozłączowy (UJT) to pręcik krzemu typu N z kontaktem bazy na każdym końcu, B1 i B2, i małym emiterem typu P (E) pośrodku.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Między bazami.&lt;/b&gt; Pręcik jest zwykłym rezystorem o oporze kilku kiloomów, takim samym w obu kierunkach: na &lt;b&gt;×100&lt;/b&gt; wskazówka pokazuje około 50, na &lt;b&gt;×1k&lt;/b&gt; około 4, a na &lt;b&gt;×10k&lt;/b&gt; prawie 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Złącze emitera.&lt;/b&gt; Na zakresach omomierza czarny przewód ma plus baterii, więc złącze przewodzi z czarną sondą na emiterze i czerwoną na B1 albo B2: pokazuje około 50 na ×1k i około 4 na ×10k. Z czerwoną sondą na emiterze nie pokazuje nic: złącze przewodzi tylko w jedną stronę.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uszkodzony UJT.&lt;/b&gt; Spalony nie pokazuje nic nigdzie; zwarty pokazuje prawie 0 Ω między dowolnymi dwiema nóżkami na każdym zakresie omomierza.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
@@ -2064,11 +2064,11 @@
         <translation>Na ×1k te same dwie nóżki pokazują około 4.</translation>
     </message>
     <message id="tju_video_passo3">
-        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <source>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</source>
         <translation>Czarna sonda na emiterze, czerwona na B1: na ×1k złącze pokazuje około 50. Na zakresach omomierza czarny przewód ma plus baterii.</translation>
     </message>
     <message id="tju_video_passo4">
-        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <source>Red probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Czerwona sonda na emiterze: nic. Złącze przewodzi tylko w jedną stronę.</translation>
     </message>
     <message id="licao_titulo_conceitos">

@@ -744,7 +744,7 @@
         <translation>Testando um JFET canal N no teste de diodo</translation>
     </message>
     <message id="medicoes_FET_dica">
-        <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
+        <source>An N-channel JFET, the 2N5457: drain, source and gate from the left, flat face towards you. On the diode test the gate–channel junction reads from the gate (red probe) to the drain or the source, and the channel reads between drain and source either way. Black on the gate reads nothing.</source>
         <translation>Um JFET canal N, o 2N5457: dreno, fonte e gate a partir da esquerda, com a face plana para você. No teste de diodo a junção gate–canal mostra leitura do gate (ponta vermelha) para o dreno ou a fonte, e o canal conduz entre dreno e fonte nos dois sentidos. Com a preta no gate, nada aparece.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
@@ -752,11 +752,11 @@
         <translation>Gire a chave para o teste de diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo2">
-        <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
+        <source>Red probe on the gate, black on the source: the gate–channel junction conducts like a diode.</source>
         <translation>Ponta vermelha no gate, preta na fonte: a junção gate–canal conduz como um diodo.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
-        <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
+        <source>Move the red probe to the drain: the channel between drain and source reads either way round.</source>
         <translation>Passe a vermelha para o dreno: o canal entre dreno e fonte conduz nos dois sentidos.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
@@ -1912,7 +1912,7 @@
         <translation>Ponta vermelha na perna mais longa, o anodo; preta no lado chanfrado, o catodo.</translation>
     </message>
     <message id="medicoes_Led_video_passo3">
-        <source>The display reads 541 and the LED glows faintly.</source>
+        <source>The display reads 1800, the red LED's forward voltage of about 1.8 V, and the LED glows faintly.</source>
         <translation>O visor mostra 1800, a tensão direta de cerca de 1,8 V do LED vermelho, e o LED acende fraquinho.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
@@ -2000,11 +2000,11 @@
         <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar uma pequena corrente da sua própria pilha e, na maioria deles, a ponta &lt;b&gt;preta&lt;/b&gt; é o lado positivo da pilha. Por isso as pontas ficam ao contrário do que se faz no multímetro digital.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. A junção do gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta preta no gatilho (G), ponta vermelha no catodo (K): a junção gatilho–catodo conduz e o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas escalas maiores a mesma junção marca quase 0. Com as pontas invertidas o ponteiro não se mexe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Em ×1, ponta vermelha no catodo e ponta preta no anodo (A): um SCR bom continua cortado e o ponteiro não se move. Aperte &lt;b&gt;Disparar&lt;/b&gt;: o gatilho é ligado ao anodo por um instante, o SCR entra em condução e o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt;. Ele fica ali depois que você solta, porque a própria corrente do multímetro mantém o SCR conduzindo. Tire uma ponta do anodo ou do catodo e o SCR corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um SCR com defeito.&lt;/b&gt; O queimado nunca move o ponteiro. O em curto marca quase 0 Ω sem precisar de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_triac_info">
-        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
+        <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0. The gate junction lies next to MT1 only: between G and MT2 a good TRIAC reads nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nas escalas de resistência o multímetro de ponteiro faz passar pelo componente uma pequena corrente da sua própria pilha.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. O gatilho.&lt;/b&gt; Gire a chave para &lt;b&gt;×1&lt;/b&gt;. Ponta vermelha no gatilho (G), ponta preta em MT1: o ponteiro marca cerca de &lt;b&gt;10 Ω&lt;/b&gt;. Nas outras escalas de resistência marca quase 0. A junção do gatilho fica só junto de MT1: entre G e MT2 um TRIAC bom não marca nada.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. O teste de disparo.&lt;/b&gt; Uma ponta em MT1 e a outra em MT2, em qualquer ordem: um TRIAC bom continua cortado. Aperte &lt;b&gt;Disparar&lt;/b&gt; por um instante: o TRIAC entra em condução, o ponteiro vai para cerca de &lt;b&gt;4 Ω&lt;/b&gt; e fica ali depois que você solta. O TRIAC conduz nos dois sentidos, por isso inverter as pontas dá o mesmo resultado. Tire uma ponta de MT1 ou de MT2 e ele corta.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TRIAC com defeito.&lt;/b&gt; O queimado nunca move o ponteiro; o em curto marca quase 0 Ω entre os terminais sem precisar de disparo.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
-        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
+        <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; On the resistance ranges the black lead carries the battery's plus, so the junction conducts with the black tip on the emitter, the red tip on B1 or B2: it reads about 50 on ×1k and about 4 on ×10k. With the red tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
         <translation>&lt;p&gt;O transistor de unijunção (TJU) é uma barra de silício tipo N com um contato de base em cada ponta, B1 e B2, e um pequeno emissor tipo P (E) entre elas.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre as bases.&lt;/b&gt; A barra é um simples resistor de alguns quilo-ohms, igual nos dois sentidos: em &lt;b&gt;×100&lt;/b&gt; o ponteiro marca cerca de 50, em &lt;b&gt;×1k&lt;/b&gt; cerca de 4 e em &lt;b&gt;×10k&lt;/b&gt; quase 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A junção do emissor.&lt;/b&gt; Nas escalas de resistência a ponta preta leva o positivo da pilha, por isso a junção conduz com a ponta preta no emissor e a vermelha em B1 ou B2: marca cerca de 50 em ×1k e cerca de 4 em ×10k. Com a ponta vermelha no emissor não marca nada: a junção conduz num só sentido.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Um TJU com defeito.&lt;/b&gt; O queimado não marca nada em lugar nenhum; o em curto marca quase 0 Ω entre quaisquer dois terminais em todas as escalas de resistência.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
@@ -2064,11 +2064,11 @@
         <translation>Em ×1k os mesmos dois terminais marcam cerca de 4.</translation>
     </message>
     <message id="tju_video_passo3">
-        <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
+        <source>Black probe on the emitter, red on B1: on ×1k the junction reads about 50. On the ohm ranges the black lead carries the battery's plus.</source>
         <translation>Ponta preta no emissor, vermelha em B1: em ×1k a junção marca cerca de 50. Nas escalas de resistência a ponta preta leva o positivo da pilha.</translation>
     </message>
     <message id="tju_video_passo4">
-        <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
+        <source>Red probe on the emitter: nothing. The junction conducts one way only.</source>
         <translation>Ponta vermelha no emissor: nada. A junção conduz num só sentido.</translation>
     </message>
     <message id="licao_titulo_conceitos">
