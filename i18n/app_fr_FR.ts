@@ -4,8 +4,8 @@
 <context>
     <name></name>
     <message id="Politica_texto">
-        <source>&lt;b&gt;Privacy&lt;/b&gt;&lt;br&gt;Bancada keeps only your chosen language and your best score in the game, in a small file on this device. It collects no personal data and sends nothing anywhere. On phones, the free version may show advertisements from an advertising service, which follows its own privacy policy.</source>
-        <translation>&lt;b&gt;Confidentialité&lt;/b&gt;&lt;br&gt;Bancada ne conserve que la langue choisie et votre meilleur score au jeu, dans un petit fichier sur cet appareil. Il ne collecte aucune donnée personnelle et n'envoie rien nulle part. Sur téléphone, la version gratuite peut afficher des publicités d'un service publicitaire, qui suit sa propre politique de confidentialité.</translation>
+        <source>Bancada keeps only your chosen language and your best score in the game, in a small file on this device. It collects no personal data and sends nothing anywhere. On phones, the free version may show advertisements from an advertising service, which follows its own privacy policy.</source>
+        <translation>Bancada ne conserve que la langue choisie et votre meilleur score au jeu, dans un petit fichier sur cet appareil. Il ne collecte aucune donnée personnelle et n'envoie rien nulle part. Sur téléphone, la version gratuite peut afficher des publicités d'un service publicitaire, qui suit sa propre politique de confidentialité.</translation>
     </message>
     <message id="splash_lema">
         <source>Learn electronics at your own bench</source>
