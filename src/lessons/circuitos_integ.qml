@@ -227,8 +227,11 @@ Rectangle {
                         width: grupos.width
                         Text {
                             width: parent.width
-                            height: 64
+                            // A long family's name takes a second line rather than run off the list.
+                            height: Math.max(64, implicitHeight)
                             leftPadding: 12
+                            rightPadding: 12
+                            wrapMode: Text.WordWrap
                             text: modelData.titulo
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
