@@ -5,7 +5,7 @@
     <name></name>
     <message id="Politica_texto">
         <source>&lt;b&gt;Privacy&lt;/b&gt;&lt;br&gt;Bancada keeps only your chosen language and your best score in the game, in a small file on this device. It collects no personal data and sends nothing anywhere. On phones, the free version may show advertisements from an advertising service, which follows its own privacy policy.</source>
-        <translation>&lt;b&gt;Confidentialité&lt;/b&gt;&lt;br&gt;Bancada ne conserve que la langue choisie et votre meilleur score au jeu, dans un petit fichier sur cet appareil. Il ne collecte aucune donnée personnelle et n'envoie rien nulle part. Sur téléphone, la version gratuite peut afficher des publicités d'un service publicitaire, qui suit sa propre politique de confidentialité.</translation>
+        <translation>Bancada ne conserve que la langue choisie et votre meilleur score au jeu, dans un petit fichier sur cet appareil. Il ne collecte aucune donnée personnelle et n'envoie rien nulle part. Sur téléphone, la version gratuite peut afficher des publicités d'un service publicitaire, qui suit sa propre politique de confidentialité.</translation>
     </message>
     <message id="splash_lema">
         <source>Learn electronics at your own bench</source>
@@ -745,7 +745,7 @@
     </message>
     <message id="medicoes_FET_dica">
         <source>On the diode test a good FET reads from the gate (red probe) to the drain or the source, and between drain and source either way. Black on the gate reads nothing.</source>
-        <translation>En test diode, un FET en bon état affiche une valeur de la grille (pointe rouge) vers le drain ou la source, et entre drain et source dans les deux sens. Noire sur la grille : rien.</translation>
+        <translation>Un JFET canal N, le 2N5457 : drain, source et grille en partant de la gauche, face plate vers vous. En test diode, la jonction grille–canal affiche une valeur de la grille (pointe rouge) vers le drain ou la source, et le canal conduit entre drain et source dans les deux sens. Noire sur la grille : rien.</translation>
     </message>
     <message id="medicoes_FET_video_passo1">
         <source>Turn the dial to the diode test.</source>
@@ -753,11 +753,11 @@
     </message>
     <message id="medicoes_FET_video_passo2">
         <source>Red probe on the gate, black on the source: the meter gives a reading.</source>
-        <translation>Pointe rouge sur la grille, noire sur la source : le multimètre affiche une valeur.</translation>
+        <translation>Pointe rouge sur la grille, noire sur la source : la jonction grille–canal conduit comme une diode.</translation>
     </message>
     <message id="medicoes_FET_video_passo3">
         <source>Move the red probe to the drain: drain and source read each other, either way round.</source>
-        <translation>Passez la rouge sur le drain : drain et source conduisent entre eux, dans les deux sens.</translation>
+        <translation>Passez la rouge sur le drain : le canal entre drain et source conduit dans les deux sens.</translation>
     </message>
     <message id="medicoes_FET_video_passo4">
         <source>With the black probe on the gate nothing reads.</source>
@@ -1913,7 +1913,7 @@
     </message>
     <message id="medicoes_Led_video_passo3">
         <source>The display reads 541 and the LED glows faintly.</source>
-        <translation>L'écran affiche 541 et la LED s'allume faiblement.</translation>
+        <translation>L'écran affiche 1800, la tension directe d'environ 1,8 V de la LED rouge, et la LED s'allume faiblement.</translation>
     </message>
     <message id="medicoes_SCR_titulo">
         <source>Testing an SCR</source>
@@ -2001,11 +2001,11 @@
     </message>
     <message id="medicoes_triac_info">
         <source>&lt;p&gt;On its resistance ranges a needle multimeter drives a small current from its own battery through the component.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. The gate.&lt;/b&gt; Turn the dial to &lt;b&gt;×1&lt;/b&gt;. Red tip on the gate (G), black tip on MT1 or MT2: the needle reads about &lt;b&gt;10 Ω&lt;/b&gt;. On the other resistance ranges it reads almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. The trigger test.&lt;/b&gt; One tip on MT1, the other on MT2, in either order: a good TRIAC stays off. Press &lt;b&gt;Trigger&lt;/b&gt; for a moment: the TRIAC switches on, the needle goes to about &lt;b&gt;4 Ω&lt;/b&gt; and stays there after you let go. A TRIAC conducts both ways, so swapping the tips gives the same result. Lift a tip from MT1 or MT2 and it switches off.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty TRIAC.&lt;/b&gt; A burned-out one never moves the needle; a shorted one reads almost 0 Ω between its legs without any trigger.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer dans le composant un petit courant tiré de sa propre pile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe rouge sur la gâchette (G), pointe noire sur A1 (MT1) ou A2 (MT2) : l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les autres calibres d'ohmmètre, elle indique presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Une pointe sur MT1, l'autre sur MT2, dans n'importe quel ordre : un triac en bon état reste bloqué. Appuyez un instant sur &lt;b&gt;Amorcer&lt;/b&gt; : le triac s'amorce, l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ et y reste quand vous relâchez. Un triac conduit dans les deux sens : en inversant les pointes, on obtient le même résultat. Soulevez une pointe de MT1 ou de MT2 et il se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un triac défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille ; en court-circuit, il indique presque 0 Ω entre ses pattes sans aucun amorçage.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Sur ses calibres d'ohmmètre, un multimètre à aiguille fait passer dans le composant un petit courant tiré de sa propre pile.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. La gâchette.&lt;/b&gt; Mettez le sélecteur sur &lt;b&gt;×1&lt;/b&gt;. Pointe rouge sur la gâchette (G), pointe noire sur A1 (MT1) : l'aiguille indique environ &lt;b&gt;10 Ω&lt;/b&gt;. Sur les autres calibres d'ohmmètre, elle indique presque 0. La jonction de gâchette ne touche que MT1 : entre G et MT2, un triac en bon état n'indique rien.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. L'essai d'amorçage.&lt;/b&gt; Une pointe sur MT1, l'autre sur MT2, dans n'importe quel ordre : un triac en bon état reste bloqué. Appuyez un instant sur &lt;b&gt;Amorcer&lt;/b&gt; : le triac s'amorce, l'aiguille va vers &lt;b&gt;4 Ω&lt;/b&gt; environ et y reste quand vous relâchez. Un triac conduit dans les deux sens : en inversant les pointes, on obtient le même résultat. Soulevez une pointe de MT1 ou de MT2 et il se bloque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un triac défectueux.&lt;/b&gt; Grillé, il ne fait jamais bouger l'aiguille ; en court-circuit, il indique presque 0 Ω entre ses pattes sans aucun amorçage.&lt;/p&gt;</translation>
     </message>
     <message id="medicoes_tju_info">
         <source>&lt;p&gt;A unijunction transistor (UJT) is a bar of N-type silicon with a base contact at each end, B1 and B2, and a small P-type emitter (E) in between.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Between the bases.&lt;/b&gt; The bar is a plain resistor of a few kilo-ohms, the same both ways: on &lt;b&gt;×100&lt;/b&gt; the needle reads about 50, on &lt;b&gt;×1k&lt;/b&gt; about 4 and on &lt;b&gt;×10k&lt;/b&gt; almost 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The emitter junction.&lt;/b&gt; Red tip on the emitter, black tip on B1 or B2: the junction reads about 50 on ×1k and about 4 on ×10k. With the black tip on the emitter it reads nothing: the junction conducts one way only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A faulty UJT.&lt;/b&gt; A burned-out one reads nothing anywhere; a shorted one reads almost 0 Ω between any two legs on every resistance range.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un transistor unijonction (UJT) est un barreau de silicium de type N avec un contact de base à chaque extrémité, B1 et B2, et un petit émetteur de type P (E) entre les deux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre les bases.&lt;/b&gt; Le barreau est une simple résistance de quelques kilo-ohms, la même dans les deux sens : sur &lt;b&gt;×100&lt;/b&gt; l'aiguille indique environ 50, sur &lt;b&gt;×1k&lt;/b&gt; environ 4 et sur &lt;b&gt;×10k&lt;/b&gt; presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La jonction d'émetteur.&lt;/b&gt; Pointe rouge sur l'émetteur, pointe noire sur B1 ou B2 : la jonction indique environ 50 sur ×1k et environ 4 sur ×10k. Pointe noire sur l'émetteur, rien : la jonction ne conduit que dans un sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT défectueux.&lt;/b&gt; Grillé, il n'indique rien nulle part ; en court-circuit, il indique presque 0 Ω entre deux pattes quelconques sur tous les calibres d'ohmmètre.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Un transistor unijonction (UJT) est un barreau de silicium de type N avec un contact de base à chaque extrémité, B1 et B2, et un petit émetteur de type P (E) entre les deux.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Entre les bases.&lt;/b&gt; Le barreau est une simple résistance de quelques kilo-ohms, la même dans les deux sens : sur &lt;b&gt;×100&lt;/b&gt; l'aiguille indique environ 50, sur &lt;b&gt;×1k&lt;/b&gt; environ 4 et sur &lt;b&gt;×10k&lt;/b&gt; presque 0.&lt;/p&gt;&lt;p&gt;&lt;b&gt;La jonction d'émetteur.&lt;/b&gt; Sur les calibres d'ohmmètre, la pointe noire porte le plus de la pile ; la jonction conduit donc avec la pointe noire sur l'émetteur et la rouge sur B1 ou B2 : elle indique environ 50 sur ×1k et environ 4 sur ×10k. Pointe rouge sur l'émetteur, rien : la jonction ne conduit que dans un sens.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Un UJT défectueux.&lt;/b&gt; Grillé, il n'indique rien nulle part ; en court-circuit, il indique presque 0 Ω entre deux pattes quelconques sur tous les calibres d'ohmmètre.&lt;/p&gt;</translation>
     </message>
     <message id="teste_scr_mult_analog">
         <source>Testing an SCR with an analog multimeter</source>
@@ -2065,11 +2065,11 @@
     </message>
     <message id="tju_video_passo3">
         <source>Red probe on the emitter, black on B1: on ×1k the junction reads about 50.</source>
-        <translation>Pointe rouge sur l'émetteur, noire sur B1 : sur ×1k la jonction indique environ 50.</translation>
+        <translation>Pointe noire sur l'émetteur, rouge sur B1 : sur ×1k la jonction indique environ 50. Sur les calibres d'ohmmètre, la pointe noire porte le plus de la pile.</translation>
     </message>
     <message id="tju_video_passo4">
         <source>Black probe on the emitter: nothing. The junction conducts one way only.</source>
-        <translation>Pointe noire sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
+        <translation>Pointe rouge sur l'émetteur : rien. La jonction ne conduit que dans un sens.</translation>
     </message>
     <message id="licao_titulo_conceitos">
         <source>Basic concepts</source>

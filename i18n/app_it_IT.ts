@@ -5,7 +5,7 @@
     <name></name>
     <message id="Politica_texto">
         <source>&lt;b&gt;Privacy&lt;/b&gt;&lt;br&gt;Bancada keeps only your chosen language and your best score in the game, in a small file on this device. It collects no personal data and sends nothing anywhere. On phones, the free version may show advertisements from an advertising service, which follows its own privacy policy.</source>
-        <translation>&lt;b&gt;Privacy&lt;/b&gt;&lt;br&gt;Bancada conserva solo la lingua scelta e il tuo record nel gioco, in un piccolo file su questo dispositivo. Non raccoglie dati personali e non invia nulla. Sui telefoni, la versione gratuita può mostrare annunci di un servizio pubblicitario, che segue la propria informativa sulla privacy.</translation>
+        <translation>Bancada conserva solo la lingua scelta e il tuo record nel gioco, in un piccolo file su questo dispositivo. Non raccoglie dati personali e non invia nulla. Sui telefoni, la versione gratuita può mostrare annunci di un servizio pubblicitario, che segue la propria informativa sulla privacy.</translation>
     </message>
     <message id="splash_lema">
         <source>Learn electronics at your own bench</source>

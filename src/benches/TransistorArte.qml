@@ -15,6 +15,8 @@ Item {
     readonly property var pontas: [38, 110, 182]
     readonly property real fim_pernas: 164
     readonly property real reta_pernas: 128   // where the legs turn straight down
+    // Where each leg's straight run to its tip starts: the base leg runs straight from the body.
+    readonly property var inicio_reto: [reta_pernas, 76, reta_pernas]
     width: 220
     height: 196
 

@@ -59,7 +59,7 @@ TelaMedicao {
                     required property int index
                     objectName: transistor.modelData.nome + "_" + modelData
                     logic: tela.logic
-                    metal: Qt.rect(arte.pontas[index] - 3, arte.reta_pernas, 6, arte.fim_pernas - arte.reta_pernas)
+                    metal: Qt.rect(arte.pontas[index] - 3, arte.inicio_reto[index], 6, arte.fim_pernas - arte.inicio_reto[index])
                     // On an unmarked part a tap names the leg, as the practice asks.
                     TapHandler {
                         enabled: !tela.logic.marcados

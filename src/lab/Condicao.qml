@@ -50,9 +50,9 @@ ComboBox {
             condicao.popup.scale = condicao.mapToItem(null, 1, 0).x - condicao.mapToItem(null, 0, 0).x
         }
     }
-    background: Rectangle {
+    background: Carta {
         radius: 12
-        color: condicao.down ? "#ece6d6" : Theme.surface
-        border.color: Theme.line; border.width: 2
+        cor: condicao.down ? "#ece6d6" : Theme.surface
+        cor_borda: Theme.line; borda: 2
     }
 }

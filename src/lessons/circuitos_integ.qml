@@ -198,7 +198,11 @@ Rectangle {
                     nome: modelData.nome
                     funcao: modelData.funcao
                     marca: modelData.catalogo
-                    onReleased: root.logic.resultado_released(modelData.nome)
+                    onReleased: {
+                        // The page opens under the finger: the field lets go, and a phone's keyboard goes away.
+                        campo.focus = false
+                        root.logic.resultado_released(modelData.nome)
+                    }
                 }
             }
         }
@@ -227,8 +231,11 @@ Rectangle {
                         width: grupos.width
                         Text {
                             width: parent.width
-                            height: 64
+                            // A long family's name takes a second line rather than run off the list.
+                            height: Math.max(64, implicitHeight)
                             leftPadding: 12
+                            rightPadding: 12
+                            wrapMode: Text.WordWrap
                             text: modelData.titulo
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
@@ -246,7 +253,11 @@ Rectangle {
                                 width: grupos.width
                                 nome: modelData.nome
                                 funcao: modelData.funcao
-                                onReleased: root.logic.resultado_released(modelData.nome)
+                                onReleased: {
+                        // The page opens under the finger: the field lets go, and a phone's keyboard goes away.
+                        campo.focus = false
+                        root.logic.resultado_released(modelData.nome)
+                    }
                             }
                         }
                     }
@@ -307,7 +318,10 @@ Rectangle {
             border.width: campo.activeFocus ? 3 : 2
         }
         onTextChanged: root.logic.busca_text_changed(text)
-        onAccepted: root.logic.busca_accepted()
+        onAccepted: {
+            if (root.logic.resultados.length > 0) focus = false
+            root.logic.busca_accepted()
+        }
         FocusRing {}
         // The logic empties the field when a result opens its page.
         Connections {

@@ -735,6 +735,53 @@ private slots:
         QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, QStringLiteral("Set_ingles")));
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
     }
+
+    // The pin-out screens' list of every chip, with texts half as large again and in the language
+    // whose texts run longest: each family's name and each row's texts stay whole within the list.
+    void lista_de_chips_ampliada_data() {
+        QTest::addColumn<QString>("tela");
+        for (const char* t : {"circuitos_integ", "circuitos_integ_smd", "circuitos_integ_mais"}) QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void lista_de_chips_ampliada() {
+        QFETCH(QString, tela);
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, QStringLiteral("Set_polones")));
+        Acesso::instance().set_escala_texto(1.5);
+        abre(tela);
+        QMetaObject::invokeMethod(logica(), "lista_released");
+        w_.driver->frames(30);
+        QQuickItem* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
+        QVERIFY(raiz);
+        QQuickItem* lista = nullptr;
+        std::function<void(QQuickItem*)> procura = [&](QQuickItem* i) {
+            if (i->objectName() == QLatin1String("lista_chips")) lista = i;
+            for (QQuickItem* c : i->childItems()) if (!lista) procura(c);
+        };
+        procura(raiz);
+        QVERIFY(lista && lista->isVisible());
+        const QRectF caixa = lista->mapRectToItem(raiz, QRectF(0, 0, lista->width(), lista->height()));
+        QStringList cortados;
+        int textos = 0;
+        std::function<void(QQuickItem*)> anda = [&](QQuickItem* i) {
+            if (!i->isVisible()) return;
+            if (QByteArray(i->metaObject()->className()).startsWith("QQuickText") && !i->property("text").toString().isEmpty()) {
+                ++textos;
+                const double cw = i->property("contentWidth").toDouble();
+                const double livre = i->width() - i->property("leftPadding").toDouble() - i->property("rightPadding").toDouble();
+                const QRectF r = i->mapRectToItem(raiz, QRectF(0, 0, i->width(), i->height()));
+                if (i->property("truncated").toBool() || cw > livre + 1 || r.right() > caixa.right() + 1)
+                    cortados << i->property("text").toString().left(40);
+            }
+            for (QQuickItem* c : i->childItems()) anda(c);
+        };
+        anda(lista);
+        QMetaObject::invokeMethod(logica(), "lista_released");
+        Acesso::instance().set_escala_texto(1.0);
+        abre(QStringLiteral("Menu_princ"));
+        QMetaObject::invokeMethod(logica(), "language_released", Q_ARG(QString, QStringLiteral("Set_ingles")));
+        QVERIFY(textos > 20);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(", ")));
+    }
 };
 
 BANCADA_WINDOW_TEST_MAIN(Test_acessibilidade)

@@ -30,15 +30,15 @@ private slots:
     void initTestCase() { w_.start(this); }
     void cleanupTestCase() { w_.stop(); }
 
-    // Along a button's card, just inside its border, every pixel is the card's colour or darker
-    // (the border's shade): a seam would be a line of lighter pixels, the window behind.
+    // Along a button's card (or a bench's drop-down), just inside its border, every pixel is the
+    // card's colour: a seam would be a line of other pixels, the window behind.
     void costuras_data() {
         QTest::addColumn<QSize>("janela");
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("dentro");  // the part of the screen looked at, by name; "" all of it
         // The calculators' page menu, which slides in when the screen opens.
         const std::pair<const char*, const char*> telas[] = {
-            {"Menu_princ", ""}, {"Menu_2", ""}, {"Menu_3", ""}, {"Menu_medicoes", ""}, {"Led", ""}, {"Formula", "Botoes"}};
+            {"Menu_princ", ""}, {"Menu_2", ""}, {"Menu_3", ""}, {"Menu_medicoes", ""}, {"Led", ""}, {"Formula", "Botoes"}, {"medicoes_transistor", ""}};
         for (const QSize s : {QSize(972, 1728), QSize(1000, 1778), QSize(720, 1280)})
             for (const auto& [t, dentro] : telas) {
                 const QByteArray n = QByteArray(t) + " " + QByteArray::number(s.width()) + "x" + QByteArray::number(s.height());
@@ -53,6 +53,11 @@ private slots:
         w_.app->navigator().change_to(tela);
         w_.app->navigator().apply_pending();
         w_.driver->frames(30);
+        // A bench opens under its tutorial: the field is looked at on the bench itself.
+        if (tela.startsWith(QLatin1String("medicoes"))) {
+            QVERIFY(w_.driver->command({QStringLiteral("tap"), QStringLiteral("video/fechar_video")}));
+            w_.driver->frames(60);
+        }
         const QImage foto = w_.app->view().grabWindow();
         if (const QByteArray d = qgetenv("BANCADA_DUMP"); !d.isEmpty())
             foto.save(QDir(QString::fromLocal8Bit(d)).filePath(QStringLiteral("%1_%2.png").arg(tela).arg(janela.width())));
@@ -72,10 +77,10 @@ private slots:
         while (!fila.empty()) {
             QQuickItem* i = fila.front();
             fila.pop_front();
-            if (i->property("icon_tile").isValid() && i->isVisible()) botoes << i;
+            if ((i->property("icon_tile").isValid() || i->objectName() == QLatin1String("condicao")) && i->isVisible()) botoes << i;
             for (QQuickItem* c : i->childItems()) fila.push_back(c);
         }
-        QVERIFY(botoes.size() >= 2);
+        QVERIFY(!botoes.isEmpty());
         for (QQuickItem* b : std::as_const(botoes)) {
             const QString nome = b->objectName();
             auto* fundo = b->property("background").value<QQuickItem*>();
@@ -107,11 +112,48 @@ private slots:
                 for (int dy = 0; dy <= int(raio) + 2; ++dy)
                     for (int dx = 0; dx <= int(raio) + 2; ++dx) {
                         const QPointF p = canto + QPointF(dx + 0.5, dy + 0.5);
-                        if (no_miolo(p) && claridade(foto.pixel(p.toPoint())) > cartao + 40) ++claros;
+                        if (no_miolo(p) && std::abs(claridade(foto.pixel(p.toPoint())) - cartao) > 40) ++claros;
                     }
-            QVERIFY2(claros == 0, qPrintable(QStringLiteral("%1: %2 light pixels in its corners").arg(nome).arg(claros)));
+            QVERIFY2(claros == 0, qPrintable(QStringLiteral("%1: %2 seam pixels in its corners").arg(nome).arg(claros)));
         }
         w_.app->view().resize(720, 1280);
+    }
+
+    // A menu's pictures (its decoration, the header's icons) lie beside its buttons, never over
+    // one: a picture over a tile hides the tile's caption.
+    void figuras_fora_dos_botoes_data() {
+        QTest::addColumn<QString>("tela");
+        for (const char* t : {"Menu_princ", "Menu_2", "Menu_3", "Menu_4", "Menu_medicoes"}) QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void figuras_fora_dos_botoes() {
+        QFETCH(QString, tela);
+        w_.app->navigator().change_to(tela);
+        w_.app->navigator().apply_pending();
+        w_.driver->frames(30);
+        auto* raiz = qobject_cast<QQuickItem*>(w_.app->navigator().current_item());
+        QVERIFY(raiz);
+        const auto cena = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QList<QQuickItem*> botoes, figuras;
+        // Walk the tree; a button's own pictures belong to it.
+        std::deque<QQuickItem*> fila{raiz};
+        while (!fila.empty()) {
+            QQuickItem* i = fila.front();
+            fila.pop_front();
+            if (!i->isVisible()) continue;
+            if (i->property("icon_tile").isValid()) {
+                botoes << i;
+                continue;
+            }
+            if (i->inherits("QQuickImage") && i->width() > 0 && i->height() > 0) figuras << i;
+            for (QQuickItem* c : i->childItems()) fila.push_back(c);
+        }
+        QVERIFY(botoes.size() >= 2);
+        for (QQuickItem* f : std::as_const(figuras))
+            for (QQuickItem* b : std::as_const(botoes)) {
+                const QRectF comum = cena(f).intersected(cena(b));
+                QVERIFY2(comum.width() < 1 || comum.height() < 1,
+                         qPrintable(QStringLiteral("%1 over the button %2").arg(f->property("source").toString(), b->objectName())));
+            }
     }
 
     // A drop-down's list, drawn in the window's overlay outside the scaled design, is as wide as

@@ -137,6 +137,8 @@ private slots:
             const double margem = t->property("margem").toReal();
             QVERIFY2(margem >= 8, qPrintable(nome));
             QVERIFY2(r.contains(metal.adjusted(-margem, -margem, margem, margem)), qPrintable(nome));
+            // Before the first touch each terminal shows faintly where it is.
+            QVERIFY2(t->property("alvo").toBool(), qPrintable(nome + QStringLiteral(": no outline before the first touch")));
             metais << std::pair{nome, metal};
         }
         // With the tutorial closed and both probes in their holders, the picture shows metal all
