@@ -178,7 +178,9 @@ QImage draw_more_chip(const Chip &chip, Package package)
     case Package::Dip:
         break;
     }
-    draw_centred(painter, package_name(package), font(Face::Sans, 22), picture_width / 2.0, bottom + 56, caption);
+    // Above the part: under its legs the name would sit where the screen lays its colour legend.
+    (void)bottom;
+    draw_centred(painter, package_name(package), font(Face::Sans, 22), picture_width / 2.0, 44, caption);
     return image;
 }
 
