@@ -1,4 +1,5 @@
 // The typed-number calculators: the LED resistor, the Zener regulator and the formulas screen.
+#include "support/catalogo.h"
 #include "calculators/Formula.h"
 #include "calculators/Led_calculos.h"
 #include "calculators/diodos_zener_calc.h"
@@ -288,18 +289,7 @@ private slots:
     void messages_instead_of_a_result_in_every_language() {
         QFETCH(QString, idioma);
         auto textos = [](const QString& l) {
-            QFile file(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(l));
-            QHash<QString, QString> t;
-            if (!file.open(QIODevice::ReadOnly)) return t;
-            QXmlStreamReader xml(&file);
-            QString id;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (!xml.isStartElement()) continue;
-                if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
-                if (xml.name() == QLatin1String("translation")) t.insert(id, xml.readElementText());
-            }
-            return t;
+            return le_catalogo(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(l));
         };
         const QHash<QString, QString> t = textos(idioma), en = textos(QStringLiteral("en"));
         const QList<std::pair<const char*, const char*>> mensagens = {

@@ -1,5 +1,6 @@
 // The pin-out pages and the zoom-and-pan viewer: the pager's ends, the six zoom levels, the lock,
 // the limit tests, the page's limits, and the chips' names and functions in every language.
+#include "support/catalogo.h"
 #include "chip_list.h"
 #include "lessons/chips_ci.h"
 #include "lessons/busca_ci.h"
@@ -23,18 +24,7 @@ namespace {
 
 // A catalogue read straight from its .ts file, so that every language can be looked at.
 QHash<QString, QString> catalogo(const QString& locale) {
-    QHash<QString, QString> textos;
-    QFile f(QStringLiteral(I18N_DIR "/app_%1.ts").arg(locale));
-    if (!f.open(QIODevice::ReadOnly)) return textos;
-    QXmlStreamReader xml(&f);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
-        if (xml.name() == QLatin1String("translation")) textos.insert(id, xml.readElementText());
-    }
-    return textos;
+    return le_catalogo(QStringLiteral(I18N_DIR "/app_%1.ts").arg(locale));
 }
 
 // qtTrId from one catalogue.

@@ -1,5 +1,6 @@
 // The lesson screens through the real catalogue: every button's target, every link's page,
 // the device back key, the banner, the texts, and the small demonstrations.
+#include "support/catalogo.h"
 #include "lessons/Diac.h"
 #include "lessons/capacitor_variavel.h"
 #include "lessons/conceitos.h"
@@ -85,18 +86,7 @@ QString depois_do_evento(Fixture& f) {
 
 // Texts by key from one catalogue file, as the translation tool writes them.
 QHash<QString, QString> catalogo(const QString& locale) {
-    QHash<QString, QString> out;
-    QFile file(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(locale));
-    if (!file.open(QIODevice::ReadOnly)) return out;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("message")) id = xml.attributes().value(QLatin1String("id")).toString();
-        if (xml.name() == QLatin1String("translation")) out.insert(id, xml.readElementText());
-    }
-    return out;
+    return le_catalogo(QStringLiteral(BANCADA_SOURCE_DIR "/i18n/app_%1.ts").arg(locale));
 }
 
 }  // namespace
