@@ -16,10 +16,13 @@ TelaMedicao {
 
     // The bar stands at the right: the component takes the top left.
     BackButton {
+        objectName: "voltar_licao"
         x: 290; y: 150
         width: Theme.touch_min; height: Theme.touch_min
         padding: 12
         z: 6
+        // A practice round has its own way back, above the bench.
+        visible: !tela.logic.pratica
         onReleased: tela.logic.voltar_released()
     }
 
