@@ -16,7 +16,6 @@ TelaMedicao {
 
     // The bar stands at the right: the component takes the top left.
     BackButton {
-        objectName: "voltar_licao"
         x: 290; y: 150
         width: Theme.touch_min; height: Theme.touch_min
         padding: 12
