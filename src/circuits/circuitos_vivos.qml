@@ -155,14 +155,14 @@ TelaMedicao {
         id: divisor
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 160) }
-            CvFio { a: Qt.point(520, 160); b: Qt.point(520, 190) }
-            CvFio { a: Qt.point(520, 175); b: Qt.point(620, 175) }
-            CvResistor { topo: Qt.point(520, 190); base: Qt.point(520, 322) }
+            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 160) }
+            CvFio { a: Qt.point(530, 160); b: Qt.point(530, 190) }
+            CvFio { a: Qt.point(530, 175); b: Qt.point(620, 175) }
+            CvResistor { topo: Qt.point(530, 190); base: Qt.point(530, 322) }
             Valor { nome: "valor_r1"; x: 290; y: 80 }
             Valor { nome: "valor_r2"; x: 290; y: 220 }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(520, 40) }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
@@ -171,17 +171,17 @@ TelaMedicao {
         id: led
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_led"; a: Qt.point(250, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 165) }
-            CvFio { a: Qt.point(520, 165); b: Qt.point(620, 165) }
+            Ligacao { objectName: "ligacao_led"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 165) }
+            CvFio { a: Qt.point(530, 165); b: Qt.point(620, 165) }
             CvLed {
-                anodo: Qt.point(520, 165); catodo: Qt.point(520, 322)
+                anodo: Qt.point(530, 165); catodo: Qt.point(530, 322)
                 cor: tela.logic.cor_led
                 brilho: tela.logic.brilho["led"] ?? 0
             }
             Valor { nome: "valor_r1"; x: 290; y: 80 }
             Valor { nome: "valor_led"; x: 290; y: 220 }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(520, 40) }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(620, 165) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
@@ -245,14 +245,14 @@ TelaMedicao {
         id: alta
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 160) }
-            CvFio { a: Qt.point(520, 160); b: Qt.point(520, 190) }
-            CvFio { a: Qt.point(520, 175); b: Qt.point(620, 175) }
-            CvResistor { topo: Qt.point(520, 190); base: Qt.point(520, 322) }
+            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 160) }
+            CvFio { a: Qt.point(530, 160); b: Qt.point(530, 190) }
+            CvFio { a: Qt.point(530, 175); b: Qt.point(620, 175) }
+            CvResistor { topo: Qt.point(530, 190); base: Qt.point(530, 322) }
             Text { x: 330; y: 96; text: tela.logic.valores["valor_r1"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
             Text { x: 330; y: 236; text: tela.logic.valores["valor_r2"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(520, 40) }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
