@@ -79,7 +79,7 @@ TelaMedicao {
     component Fonte: Item {
         anchors.fill: parent
         CvBateria { x: 0; y: 100 }
-        Valor { nome: "valor_bateria"; x: -4; y: 230 }
+        Valor { nome: "valor_bateria"; x: -4; y: 258 }
         CvFio { a: Qt.point(31, 100); b: Qt.point(31, 40) }
         CvFio { a: Qt.point(31, 40); b: Qt.point(100, 40) }
         CvFio { a: Qt.point(200, 40); b: Qt.point(250, 40) }
@@ -155,15 +155,14 @@ TelaMedicao {
         id: divisor
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(400, 40) }
-            CvFio { a: Qt.point(400, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 160) }
-            CvFio { a: Qt.point(520, 160); b: Qt.point(520, 190) }
-            CvFio { a: Qt.point(520, 175); b: Qt.point(620, 175) }
-            CvResistor { topo: Qt.point(520, 190); base: Qt.point(520, 322) }
-            Valor { nome: "valor_r1"; x: 300; y: 80 }
-            Valor { nome: "valor_r2"; x: 300; y: 220 }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
+            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 160) }
+            CvFio { a: Qt.point(530, 160); b: Qt.point(530, 190) }
+            CvFio { a: Qt.point(530, 175); b: Qt.point(620, 175) }
+            CvResistor { topo: Qt.point(530, 190); base: Qt.point(530, 322) }
+            Valor { nome: "valor_r1"; x: 290; y: 80 }
+            Valor { nome: "valor_r2"; x: 290; y: 220 }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
@@ -172,18 +171,17 @@ TelaMedicao {
         id: led
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_led"; a: Qt.point(250, 40); b: Qt.point(400, 40) }
-            CvFio { a: Qt.point(400, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 165) }
-            CvFio { a: Qt.point(520, 165); b: Qt.point(620, 165) }
+            Ligacao { objectName: "ligacao_led"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 165) }
+            CvFio { a: Qt.point(530, 165); b: Qt.point(620, 165) }
             CvLed {
-                anodo: Qt.point(520, 165); catodo: Qt.point(520, 322)
+                anodo: Qt.point(530, 165); catodo: Qt.point(530, 322)
                 cor: tela.logic.cor_led
                 brilho: tela.logic.brilho["led"] ?? 0
             }
-            Valor { nome: "valor_r1"; x: 300; y: 80 }
-            Valor { nome: "valor_led"; x: 300; y: 220 }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
+            Valor { nome: "valor_r1"; x: 290; y: 80 }
+            Valor { nome: "valor_led"; x: 290; y: 220 }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(620, 165) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
@@ -194,18 +192,19 @@ TelaMedicao {
             Fonte {}
             Ligacao { objectName: "ligacao_zener"; a: Qt.point(250, 40); b: Qt.point(380, 40) }
             CvFio { a: Qt.point(380, 40); b: Qt.point(440, 40) }
-            CvResistor { topo: Qt.point(440, 40); base: Qt.point(440, 130) }
-            CvFio { a: Qt.point(440, 130); b: Qt.point(510, 130) }
-            CvZener { catodo: Qt.point(440, 130); anodo: Qt.point(440, 322) }
-            Ligacao { objectName: "ligacao_carga"; a: Qt.point(510, 130); b: Qt.point(640, 130) }
-            CvFio { a: Qt.point(640, 130); b: Qt.point(640, 160) }
+            CvResistor { topo: Qt.point(440, 40); base: Qt.point(440, 124) }
+            CvFio { a: Qt.point(440, 124); b: Qt.point(480, 124) }
+            CvZener { catodo: Qt.point(440, 124); anodo: Qt.point(440, 322) }
+            Ligacao { objectName: "ligacao_carga"; a: Qt.point(480, 124); b: Qt.point(640, 124) }
+            CvFio { a: Qt.point(640, 124); b: Qt.point(640, 160) }
             Chave { objectName: "chave_carga"; a: Qt.point(590, 205); b: Qt.point(690, 205); rotation: 90 }
             CvResistor { topo: Qt.point(640, 250); base: Qt.point(640, 322) }
-            Valor { nome: "valor_rs"; x: 220; y: 96 }
-            Valor { nome: "valor_rl"; x: 530; y: 262; compacto: true }
+            // Values where no probe resting on a point hangs.
+            Valor { nome: "valor_rs"; x: 158; y: 258 }
+            Valor { nome: "valor_rl"; x: 516; y: 262; compacto: true }
             Ponto { objectName: "ponto_rs_topo"; ponto: Qt.point(380, 40) }
-            Ponto { objectName: "ponto_saida"; ponto: Qt.point(510, 130) }
-            Ponto { objectName: "ponto_carga"; ponto: Qt.point(640, 130) }
+            Ponto { objectName: "ponto_saida"; ponto: Qt.point(480, 124) }
+            Ponto { objectName: "ponto_carga"; ponto: Qt.point(640, 124) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
@@ -214,27 +213,31 @@ TelaMedicao {
         Item {
             Fonte {}
             CvFio { a: Qt.point(250, 40); b: Qt.point(640, 40) }
-            CvResistor { topo: Qt.point(330, 40); base: Qt.point(330, 100) }
+            // The LED's chain and the collector stay in the board's top rows: a probe resting on
+            // them hangs over the board, not over the lesson line below it.
+            CvResistor { topo: Qt.point(370, 40); base: Qt.point(370, 80) }
             CvLed {
-                anodo: Qt.point(330, 100); catodo: Qt.point(330, 185)
+                anodo: Qt.point(370, 80); catodo: Qt.point(370, 124)
                 cor: tela.logic.cor_led
                 brilho: tela.logic.brilho["led"] ?? 0
             }
-            CvFio { a: Qt.point(330, 100); b: Qt.point(390, 100) }
-            Ligacao { objectName: "ligacao_coletor"; a: Qt.point(330, 185); b: Qt.point(440, 185) }
+            CvFio { a: Qt.point(370, 80); b: Qt.point(290, 80) }
+            CvFio { a: Qt.point(290, 80); b: Qt.point(290, 118) }
+            Ligacao { objectName: "ligacao_coletor"; a: Qt.point(370, 124); b: Qt.point(460, 124) }
+            CvFio { a: Qt.point(460, 124); b: Qt.point(460, 190) }
             // Legs C, B, E from the left: the base's jumper crosses over the emitter's wire.
-            CvTransistor { x: 417; y: 89 }
-            CvFio { a: Qt.point(484, 185); b: Qt.point(484, 322) }
-            CvFio { a: Qt.point(462, 185); b: Qt.point(462, 215) }
-            CvFio { a: Qt.point(462, 215); b: Qt.point(640, 215) }
+            CvTransistor { x: 437; y: 130 }
+            CvFio { a: Qt.point(504, 226); b: Qt.point(504, 322) }
+            CvFio { a: Qt.point(482, 226); b: Qt.point(482, 244) }
+            CvFio { a: Qt.point(482, 244); b: Qt.point(640, 244) }
             Chave { objectName: "chave_base"; a: Qt.point(590, 100); b: Qt.point(690, 100); rotation: 90 }
-            CvResistor { topo: Qt.point(640, 150); base: Qt.point(640, 215) }
-            Valor { nome: "valor_rc"; x: 160; y: 140; compacto: true }
-            Valor { nome: "valor_rb"; x: 510; y: 236; compacto: true }
-            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(390, 100) }
-            Ponto { objectName: "ponto_led_catodo"; ponto: Qt.point(330, 185) }
-            Ponto { objectName: "ponto_coletor"; ponto: Qt.point(440, 185) }
-            Ponto { objectName: "ponto_base"; ponto: Qt.point(640, 215) }
+            CvResistor { topo: Qt.point(640, 150); base: Qt.point(640, 244) }
+            Valor { nome: "valor_rc"; x: 158; y: 258; compacto: true }
+            Valor { nome: "valor_rb"; x: 532; y: 140; compacto: true }
+            Ponto { objectName: "ponto_led_anodo"; ponto: Qt.point(290, 118) }
+            Ponto { objectName: "ponto_led_catodo"; ponto: Qt.point(370, 124) }
+            Ponto { objectName: "ponto_coletor"; ponto: Qt.point(460, 124) }
+            Ponto { objectName: "ponto_base"; ponto: Qt.point(640, 244) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }
     }
@@ -242,15 +245,14 @@ TelaMedicao {
         id: alta
         Item {
             Fonte {}
-            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(400, 40) }
-            CvFio { a: Qt.point(400, 40); b: Qt.point(520, 40) }
-            CvResistor { topo: Qt.point(520, 40); base: Qt.point(520, 160) }
-            CvFio { a: Qt.point(520, 160); b: Qt.point(520, 190) }
-            CvFio { a: Qt.point(520, 175); b: Qt.point(620, 175) }
-            CvResistor { topo: Qt.point(520, 190); base: Qt.point(520, 322) }
+            Ligacao { objectName: "ligacao_r1"; a: Qt.point(250, 40); b: Qt.point(530, 40) }
+            CvResistor { topo: Qt.point(530, 40); base: Qt.point(530, 160) }
+            CvFio { a: Qt.point(530, 160); b: Qt.point(530, 190) }
+            CvFio { a: Qt.point(530, 175); b: Qt.point(620, 175) }
+            CvResistor { topo: Qt.point(530, 190); base: Qt.point(530, 322) }
             Text { x: 330; y: 96; text: tela.logic.valores["valor_r1"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
             Text { x: 330; y: 236; text: tela.logic.valores["valor_r2"] ?? ""; font.pixelSize: Theme.text_px(22); font.bold: true; color: "#1b1f23" }
-            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(400, 40) }
+            Ponto { objectName: "ponto_r1_topo"; ponto: Qt.point(530, 40) }
             Ponto { objectName: "ponto_meio"; ponto: Qt.point(620, 175) }
             Ponto { objectName: "ponto_terra"; ponto: Qt.point(660, 322) }
         }

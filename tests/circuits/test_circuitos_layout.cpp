@@ -1,6 +1,6 @@
 // The live circuits' boards as the app builds them: on every tab each point a tip can touch is
 // finger-sized, clear of the meter, its holders and the other points, and a probe resting on it
-// leaves the meter's display in view.
+// leaves the meter's display, every value button and the lesson line in view.
 #include "support/window_fixture.h"
 #include "support/window_test_main.h"
 #include "app/app.h"
@@ -28,6 +28,20 @@ QQuickItem* procura(QQuickItem* raiz, const QString& nome) {
         for (QQuickItem* c : i->childItems()) fila.push_back(c);
     }
     return nullptr;
+}
+
+// Every visible item under raiz whose name starts with prefixo.
+QList<QQuickItem*> todos(QQuickItem* raiz, const QString& prefixo) {
+    QList<QQuickItem*> achados;
+    std::deque<QQuickItem*> fila{raiz};
+    while (!fila.empty()) {
+        QQuickItem* i = fila.front();
+        fila.pop_front();
+        if (!i->isVisible()) continue;
+        if (i->objectName().startsWith(prefixo)) achados << i;
+        for (QQuickItem* c : i->childItems()) fila.push_back(c);
+    }
+    return achados;
 }
 
 QRectF retangulo(QQuickItem* i, QQuickItem* raiz, bool com_filhos = false) {
@@ -71,12 +85,18 @@ private slots:
         QQuickItem* verm = procura(raiz, QStringLiteral("suporte_verm"));
         QQuickItem* preta = procura(raiz, QStringLiteral("suporte_preta"));
         QQuickItem* ponteira = procura(raiz, QStringLiteral("ponteiraVerm"));
-        QVERIFY(corpo && lcd && verm && preta && ponteira);
+        QQuickItem* licao = procura(raiz, QStringLiteral("licao"));
+        QVERIFY(corpo && lcd && verm && preta && ponteira && licao);
         const QRectF medidor = retangulo(corpo, raiz);
         const QRectF vidro = retangulo(lcd->parentItem()->parentItem(), raiz);
         const QRectF suportes[] = {retangulo(verm, raiz, true), retangulo(preta, raiz, true)};
         const QRectF sonda = ponteira->childrenRect();
         QVERIFY(sonda.height() > 200);
+        // The board's value buttons (the meter's own display is named valor_leitura).
+        QList<QPair<QString, QRectF>> botoes;
+        for (QQuickItem* b : todos(raiz, QStringLiteral("valor_")))
+            if (b != lcd && b->width() > 0) botoes.append({b->objectName(), retangulo(b, raiz)});
+        const QRectF linha_licao = retangulo(licao, raiz);
 
         QList<QRectF> areas;
         for (const circuitos::Ponto& p : tela->estado().circuito_atual().pontos) {
@@ -89,7 +109,11 @@ private slots:
             for (const QRectF& s : suportes) QVERIFY2(!r.intersects(s), qPrintable(nome));
             for (const QRectF& outra : areas) QVERIFY2(!r.intersects(outra), qPrintable(nome));
             QVERIFY2(QRectF(0, 140, 720, 1140).contains(r), qPrintable(nome));
-            QVERIFY2(!sonda.translated(r.center()).intersects(vidro), qPrintable(nome));
+            const QRectF sobre = sonda.translated(r.center());
+            QVERIFY2(!sobre.intersects(vidro), qPrintable(nome));
+            QVERIFY2(!sobre.intersects(linha_licao), qPrintable(nome + QStringLiteral(" covers the lesson")));
+            for (const auto& [botao, rb] : botoes)
+                QVERIFY2(!sobre.intersects(rb), qPrintable(nome + QStringLiteral(" covers ") + botao));
             areas << r;
         }
         QVERIFY(areas.size() >= 3);
