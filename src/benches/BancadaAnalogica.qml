@@ -80,39 +80,51 @@ TelaMedicao {
         visible: false
         opacity: 0
 
-        MouseArea { anchors.fill: parent }
-        Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.6 }
+        // Built the first time it opens: most visits never read it, and its text is long.
+        property bool pedido: false
+        onVisibleChanged: if (visible) pedido = true
+        Loader {
+            anchors.fill: parent
+            active: painel.pedido
+            // A Loader is a focus scope: the close button has the keyboard only while it holds it.
+            focus: painel.visible
+            sourceComponent: Item {
+                id: conteudo_inf
+                MouseArea { anchors.fill: parent }
+                Rectangle { anchors.fill: parent; color: "#0b1418"; opacity: 0.6 }
 
-        CartaoPainel {
-            id: cartao
-            x: 30; y: 40 + painel.deslize
-            width: 660; height: 1040
-            titulo: tela.info_titulo
-            nome_fechar: "fechar_inf"
-            segura_teclado: painel.visible
-            onFechar: tela.logic.fechar_inf_released()
+                CartaoPainel {
+                    id: cartao
+                    x: 30; y: 40 + painel.deslize
+                    width: 660; height: 1040
+                    titulo: tela.info_titulo
+                    nome_fechar: "fechar_inf"
+                    segura_teclado: painel.visible
+                    onFechar: tela.logic.fechar_inf_released()
 
-            Flickable {
-                id: texto_inf
-                x: 32; y: 140
-                width: parent.width - 64; height: parent.height - 172
-                contentHeight: corpo.height
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Text {
-                    id: corpo
-                    objectName: "texto_inf"
-                    width: parent.width
-                    text: tela.info_texto
-                    textFormat: Text.RichText
-                    color: Theme.ink
-                    font.family: Theme.font_family
-                    font.pixelSize: Theme.text_px(23)
-                    lineHeight: 1.1
-                    wrapMode: Text.WordWrap
+                    Flickable {
+                        id: texto_inf
+                        x: 32; y: 140
+                        width: parent.width - 64; height: parent.height - 172
+                        contentHeight: corpo.height
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Text {
+                            id: corpo
+                            objectName: "texto_inf"
+                            width: parent.width
+                            text: tela.info_texto
+                            textFormat: Text.RichText
+                            color: Theme.ink
+                            font.family: Theme.font_family
+                            font.pixelSize: Theme.text_px(23)
+                            lineHeight: 1.1
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                    RolagemTeclado { alvo: texto_inf }
                 }
             }
-            RolagemTeclado { alvo: texto_inf }
         }
         property real deslize: 80
     }

@@ -40,14 +40,27 @@ Item {
         }
     }
 
-    Repeater {
-        model: dial.meter.botoes
-        Rectangle {
-            required property var modelData
-            x: -1.5; y: -dial.raio_marcas
-            width: 3; height: dial.marca
-            color: dial.cor_marcas
-            transform: Rotation { origin.x: 1.5; origin.y: dial.raio_marcas; angle: modelData.angulo * 180 / Math.PI }
+    // A tick towards each position, painted once at twice the design size (sharp on a scaled-up
+    // window): as turned rectangles they were built at every opening and filled as paths whenever
+    // the meter was drawn again.
+    Canvas {
+        readonly property real alcance: dial.raio_marcas + 2
+        x: -alcance; y: -alcance
+        width: 4 * alcance; height: width
+        scale: 0.5
+        transformOrigin: Item.TopLeft
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.scale(2, 2)
+            ctx.fillStyle = dial.cor_marcas
+            for (const b of dial.meter.botoes) {
+                ctx.save()
+                ctx.translate(alcance, alcance)
+                ctx.rotate(b.angulo)
+                ctx.fillRect(-1.5, -dial.raio_marcas, 3, dial.marca)
+                ctx.restore()
+            }
         }
     }
 

@@ -19,13 +19,22 @@ Item {
         }
         border.color: "#0c0e10"; border.width: 3
     }
-    Repeater {
-        model: 24
-        Rectangle {
-            required property int index
-            x: -2; y: -(seletor.raio - 2); width: 4; height: 9
-            color: "#0f1113"
-            transform: Rotation { origin.x: 2; origin.y: seletor.raio - 2; angle: index * 15 }
+    // The 24 knurls round the rim, painted once: as items, each was built at every opening and
+    // filled as a turned path whenever the knob was drawn again (every frame the meter moves).
+    Canvas {
+        x: -seletor.raio; y: -seletor.raio
+        width: 2 * seletor.raio; height: width
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.fillStyle = "#0f1113"
+            for (let i = 0; i < 24; ++i) {
+                ctx.save()
+                ctx.translate(seletor.raio, seletor.raio)
+                ctx.rotate(i * 15 * Math.PI / 180)
+                ctx.fillRect(-2, -(seletor.raio - 2), 4, 9)
+                ctx.restore()
+            }
         }
     }
     // The raised grip with its pointer.

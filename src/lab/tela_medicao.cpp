@@ -41,16 +41,24 @@ void Tela_medicao::process(double) {
     atualiza_cabos();
 }
 
+std::array<QPointF, 4> Tela_medicao::lugares_cabos() const {
+    return {verm_.ponta_na_tela(), jack_positivo(), preta_.ponta_na_tela(), jack_negativo()};
+}
+
+QPointF Tela_medicao::cabo(int i) const {
+    if (!cabos_lidos_) {
+        cabos_ = lugares_cabos();
+        cabos_lidos_ = true;
+    }
+    return cabos_[std::size_t(i)];
+}
+
 void Tela_medicao::atualiza_cabos() {
     // Red first, then black; each from the probe's lead point to its jack.
-    const QPointF agora[4] = {verm_.ponta_na_tela(), jack_positivo(), preta_.ponta_na_tela(), jack_negativo()};
-    bool mudou = false;
-    for (int i = 0; i < 4; ++i) {
-        if (agora[i] != cabos_[i]) {
-            cabos_[i] = agora[i];
-            mudou = true;
-        }
-    }
+    const std::array<QPointF, 4> agora = lugares_cabos();
+    const bool mudou = !cabos_lidos_ || agora != cabos_;
+    cabos_ = agora;
+    cabos_lidos_ = true;
     // A still bench draws nothing new.
     if (mudou) emit cabos_changed();
 }

@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <QVariantMap>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -66,10 +67,10 @@ public:
     ponteiraP* ponteira_preta() { return &preta_; }
     QPointF suporte_verm() const { return arranjo_.suporte_verm; }
     QPointF suporte_preta() const { return arranjo_.suporte_preta; }
-    QPointF cabo_verm_inicio() const { return cabos_[0]; }
-    QPointF cabo_verm_fim() const { return cabos_[1]; }
-    QPointF cabo_preto_inicio() const { return cabos_[2]; }
-    QPointF cabo_preto_fim() const { return cabos_[3]; }
+    QPointF cabo_verm_inicio() const { return cabo(0); }
+    QPointF cabo_verm_fim() const { return cabo(1); }
+    QPointF cabo_preto_inicio() const { return cabo(2); }
+    QPointF cabo_preto_fim() const { return cabo(3); }
     QVariantMap contatos() const;
     AnimationPlayer* anim() { return &anim_; }
     Timer* timer_video() const { return timer_video_; }
@@ -163,13 +164,19 @@ private:
     // The terminal whose centre the probe's tip is on, if any.
     std::optional<int> terminal_da_ponta(const ponteiraP& p) const;
     QString falada(const ponteiraP& p, const QString& nome) const;
+    // The leads' ends now: red probe, red jack, black probe, black jack.
+    std::array<QPointF, 4> lugares_cabos() const;
+    QPointF cabo(int i) const;
 
     Arranjo arranjo_;
     QString video_url_;
     ponteiraP verm_;
     ponteiraP preta_;
     std::vector<Terminal> terminais_;
-    QPointF cabos_[4];
+    // The leads' ends as last told. The layout reads them while it is built, before the bench
+    // opens: they are taken then, so that the opening does not move every piece of both leads again.
+    mutable std::array<QPointF, 4> cabos_{};
+    mutable bool cabos_lidos_ = false;
     AnimationPlayer anim_;
     Timer* timer_video_;
     QString condicao_titulo_;

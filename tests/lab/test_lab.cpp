@@ -409,6 +409,40 @@ private slots:
         QCOMPARE(s->cabo_verm_inicio(), s->suporte_verm() + s->ponteira_verm()->ponta());
     }
 
+    // The layout reads the leads' ends while it is built, before the bench opens: it reads where
+    // they are, and the opening tells it again only what moved since.
+    void cabos_lidos_antes_da_abertura() {
+        Fixture f;
+        {
+            medicoes s(f.ctx);
+            const mult_move* m = s.multimetro();
+            QCOMPARE(s.cabo_verm_inicio(), s.suporte_verm() + s.ponteira_verm()->ponta());
+            QCOMPARE(s.cabo_verm_fim(), m->pos() + m->proton());
+            QCOMPARE(s.cabo_preto_inicio(), s.suporte_preta() + s.ponteira_preta()->ponta());
+            QCOMPARE(s.cabo_preto_fim(), m->pos() + m->negativo());
+            QSignalSpy redraw(&s, &Tela_medicao::cabos_changed);
+            s.opened();
+            QCOMPARE(redraw.count(), 0);
+        }
+        {
+            medicoes s(f.ctx);
+            QCOMPARE(s.cabo_verm_inicio(), s.suporte_verm() + s.ponteira_verm()->ponta());
+            s.ponteira_verm()->set_pos({200, 300});
+            QSignalSpy redraw(&s, &Tela_medicao::cabos_changed);
+            s.opened();
+            QCOMPARE(redraw.count(), 1);
+            QCOMPARE(s.cabo_verm_inicio(), QPointF(200, 300) + s.ponteira_verm()->ponta());
+        }
+        {
+            // Not read before it opens (no layout): the opening tells the ends.
+            medicoes s(f.ctx);
+            QSignalSpy redraw(&s, &Tela_medicao::cabos_changed);
+            s.opened();
+            QCOMPARE(redraw.count(), 1);
+            QCOMPARE(s.cabo_preto_inicio(), s.suporte_preta() + s.ponteira_preta()->ponta());
+        }
+    }
+
     // --- the frame
 
     void abertura_do_frame() {
