@@ -110,102 +110,111 @@ Rectangle {
         visible: x < 720
         color: Theme.surface
 
-        Rectangle { width: 6; height: parent.height; color: Theme.accent }
+        // Built the first time it opens: a fifth of the main menu's building, which a start need not pay.
+        onVisibleChanged: if (visible) conteudo.active = true
+        Loader {
+            id: conteudo
+            anchors.fill: parent
+            active: false
+            sourceComponent: Item {
+                Rectangle { width: 6; height: parent.height; color: Theme.accent }
 
-        Text {
-            x: 40; y: 40
-            text: qsTrId("config_titulo")
-            color: Theme.ink
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_title
-            font.bold: true
-        }
-
-        AppButton {
-            objectName: "Menu_out"
-            x: parent.width - width - 24; y: 24
-            width: Theme.touch; height: Theme.touch
-            text: "\u2715"
-            caption_size: 40
-            tint: Theme.danger
-            Accessible.name: qsTrId("botao_fechar")
-            onReleased: logic.Menu_out_released()
-        }
-
-        Text {
-            x: 40; y: 150
-            text: qsTrId("config_idioma")
-            color: Theme.ink_soft
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_body
-        }
-
-        Grid {
-            x: 40; y: 200
-            columns: 2
-            spacing: Theme.gap
-            Repeater {
-                model: [
-                    { name: "Set_ingles", key: "idioma_en", code: "en" },
-                    { name: "Set_port", key: "idioma_pt", code: "pt" },
-                    { name: "Set_frances", key: "idioma_fr_FR", code: "fr_FR" },
-                    { name: "Set_italiano", key: "idioma_it_IT", code: "it_IT" },
-                    { name: "Set_espanhol", key: "idioma_es_MX", code: "es_MX" },
-                    { name: "Set_polones", key: "idioma_pl_PL", code: "pl_PL" }
-                ]
-                AppButton {
-                    required property var modelData
-                    objectName: modelData.name
-                    width: (660 - 80 - Theme.gap) / 2
-                    height: Theme.touch
-                    text: qsTrId(modelData.key)
-                    flat_style: true
-                    caption_size: Theme.text_body
-                    onReleased: logic.language_released(objectName)
+                Text {
+                    x: 40; y: 40
+                    text: qsTrId("config_titulo")
+                    color: Theme.ink
+                    font.family: Theme.font_family
+                    font.pixelSize: Theme.text_title
+                    font.bold: true
                 }
+
+                AppButton {
+                    objectName: "Menu_out"
+                    x: parent.width - width - 24; y: 24
+                    width: Theme.touch; height: Theme.touch
+                    text: "\u2715"
+                    caption_size: 40
+                    tint: Theme.danger
+                    Accessible.name: qsTrId("botao_fechar")
+                    onReleased: logic.Menu_out_released()
+                }
+
+                Text {
+                    x: 40; y: 150
+                    text: qsTrId("config_idioma")
+                    color: Theme.ink_soft
+                    font.family: Theme.font_family
+                    font.pixelSize: Theme.text_body
+                }
+
+                Grid {
+                    x: 40; y: 200
+                    columns: 2
+                    spacing: Theme.gap
+                    Repeater {
+                        model: [
+                            { name: "Set_ingles", key: "idioma_en", code: "en" },
+                            { name: "Set_port", key: "idioma_pt", code: "pt" },
+                            { name: "Set_frances", key: "idioma_fr_FR", code: "fr_FR" },
+                            { name: "Set_italiano", key: "idioma_it_IT", code: "it_IT" },
+                            { name: "Set_espanhol", key: "idioma_es_MX", code: "es_MX" },
+                            { name: "Set_polones", key: "idioma_pl_PL", code: "pl_PL" }
+                        ]
+                        AppButton {
+                            required property var modelData
+                            objectName: modelData.name
+                            width: (660 - 80 - Theme.gap) / 2
+                            height: Theme.touch
+                            text: qsTrId(modelData.key)
+                            flat_style: true
+                            caption_size: Theme.text_body
+                            onReleased: logic.language_released(objectName)
+                        }
+                    }
+                }
+
+                AppButton {
+                    objectName: "ajuda_traducao"
+                    x: 40; y: 560
+                    width: 660 - 80
+                    height: Theme.touch
+                    text: qsTrId("config_ajuda_traducao")
+                    icon_source: "../ui/art/icons/translate.svg"
+                    tint: Theme.ok
+                    onReleased: logic.ajuda_traducao_released()
+                }
+
+                Text {
+                    x: 40; y: 690
+                    text: qsTrId("config_privacidade")
+                    color: Theme.ink_soft
+                    font.family: Theme.font_family
+                    font.pixelSize: Theme.text_body
+                }
+
+                Flickable {
+                    id: privacidade
+                    x: 40; y: 740
+                    width: 660 - 80
+                    height: 1280 - 740 - 40
+                    clip: true
+                    contentHeight: privacy.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    Text {
+                        id: privacy
+                        objectName: "politica_priv"
+                        width: parent.width
+                        text: logic.politica_priv
+                        textFormat: Text.RichText
+                        wrapMode: Text.WordWrap
+                        color: Theme.ink
+                        font.family: Theme.font_family
+                        font.pixelSize: Theme.text_small
+                    }
+                }
+                RolagemTeclado { alvo: privacidade }
             }
         }
-
-        AppButton {
-            objectName: "ajuda_traducao"
-            x: 40; y: 560
-            width: 660 - 80
-            height: Theme.touch
-            text: qsTrId("config_ajuda_traducao")
-            icon_source: "../ui/art/icons/translate.svg"
-            tint: Theme.ok
-            onReleased: logic.ajuda_traducao_released()
-        }
-
-        Text {
-            x: 40; y: 690
-            text: qsTrId("config_privacidade")
-            color: Theme.ink_soft
-            font.family: Theme.font_family
-            font.pixelSize: Theme.text_body
-        }
-
-        Flickable {
-            id: privacidade
-            x: 40; y: 740
-            width: 660 - 80
-            height: 1280 - 740 - 40
-            clip: true
-            contentHeight: privacy.height
-            boundsBehavior: Flickable.StopAtBounds
-            Text {
-                id: privacy
-                objectName: "politica_priv"
-                width: parent.width
-                text: logic.politica_priv
-                textFormat: Text.RichText
-                wrapMode: Text.WordWrap
-                color: Theme.ink
-                font.family: Theme.font_family
-                font.pixelSize: Theme.text_small
-            }
-        }
-        RolagemTeclado { alvo: privacidade }
     }
 
     NumberAnimation { id: config_in; target: panel; property: "x"; to: 60; duration: 300; easing.type: Easing.OutCubic }
