@@ -1,6 +1,7 @@
 // The save file under the faults a phone and a school computer bring: the app killed while it
 // saves, a folder it may not write, a folder where the file should be. The best score and the
 // language are never lost or corrupted, and the app plays on.
+#include "support/processo.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,17 +33,6 @@ QString language_loop(int rounds) {
         s += QStringLiteral("tap Config\nwait 0.5\ntap Configuracao/Set_polones\nwait 0.5\ntap Config\nwait 0.5\n"
                             "tap Configuracao/Set_ingles\nwait 0.5\n");
     return s;
-}
-
-QProcessEnvironment environment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // "" when `bytes` is a whole save file of this test (one of the two languages), else what is wrong.

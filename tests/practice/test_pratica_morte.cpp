@@ -1,5 +1,6 @@
 // The practice file and the save when the app is killed while a learner answers round after round:
 // each start finds both whole, and none finds a file to keep aside.
+#include "support/processo.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,17 +15,6 @@
 namespace {
 
 const QString app = QStringLiteral(BANCADA_APP);
-
-QProcessEnvironment environment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return env;
-}
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // "" when `bytes` is a whole practice file, else what is wrong.
 QString whole_practice(const QByteArray& bytes) {
